@@ -1,10 +1,28 @@
-// pawnkin: the program.
+// pawnkin: the program. Finds its data folders, opens the main window full
+// screen and draws the empty board.
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+
+#include "main_window.h"
+#include "shell/paths.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow w;
+  pawnkin::app::setup_application(app);
+
+  const std::string dir = pawnkin::find_program_dir(QCoreApplication::applicationDirPath().toStdString());
+  if (dir.empty()) {
+    QMessageBox::critical(nullptr, pawnkin::app::kProgramTitle,
+                          QStringLiteral("找不到程序的数据文件夹“系统数据”和“内部棋谱”。\n"
+                                         "它们应在程序所在的文件夹（%1）或其上一级文件夹中。\n"
+                                         "请重新构建或安装本程序。\n\n"
+                                         "The data folders were not found beside the program.")
+                              .arg(QCoreApplication::applicationDirPath()));
+    return 1;
+  }
+
+  pawnkin::app::MainWindow w(dir);
+  w.start();
   w.showFullScreen();
   return app.exec();
 }

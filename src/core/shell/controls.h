@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pawnkin {
 
@@ -28,23 +29,29 @@ struct Control {
   int left = -1, top = -1, width = -1, height = -1;
 };
 
+// A combo box or list box: the lines of its list and the chosen line (-1 = none).
+struct ListControl : Control {
+  std::vector<std::string> list;
+  int listIndex = -1;
+};
+
 struct Controls {
   // Main window
   Control Form_main;
   Control Picturego;      // the board picture
   Control txt_sm;         // text pane
-  Control Frame_kcs;      // course-tree frame
+  Control Frame_kcs{.text = "课程树"};  // course-tree frame; its caption names the tree shown
   Control TV_SGF;         // course tree
-  Control TV_CMD;         // toolbox tree
-  Control Tv_goputree;    // record tree
-  Control Frame_tree;     // record-tree options
+  Control TV_CMD{.visible = false};       // toolbox tree
+  Control Tv_goputree{.visible = false};  // record tree
+  Control Frame_tree{.visible = false};   // record-tree options
   Control Frame_play;     // play panel below the board
   Control Frame_tool;     // tool panel beside the full-screen board
-  Control Frame_bsb;      // promotion panel
-  Control Frame_bfqz;     // set-up panel
-  Control Frame_BJPD;     // marks panel
+  Control Frame_bsb{.visible = false};      // promotion panel
+  Control Frame_bfqz{.visible = false};     // set-up panel
+  Control Frame_BJPD{.visible = false};     // marks panel
   Control text_xhs;       // side-to-move indicator
-  Control Text_wbjj;      // check indicator "红色 王被将军"
+  Control Text_wbjj{.text = "红色 王被将军", .back = rgb(192, 255, 192)};  // check indicator
   Control text_ffff;      // game-end box
   Control Text_selxy;     // selected square
   // Menus
@@ -54,6 +61,26 @@ struct Controls {
   Control MENU_FIRST, MENU_syfck, MENU_PRI, MENU_PASS, MENU_sss, MENU_888;
   Control menu_set_qpdx_xiao, menu_set_qpdx_da, menu_set_qpdx_all, menu_set_qpdx_alltuic;
   Control menu_set_qzfa_mr, menu_set_qzfa_2t;
+  Control menu_set_qpdx;        // "棋盘大小"
+  Control MENU_FILE_saveasbmp;  // "另存为BMP图片"
+  // Record navigation (buttons of the play panel, their twins beside the
+  // full-screen board) and the hint switches
+  Control Cmd_first{.text = "回到棋谱开始位置"}, Cmd_first2{.text = "回到棋谱开始位置"};
+  Control Cmd_pri{.text = "上一步"}, Cmd_pri2{.text = "上一步"};
+  Control Cmd_syfz{.text = "回到上一分叉口"}, Cmd_syfz2{.text = "回到上一分叉口"};
+  Control Cmd_pass{.text = "PASS交换先后手"}, Cmd_pass2{.text = "PASS交换先后手"};
+  Control CMD_TS, CMD_TS2, Command_ts;
+  Control pop_TSMOVE0[3] = {{.text = "关闭提示"}, {.text = "基本走步"}, {.text = "合法走步"}};
+  // Record tree options (frame Frame_tree, "棋谱树操作")
+  Control Check_gptr_jymc{.text = "简易名称"};
+  Control Check_gptrfxss{.text = "非现收缩"};
+  Control Check_gpzzys{.text = "直线压缩"};
+  Control Cmd_qp_treee_redo{.text = "重载"};
+  Control Cmd_close_tree{.text = "关闭本页"};
+  ListControl Combo_ymjd{{.text = "有名节点"}};
+  // The pop-up menu the program is to open at the mouse after this event
+  // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
+  std::string PopupMenu;
 };
 
 }  // namespace pawnkin

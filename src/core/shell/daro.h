@@ -5,12 +5,18 @@
 #pragma once
 
 #include "board/board_picture.h"
+#include "board/board_view.h"
 #include "record/game_record.h"
+#include "record/record_nav.h"
 #include "rules/position.h"
+#include "rules/game_end.h"
+#include "rules/rules.h"
 #include "shell/controls.h"
 #include "shell/paths.h"
 #include "shell/settings.h"
+#include "shell/tree_model.h"
 #include "shell/ui.h"
+#include "speech/sound.h"
 
 namespace pawnkin {
 
@@ -29,9 +35,28 @@ class Daro {
   Settings set;     // the twelve settings
   Controls ctl;     // control states of the main window
   BoardPicture pic; // what the board shows now
+  Trees trees;      // contents of the course tree, toolbox and record tree views
+
+  // Picturego_MouseDown: a mouse press on the board picture at (x, y) in picture
+  // coordinates; button 1 left, 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl,
+  // 4 Alt. Move entry takes the press over; until then it is only noted here.
+  struct BoardPress {
+    int button = 0, shift = 0;
+    double x = 0, y = 0;
+    int count = 0;  // presses so far
+  };
+  BoardPress lastBoardPress;
+  void Picturego_MouseDown(int button, int shift, double x, double y);
 
   // Subsystem procedures are added below as their classes land, each declared
   // in its folder's public header and constructed with *this.
+  Rules rules{*this};  // legality with its explanations, position state reset
+  Sound sound{*this};      // sound effects and music
+  Voices voices{*this};    // spoken announcements
+  GameEnd outcome{*this};  // after-move announcements, pick-up hints
+  BoardView board{*this};  // board drawing, sizes and layout, saving the picture
+  Record record{*this};    // recording moves, Pass and reference nodes, move and marker state
+  Nav nav{*this};          // showing nodes, navigation, the record tree view
 };
 
 }  // namespace pawnkin

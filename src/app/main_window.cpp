@@ -1,0 +1,378 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QTreeView>
+
+#include "board/board_view.h"
+#include "board_widget.h"
+#include "tree_view_adaptor.h"
+
+#ifndef PAWNKIN_VERSION_TEXT
+#define PAWNKIN_VERSION_TEXT "0.1"
+#endif
+
+namespace pawnkin::app {
+
+namespace {
+
+constexpr const char* kFontFamily = "WenQuanYi Micro Hei";
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// The window's background around the panels: a warm paper tone that goes with
+// the board's margin.
+const QColor kBackground(0xF3, 0xEC, 0xDD);
+
+QColor qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The pictures of tree items: "1" a closed book, "2" an open page.
+QIcon tree_icon(bool book) {
+  QIcon icon;
+  for (int s : {16, 24, 32}) {
+    QPixmap pm(s, s);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal u = s / 16.0;
+    if (book) {
+      p.setPen(QPen(QColor(0x2E, 0x5C, 0x8A), u));
+      p.setBrush(QColor(0x4F, 0x8F, 0xCF));
+      p.drawRoundedRect(QRectF(3 * u, 1.5 * u, 10 * u, 13 * u), 1.5 * u, 1.5 * u);
+      p.setPen(QPen(QColor(0xF7, 0xF3, 0xE8), 1.2 * u));
+      p.drawLine(QPointF(5 * u, 2 * u), QPointF(5 * u, 14 * u));
+      p.setPen(QPen(QColor(0xFF, 0xD8, 0x5A), 1.2 * u));
+      p.drawLine(QPointF(7 * u, 5 * u), QPointF(11 * u, 5 * u));
+    } else {
+      p.setPen(QPen(QColor(0x9A, 0x6A, 0x2E), u));
+      p.setBrush(QColor(0xFF, 0xF6, 0xE0));
+      QPainterPath page;
+      page.moveTo(3.5 * u, 1.5 * u);
+      page.lineTo(10 * u, 1.5 * u);
+      page.lineTo(12.5 * u, 4 * u);
+      page.lineTo(12.5 * u, 14.5 * u);
+      page.lineTo(3.5 * u, 14.5 * u);
+      page.closeSubpath();
+      p.drawPath(page);
+      p.setPen(QPen(QColor(0xE0, 0x8A, 0x2E), u));
+      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(5.5 * u, (7 + 2.5 * i) * u), QPointF(10.5 * u, (7 + 2.5 * i) * u));
+    }
+    p.end();
+    icon.addPixmap(pm);
+  }
+  return icon;
+}
+
+void set_back(QWidget* w, ColorRef back, ColorRef fore) {
+  QPalette pal = w->palette();
+  const QColor b = back == kSystemWindowColour ? QApplication::palette().color(QPalette::Base) : qcolor(back);
+  const QColor f = qcolor(fore);
+  if (pal.color(QPalette::Base) == b && pal.color(QPalette::Text) == f) return;
+  pal.setColor(QPalette::Base, b);
+  pal.setColor(QPalette::Text, f);
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+void setup_application(QApplication& app) {
+  QCoreApplication::setApplicationName("pawnkin");
+  QCoreApplication::setApplicationVersion(PAWNKIN_VERSION_TEXT);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+  if (!QFontDatabase::families().contains(kFontFamily) && QFile::exists(kFontFile))
+    QFontDatabase::addApplicationFont(kFontFile);
+  QFont font(kFontFamily);
+  font.setPointSize(11);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  QApplication::setFont(font);
+
+  QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* name : {"qtbase", "qtmultimedia"}) {
+    auto* t = new QTranslator(&app);
+    if (t->load(QLocale(QLocale::Chinese, QLocale::China), name, "_", dir))
+      QCoreApplication::installTranslator(t);
+    else
+      delete t;
+  }
+
+  QPalette pal = QApplication::palette();
+  pal.setColor(QPalette::Window, kBackground);
+  pal.setColor(QPalette::Button, QColor(0xFB, 0xF7, 0xEF));
+  pal.setColor(QPalette::Highlight, QColor(0x3D, 0x7E, 0xB8));
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::AlternateBase, QColor(0xF8, 0xF4, 0xEA));
+  QApplication::setPalette(pal);
+}
+
+MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
+    : QMainWindow(parent), ui_(this), d_(std::make_unique<Daro>(ui_, Paths::under(programDir))) {
+  setObjectName("Form_main");
+  setWindowTitle(QStringLiteral("Pawnkin 国际象棋"));
+  build_panels();
+  build_menus();
+  layout_defaults();
+  sync_from_context();
+}
+
+MainWindow::~MainWindow() {
+  // The views and their adaptors read the context: take them down before it goes.
+  delete takeCentralWidget();
+  qDeleteAll(adaptors_);
+  adaptors_.clear();
+}
+
+void MainWindow::bind(QWidget* w, Control& c, QRect designed) {
+  bindings_.push_back({w, &c, designed});
+}
+
+void MainWindow::build_panels() {
+  Controls& c = d_->ctl;
+  auto* central = new QWidget(this);
+  central->setObjectName("centralwidget");
+  central->setAutoFillBackground(true);
+  setCentralWidget(central);
+
+  board_ = new BoardWidget(central);
+  board_->setObjectName("Picturego");
+  board_->onPress = [this](int button, int shift, double x, double y) {
+    run([&] { d_->Picturego_MouseDown(button, shift, x, y); });
+  };
+  bind(board_, c.Picturego);
+
+  frameKcs_ = new QGroupBox(central);
+  frameKcs_->setObjectName("Frame_kcs");
+  bind(frameKcs_, c.Frame_kcs);
+
+  auto make_tree = [&](const char* name, TreeModel& model, Control& ctl) {
+    auto* view = new QTreeView(frameKcs_);
+    view->setObjectName(name);
+    view->setAnimated(true);
+    view->setIconSize(QSize(18, 18));
+    auto* adaptor = new TreeViewAdaptor(model);
+    adaptor->set_icon("1", tree_icon(true));
+    adaptor->set_icon("2", tree_icon(false));
+    adaptor->attach(view);
+    adaptors_.push_back(adaptor);
+    bind(view, ctl);
+    return view;
+  };
+  tvSgf_ = make_tree("TV_SGF", d_->trees.TV_SGF, c.TV_SGF);
+  tvCmd_ = make_tree("TV_CMD", d_->trees.TV_CMD, c.TV_CMD);
+  tvGopu_ = make_tree("Tv_goputree", d_->trees.Tv_goputree, c.Tv_goputree);
+
+  frameTree_ = new QFrame(frameKcs_);
+  frameTree_->setObjectName("Frame_tree");
+  frameTree_->setFrameShape(QFrame::StyledPanel);
+  bind(frameTree_, c.Frame_tree);
+
+  framePlay_ = new QFrame(central);
+  framePlay_->setObjectName("Frame_play");
+  framePlay_->setFrameShape(QFrame::StyledPanel);
+  bind(framePlay_, c.Frame_play);
+
+  auto make_box = [&](const char* name, Control& ctl, const QString& tip) {
+    auto* box = new QLineEdit(framePlay_);
+    box->setObjectName(name);
+    box->setToolTip(tip);
+    box->setAlignment(Qt::AlignCenter);
+    connect(box, &QLineEdit::textEdited, this, [&ctl](const QString& t) { ctl.text = t.toStdString(); });
+    bind(box, ctl);
+    return box;
+  };
+  textXhs_ = make_box("text_xhs", c.text_xhs, QStringLiteral("走棋方：白色为白方走，黑色为黑方走"));
+  textWbjj_ = make_box("Text_wbjj", c.Text_wbjj, QStringLiteral("王被将军时变成红色"));
+  textFfff_ = make_box("text_ffff", c.text_ffff, QStringLiteral("课程、棋谱或对局的名称"));
+  textSelxy_ = make_box("Text_selxy", c.Text_selxy, QStringLiteral("最后点击的格子"));
+
+  txtSm_ = new QTextEdit(central);
+  txtSm_->setObjectName("txt_sm");
+  txtSm_->setPlaceholderText(QStringLiteral("课程说明和棋步注释显示在这里。"));
+  bind(txtSm_, c.txt_sm);
+
+  frameTool_ = new QFrame(central);
+  frameTool_->setObjectName("Frame_tool");
+  frameTool_->setFrameShape(QFrame::StyledPanel);
+  auto* exitFull = new QPushButton(QStringLiteral("退出全屏"), frameTool_);
+  exitFull->setObjectName("Cmd_tool_exit");
+  exitFull->setToolTip(QStringLiteral("回到小盘（Esc）"));
+  exitFull->setGeometry(16, 16, 168, 40);
+  connect(exitFull, &QPushButton::clicked, this, &MainWindow::on_full_play);
+  bind(frameTool_, c.Frame_tool);
+}
+
+QAction* MainWindow::add_action(QMenu* menu, Control* c, const QString& name, const QString& text,
+                                void (MainWindow::*slot)()) {
+  auto* a = menu->addAction(text);
+  a->setObjectName(name);
+  if (slot) connect(a, &QAction::triggered, this, slot);
+  if (c) menus_.push_back({a, c, text});
+  return a;
+}
+
+void MainWindow::build_menus() {
+  Controls& c = d_->ctl;
+  QMenuBar* bar = menuBar();
+
+  QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
+  file->setObjectName("MENU_FILE");
+  topMenus_.push_back({file, &c.MENU_FILE});
+  add_action(file, &c.MENU_FILE_saveasbmp, "MENU_FILE_saveasbmp", QStringLiteral("另存为BMP图片"),
+             &MainWindow::on_saveasbmp);
+  file->addSeparator();
+  QAction* quit = add_action(file, nullptr, "MENU_FILE_exit", QStringLiteral("退出"), nullptr);
+  quit->setShortcut(QKeySequence::Quit);
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* set = bar->addMenu(QStringLiteral("设置(&S)"));
+  set->setObjectName("menu_set");
+  topMenus_.push_back({set, &c.menu_set});
+  QMenu* size = set->addMenu(QStringLiteral("棋盘大小"));
+  size->setObjectName("menu_set_qpdx");
+  menus_.push_back({size->menuAction(), &c.menu_set_qpdx, QStringLiteral("棋盘大小")});
+  add_action(size, &c.menu_set_qpdx_xiao, "menu_set_qpdx_xiao", QStringLiteral("小盘"), &MainWindow::on_size_small);
+  add_action(size, &c.menu_set_qpdx_da, "menu_set_qpdx_da", QStringLiteral("大盘"), &MainWindow::on_size_large);
+  add_action(size, &c.menu_set_qpdx_all, "menu_set_qpdx_all", QStringLiteral("全屏"), &MainWindow::on_size_full);
+  size->addSeparator();
+  add_action(size, &c.menu_set_qpdx_alltuic, "menu_set_qpdx_alltuic", QStringLiteral("全屏播放"),
+             &MainWindow::on_full_play);
+  for (Control* ctl : {&c.menu_set_qpdx_xiao, &c.menu_set_qpdx_da, &c.menu_set_qpdx_all})
+    for (auto& m : menus_)
+      if (m.control == ctl) m.action->setCheckable(true);
+
+  QMenu* scheme = set->addMenu(QStringLiteral("棋子方案"));
+  scheme->setObjectName("menu_set_qzfa");
+  add_action(scheme, &c.menu_set_qzfa_mr, "menu_set_qzfa_mr", QStringLiteral("默认方案"),
+             &MainWindow::on_scheme_default)
+      ->setCheckable(true);
+  add_action(scheme, &c.menu_set_qzfa_2t, "menu_set_qzfa_2t", QStringLiteral("第2方案"),
+             &MainWindow::on_scheme_second)
+      ->setCheckable(true);
+
+  QMenu* help = bar->addMenu(QStringLiteral("帮助"));
+  help->setObjectName("menu_help");
+  topMenus_.push_back({help, &c.menu_help});
+  add_action(help, nullptr, "menu_help_about", QStringLiteral("关于 Pawnkin"), &MainWindow::on_about);
+}
+
+// Where the controls sit before the first layout (and where the layout leaves
+// a value "as designed").
+void MainWindow::layout_defaults() {
+  for (Binding& b : bindings_) {
+    const QString n = b.widget->objectName();
+    if (n == "Picturego") b.designed = QRect(8, 0, 540, 540);
+    else if (n == "Frame_kcs") b.designed = QRect(570, 0, 420, 420);
+    else if (n == "TV_SGF" || n == "TV_CMD" || n == "Tv_goputree") b.designed = QRect(8, 24, 400, 380);
+    else if (n == "Frame_tree") b.designed = QRect(8, 300, 400, 96);
+    else if (n == "Frame_play") b.designed = QRect(8, 560, 540, 120);
+    else if (n == "txt_sm") b.designed = QRect(570, 430, 420, 250);
+    else if (n == "Frame_tool") b.designed = QRect(0, 0, 200, 72);
+    else if (n == "text_xhs") b.designed = QRect(12, 12, 34, 34);
+    else if (n == "Text_wbjj") b.designed = QRect(56, 12, 150, 34);
+    else if (n == "Text_selxy") b.designed = QRect(0, 12, 64, 34);  // placed from the right
+    else if (n == "text_ffff") b.designed = QRect(216, 12, 200, 34);
+  }
+}
+
+void MainWindow::start() {
+  run([&] { d_->board.set_QPdx(0); });
+}
+
+template <class F>
+void MainWindow::run(F&& f) {
+  ++depth_;
+  f();
+  --depth_;
+  sync_from_context();
+}
+
+void MainWindow::sync_from_context() {
+  Daro& d = *d_;
+  const Controls& c = d.ctl;
+
+  // Menus first: hiding the whole bar in full screen changes the space below it.
+  bool anyTop = false;
+  for (auto& [menu, ctl] : topMenus_) {
+    menu->menuAction()->setVisible(ctl->visible);
+    menu->menuAction()->setEnabled(ctl->enabled);
+    anyTop |= ctl->visible;
+  }
+  menuBar()->setVisible(anyTop);
+  for (MenuBinding& m : menus_) {
+    m.action->setVisible(m.control->visible);
+    m.action->setEnabled(m.control->enabled);
+    if (m.action->isCheckable()) m.action->setChecked(m.control->checked);
+    const QString text = m.control->text.empty() ? m.designedText : q(m.control->text);
+    if (m.action->text() != text) m.action->setText(text);
+  }
+
+  // The play panel's boxes sit in a row; the name box takes what is left.
+  const int playW = c.Frame_play.width >= 0 ? c.Frame_play.width : 540;
+  for (Binding& b : bindings_) {
+    if (b.widget == textSelxy_) b.designed.moveLeft(std::max(0, playW - 12 - b.designed.width()));
+    if (b.widget == textFfff_) b.designed.setWidth(std::max(60, playW - 12 - 64 - 10 - 216));
+    if (b.widget == framePlay_ && c.Picturego.left >= 0) b.designed.moveLeft(c.Picturego.left);
+    if (b.widget == frameTool_ && c.Picturego.left >= 0)
+      b.designed.moveTopLeft(QPoint(c.Picturego.left + c.Picturego.width + 20, c.Picturego.top));
+  }
+
+  for (Binding& b : bindings_) {
+    const Control& ctl = *b.control;
+    const QRect r(ctl.left >= 0 ? ctl.left : b.designed.x(), ctl.top >= 0 ? ctl.top : b.designed.y(),
+                  ctl.width >= 0 ? ctl.width : b.designed.width(), ctl.height >= 0 ? ctl.height : b.designed.height());
+    if (b.widget->geometry() != r) b.widget->setGeometry(r);
+    if (b.widget->isVisibleTo(b.widget->parentWidget()) != ctl.visible) b.widget->setVisible(ctl.visible);
+    b.widget->setEnabled(ctl.enabled);
+    if (auto* box = qobject_cast<QLineEdit*>(b.widget)) {
+      if (box->text() != q(ctl.text)) box->setText(q(ctl.text));
+      set_back(box, ctl.back, ctl.fore);
+    }
+  }
+  if (frameKcs_->title() != q(c.Frame_kcs.text)) frameKcs_->setTitle(q(c.Frame_kcs.text));
+
+  board_->set_image(d.board.image());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && d_->board.FullScreenPlay == 1) {
+    on_full_play();
+    return;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void MainWindow::on_saveasbmp() { run([&] { d_->board.MENU_FILE_saveasbmp_Click(); }); }
+void MainWindow::on_size_small() { run([&] { d_->board.menu_set_qpdx_xiao_Click(); }); }
+void MainWindow::on_size_large() { run([&] { d_->board.menu_set_qpdx_da_Click(); }); }
+void MainWindow::on_size_full() { run([&] { d_->board.menu_set_qpdx_all_Click(); }); }
+void MainWindow::on_full_play() { run([&] { d_->board.menu_set_qpdx_alltuic_Click(); }); }
+void MainWindow::on_scheme_default() { run([&] { d_->board.menu_set_qzfa_mr_Click(); }); }
+void MainWindow::on_scheme_second() { run([&] { d_->board.menu_set_qzfa_2t_Click(); }); }
+
+void MainWindow::on_about() {
+  QMessageBox::about(this, QStringLiteral("关于 Pawnkin"),
+                     QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
+                                    "<p>教孩子下国际象棋，帮老师准备课程。</p>"
+                                    "<p>A chess teaching program for children and their teachers.</p>")
+                         .arg(PAWNKIN_VERSION_TEXT));
+}
+
+}  // namespace pawnkin::app

@@ -1,0 +1,110 @@
+// The main window: the board picture, the course and record trees, the text
+// pane, the play panel with the boxes under the board, and the menu bar. Every
+// widget is named after its control; after each event the window copies the
+// control states of the context (d.ctl) to its widgets, and text boxes copy
+// the user's edits back.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qt_ui.h"
+#include "shell/daro.h"
+
+class QAction;
+class QApplication;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QTreeView;
+
+namespace pawnkin::app {
+
+class BoardWidget;
+class TreeViewAdaptor;
+
+// The program's look: the Chinese font (WenQuanYi Micro Hei), Qt's own
+// dialogs in Chinese, the style and palette. Call once after the
+// QApplication exists.
+void setup_application(QApplication& app);
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(const std::string& programDir, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Daro& context() { return *d_; }
+  QtUi& ui() { return ui_; }
+
+  // Start-up: the small board, drawn empty, with the panels in place.
+  void start();
+  // Copies the control states and the board picture of the context to the widgets.
+  void sync_from_context();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  // A widget that shows one control's state.
+  struct Binding {
+    QWidget* widget;
+    Control* control;
+    QRect designed;  // geometry where the control gives none (-1)
+  };
+  struct MenuBinding {
+    QAction* action;
+    Control* control;
+    QString designedText;
+  };
+
+  void build_menus();
+  void build_panels();
+  void bind(QWidget* w, Control& c, QRect designed = {});
+  QAction* add_action(QMenu* menu, Control* c, const QString& name, const QString& text,
+                      void (MainWindow::*slot)());
+  // Runs a core procedure for a user event, then brings the widgets in line.
+  template <class F>
+  void run(F&& f);
+  void layout_defaults();
+
+  // Menu handlers.
+  void on_saveasbmp();
+  void on_size_small();
+  void on_size_large();
+  void on_size_full();
+  void on_full_play();
+  void on_scheme_default();
+  void on_scheme_second();
+  void on_about();
+
+  QtUi ui_;
+  std::unique_ptr<Daro> d_;
+
+  BoardWidget* board_ = nullptr;
+  QGroupBox* frameKcs_ = nullptr;
+  QTreeView* tvSgf_ = nullptr;
+  QTreeView* tvCmd_ = nullptr;
+  QTreeView* tvGopu_ = nullptr;
+  QFrame* frameTree_ = nullptr;
+  QFrame* framePlay_ = nullptr;
+  QFrame* frameTool_ = nullptr;
+  QTextEdit* txtSm_ = nullptr;
+  QLineEdit* textXhs_ = nullptr;
+  QLineEdit* textWbjj_ = nullptr;
+  QLineEdit* textFfff_ = nullptr;
+  QLineEdit* textSelxy_ = nullptr;
+  std::vector<TreeViewAdaptor*> adaptors_;
+  std::vector<Binding> bindings_;
+  std::vector<MenuBinding> menus_;
+  std::vector<std::pair<QMenu*, Control*>> topMenus_;
+  int depth_ = 0;  // nesting of run()
+};
+
+}  // namespace pawnkin::app

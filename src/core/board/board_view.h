@@ -1,0 +1,168 @@
+// The board view: drawing the board into the display list (d.pic), the piece
+// pictures and their schemes, the view transform's square mapping, the board
+// sizes and the layout of the main window's panels around the board, and
+// saving the board as a picture.
+//
+// Pure helpers (square mapping, square colour, picture choice, point to
+// square, layout arithmetic) are free functions; the procedures that change
+// the main window's state live in BoardView (d.board).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "board/board_picture.h"
+#include "rules/position.h"
+#include "shell/controls.h"
+
+// Qt's headers stay out of this header: the context includes it, and Qt's
+// keyword macros would clash with plain names there.
+class QImage;
+
+namespace pawnkin {
+
+class Daro;
+class BoardPainter;
+
+// Board colours (system colour numbers, red in the low byte).
+constexpr ColorRef kLightSquare = 0x65C3C8;
+constexpr ColorRef kDarkSquare = 0x6DA277;
+constexpr ColorRef kOutline = 0x000000;
+constexpr ColorRef kMarginColour = 0xD2E6F0;  // warm paper colour around the board
+// Colours of the dots and markers the other subsystems draw.
+constexpr ColorRef kDotCyan = 0xFFFF00;
+constexpr ColorRef kDotRed = 255;
+constexpr ColorRef kDotGreen = 65280;
+constexpr ColorRef kDotYellow = 65535;
+constexpr ColorRef kDotBlue = 0xFF0000;
+
+// Piece schemes.
+constexpr int kSchemeDefault = 0;  // "默认方案": square-coloured bitmaps for every piece
+constexpr int kSchemeSecond = 1;   // "第2方案": friendly pictures for kings and queens
+
+// bbb_HHH: map a square between screen and board for the view transform, in
+// place. Mode 1 gives (x, 9 - y), 2 (9 - x, y), 3 (9 - x, 9 - y), 4 (y, x); any
+// other mode leaves the square as it is. Each mapping is its own inverse, so the
+// same call maps a clicked screen square back to its board square.
+void bbb_HHH(int mode, int& x, int& y);
+
+// A square is light when x + y is odd (a1 is dark).
+inline bool square_is_light(int x, int y) { return (x + y) % 2 != 0; }
+
+// The file name (below SystemDataDir) of the picture for a piece of `colour`
+// (1 White, 2 Black) on a light or dark square in the given scheme; "" when
+// colour or piece is not a real one.
+std::string piece_picture_name(int colour, int piece, bool squareLight, int scheme);
+
+// The screen square under a point of the board picture with the given cell
+// size: x := floor((px - c/2)/c) + 1, y := 9 - (floor((py - c/2)/c) + 1). Values
+// 0 or 9 are the margin; points outside the picture give values beyond 0..9.
+struct ScreenSquare {
+  int x = 0, y = 0;
+  bool on_board() const { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+};
+ScreenSquare square_at(int cellSize, double px, double py);
+
+// Window units: the layout keeps the original program's numbers, given in
+// twips. At 96 dpi a pixel is 15 twips, and the screen measures
+// screen_width() x 15 by screen_height() x 15 twips, so every fixed offset
+// becomes round(twips / 15) pixels and every fraction of the screen is taken of
+// its pixel size.
+constexpr int kTwipsPerPixel = 15;
+constexpr int twips(int tw) { return (tw + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// The pictures of the set-up panel (filled at start-up by bfqz_xsqz): full
+// paths, indexed [colour 1..2][piece 1..6], and the two tool pictures.
+struct SetupPanelPictures {
+  std::array<std::array<std::string, 7>, 3> piece{};
+  std::string remove;  // "删除棋子.bmp"
+  std::string invert;  // "棋子反色.bmp"
+};
+
+class BoardView {
+ public:
+  explicit BoardView(Daro& d);
+  ~BoardView();
+  BoardView(const BoardView&) = delete;
+  BoardView& operator=(const BoardView&) = delete;
+
+  // View state.
+  i16 TransformMode = 0;      // 0..4, see bbb_HHH
+  bool ColourSwap = false;    // draw White's pieces with Black's pictures and back
+  i16 PieceScheme = kSchemeDefault;
+  i16 FullScreenPlay = 0;     // 1 while the board plays full screen
+  bool IndicatorInverted = false;  // side-to-move indicator shows the two colours swapped
+  SetupPanelPictures setupPictures;
+
+  // The current cell size (d.pic.CellSize).
+  int CellSize() const;
+
+  // --- drawing into the display list ---
+  // show_newboard: clear the picture and draw the empty board with its coordinates.
+  void show_newboard();
+  // PLAY_bb: draw one board square (x, y in 1..8): empty when colour and piece are
+  // 0, else the chosen piece picture; honours the colour swap and the transform.
+  void PLAY_bb(int x, int y, int colour, int piece);
+  // print_yuan_font: a dot of `colour` at the square's centre, radius
+  // round(CellSize * 0.15), with an optional black label placed by `style`
+  // (1: offset 0.3r, 0.8r; 2: 0.7r, 0.7r; else none). Squares outside 1..8 are skipped.
+  void print_yuan_font(int x, int y, ColorRef colour, const std::string& text, int style);
+  // SHOW_JB: show a record node's position: with rebuild 1, rebuild layer 1 from
+  // the node's key (the root with an empty key shows the initial position; another
+  // node with an empty key leaves the board); then redraw the whole board.
+  void SHOW_JB(int node, int rebuild);
+  // Redraw the whole board from layer 1 (empty board, then every piece).
+  void redraw();
+  // show_ts_hb: paint the side-to-move indicator text_xhs for side 1 or 2.
+  void show_ts_hb(int side);
+  // bfqz_xsqz: choose the pictures of the set-up panel (light-square pictures
+  // of the twelve pieces, the delete and invert tools).
+  void bfqz_xsqz();
+
+  // --- sizes and layout ---
+  // set_QPdx: lay out the main window for the small (0) or large (1) board.
+  void set_QPdx(int size);
+  // show_menu: show or hide the menu bar entries and the one-key menus.
+  void show_menu(bool visible);
+  // Menu "小盘", "大盘", "全屏", "全屏播放"/"退出全屏".
+  void menu_set_qpdx_xiao_Click();
+  void menu_set_qpdx_da_Click();
+  void menu_set_qpdx_all_Click();
+  void menu_set_qpdx_alltuic_Click();
+  // Menu "默认方案" and "第2方案": choose the piece scheme and redraw.
+  void menu_set_qzfa_mr_Click();
+  void menu_set_qzfa_2t_Click();
+  void set_piece_scheme(int scheme);
+  // Menu "另存为BMP图片": ask for a file name and write the board picture as BMP.
+  void MENU_FILE_saveasbmp_Click();
+
+  // --- for the board widget ---
+  // The board picture rendered now (cached until the display list changes).
+  QImage image();
+  // Screen square under a point of the picture, at the current cell size.
+  ScreenSquare square_at(double px, double py) const;
+
+  // Hooks that later subsystems take over:
+  // Shows the current record node again after a size change; until navigation
+  // is in place it redraws the live position.
+  void redisplay_current_node();
+  // Enters the record editing state after "全屏播放"/"退出全屏"; the edit-mode
+  // subsystem fills this in.
+  void enter_record_editing();
+
+ private:
+  void push(DrawItem item);
+  // Drop what lies wholly inside a square about to be painted over.
+  void cover_square(int left, int top, int size);
+  void place_panels(int size);
+  void set_size_checks(int size);
+
+  Daro& d;
+  std::unique_ptr<BoardPainter> painter_;
+  std::unique_ptr<QImage> image_;
+  unsigned imageRevision_ = ~0u;
+  int imageCell_ = -1;
+};
+
+}  // namespace pawnkin

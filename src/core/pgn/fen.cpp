@@ -1,0 +1,142 @@
+#include "pgn/fen.h"
+
+namespace pawnkin {
+
+namespace {
+
+// Piece letter to (colour, piece); colour 0 when the character is no piece letter.
+SquareContent piece_of_letter(char c) {
+  switch (c) {
+    case 'K': return {kWhite, kKing};
+    case 'Q': return {kWhite, kQueen};
+    case 'R': return {kWhite, kRook};
+    case 'N': return {kWhite, kKnight};
+    case 'B': return {kWhite, kBishop};
+    case 'P': return {kWhite, kPawn};
+    case 'k': return {kBlack, kKing};
+    case 'q': return {kBlack, kQueen};
+    case 'r': return {kBlack, kRook};
+    case 'n': return {kBlack, kKnight};
+    case 'b': return {kBlack, kBishop};
+    case 'p': return {kBlack, kPawn};
+    default: return {};
+  }
+}
+
+char letter_of_piece(const SquareContent& s) {
+  static constexpr char white[] = " KQRNBP";
+  static constexpr char black[] = " kqrnbp";
+  if (s.piece < 1 || s.piece > 6) return 0;
+  if (s.colour == kWhite) return white[s.piece];
+  if (s.colour == kBlack) return black[s.piece];
+  return 0;
+}
+
+bool is_square_count(char c) { return c >= '1' && c <= '8'; }
+
+}  // namespace
+
+void load_fen_fields(Position& p, const std::string& fields, RootState* out) {
+  p.SideToMove = kWhite;
+  p.CastleFlags = {0, 0, 0, 0};
+  int epX = 0, epY = 0;
+
+  if (!fields.empty() && fields[0] == 'w') p.SideToMove = kWhite;
+  if (!fields.empty() && fields[0] == 'b') p.SideToMove = kBlack;
+
+  for (char c : fields) {
+    if (c == 'K') p.CastleFlags[0] = 1;
+    if (c == 'Q') p.CastleFlags[1] = 1;
+    if (c == 'k') p.CastleFlags[2] = 1;
+    if (c == 'q') p.CastleFlags[3] = 1;
+  }
+
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
+    if (fields[i] >= 'a' && fields[i] <= 'h' && is_square_count(fields[i + 1])) {
+      epX = fields[i] - 'a' + 1;
+      epY = fields[i + 1] - '0';
+      break;
+    }
+  }
+  // The field names the square passed over; we keep the pawn's own square.
+  if (epX != 0 && epY != 0) epY += p.SideToMove == kBlack ? 1 : -1;
+
+  p.EnPassantX = i16(epX);
+  p.EnPassantY = i16(epY);
+
+  if (out) {
+    out->FF = p.SideToMove;
+    out->MOV = std::to_string(epX) + std::to_string(epY);
+    out->MOV2.clear();
+    for (i16 f : p.CastleFlags) out->MOV2 += char('0' + f);
+  }
+}
+
+bool load_fen(Position& p, const std::string& fen, RootState* out) {
+  std::string text = fen;
+  if (auto q = text.find('"'); q != std::string::npos) text = text.substr(q + 1);
+
+  std::string placement = text;
+  std::string fields;
+  if (auto w = placement.find(" w"); w != std::string::npos) {
+    fields = placement.substr(w + 1);
+    placement.resize(w);
+  }
+  if (auto b = placement.find(" b"); b != std::string::npos) {
+    fields = placement.substr(b + 1);
+    placement.resize(b);
+  }
+
+  // Read the placement into a scratch board first, so that a refused FEN
+  // leaves the position exactly as it was.
+  BoardLayer board{};
+  int rank = 0;  // rank texts read so far
+  int x = 0;
+  for (char c : placement + "/") {
+    if (c == '/') {
+      ++rank;
+      x = 0;
+      continue;
+    }
+    const SquareContent piece = piece_of_letter(c);
+    const bool describes = is_square_count(c) || piece.colour != 0;
+    if (!describes) continue;
+    if (rank >= 8) return false;  // a ninth rank
+    if (is_square_count(c)) {
+      x += c - '0';
+      if (x > 8) return false;
+      continue;
+    }
+    ++x;
+    if (x > 8) return false;
+    board[x][8 - rank] = piece;
+  }
+
+  load_fen_fields(p, fields, out);
+  cls_BDsj(p, 1);
+  for (int bx = 1; bx <= 8; ++bx)
+    for (int by = 1; by <= 8; ++by) p.live(bx, by) = board[bx][by];
+  return true;
+}
+
+std::string fen_placement(const Position& p) {
+  std::string s;
+  for (int y = 8; y >= 1; --y) {
+    int empty = 0;
+    for (int x = 1; x <= 8; ++x) {
+      const char c = letter_of_piece(p.live(x, y));
+      if (!c) {
+        ++empty;
+        continue;
+      }
+      if (empty) s += char('0' + empty);
+      empty = 0;
+      s += c;
+    }
+    if (empty) s += char('0' + empty);
+    if (y > 1) s += '/';
+  }
+  return s;
+}
+
+}  // namespace pawnkin

@@ -1,0 +1,38 @@
+// FEN set-up: the placement, side to move, castling rights and en-passant
+// square of a FEN tag, written onto layer 1 and the position state, and the
+// three root fields of a record (FF, MOV, MOV2) that carry that state.
+#pragma once
+
+#include <string>
+
+#include "rules/position.h"
+
+namespace pawnkin {
+
+// The record root's view of a set-up position: FF the side to move, MOV the
+// en-passant pair as two digits ("00" for none), MOV2 the castling flags as
+// four digits in the order WK, WQ, BK, BQ ("1101").
+struct RootState {
+  i16 FF = kWhite;
+  std::string MOV = "00";
+  std::string MOV2 = "0000";
+};
+
+// load_fen_fields: read the FEN from its side-to-move field on (for example
+// "b KQkq e3 0 1"). Sets SideToMove, CastleFlags and EnPassantX/Y (the square
+// of the pawn that has just advanced two squares, not the square it passed
+// over). Missing fields leave White to move, no castling, no en passant.
+// Fills `out` with the matching root fields when given.
+void load_fen_fields(Position& p, const std::string& fields, RootState* out = nullptr);
+
+// load_fen: set up layer 1 and the position state from a FEN tag: the whole
+// tag ("[FEN \"...\"]"), any text holding the FEN after a double quote, or the
+// bare FEN. A rank that describes more than 8 squares, or a ninth rank, is
+// refused: the function then returns false and changes nothing at all.
+// Other unknown characters are skipped; a short rank leaves its rest empty.
+bool load_fen(Position& p, const std::string& fen, RootState* out = nullptr);
+
+// The FEN placement field of layer 1 ("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR").
+std::string fen_placement(const Position& p);
+
+}  // namespace pawnkin

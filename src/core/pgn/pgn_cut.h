@@ -1,0 +1,92 @@
+// Cutting a PGN collection into the texts of its games, and reading a PGN file
+// piece by piece into that list (decoded at the edge, see text_decode.h).
+//
+// A game starts with its tag section: the line "[Event ..." and the tag lines
+// directly above it (some exporters write a tag before Event). Its text runs
+// up to the start of the next game; text before the first game is no game.
+// A collection whose games carry no Event tag at all (opening-line files) is
+// cut at the start of every tag section instead. Tags count only at the start
+// of a line, so "[Event " inside a comment cuts nothing.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgn/text_decode.h"
+
+namespace pawnkin {
+
+// At most this many games are taken from one file.
+constexpr std::size_t kMaxPgnGames = 99990;
+// Bytes read from the file at a time.
+constexpr std::size_t kPgnPieceBytes = 1 << 20;
+// Tag sections read without meeting an Event tag before the file is taken to
+// be one without Event tags (so that a large one is listed while reading).
+constexpr std::size_t kSectionsBeforeNoEventMode = 1000;
+
+// Streaming cutter: feed() the text in pieces of any size, then finish().
+// Finished games are appended to games() and never touched again (a caller
+// may move them out while reading goes on).
+class PgnCutter {
+ public:
+  void feed(std::string_view text);
+  // The same for raw bytes: decoded straight into the cutter's buffer.
+  void feed_bytes(PgnTextDecoder& decoder, std::string_view bytes);
+  void finish();
+
+  std::vector<std::string>& games() { return games_; }
+  const std::vector<std::string>& games() const { return games_; }
+  // The game limit was reached; the rest of the input is ignored.
+  bool full() const { return games_.size() >= kMaxPgnGames; }
+  // The collection is cut at every tag section (it has no Event tags).
+  bool by_tag_sections() const { return mode_ == Mode::Sections; }
+
+ private:
+  enum class Mode { Undecided, Event, Sections };
+
+  void scan(bool atEnd);
+  void start_game_at(std::size_t start);
+  void commit_sections();
+  void compact();
+
+  std::string buf_;        // text not yet given away
+  std::size_t base_ = 0;   // where the live part of buf_ begins; always a line start
+  std::size_t scan_ = 0;   // where looking for tag lines goes on
+  bool inGame_ = false;    // the live part begins with the current game
+  Mode mode_ = Mode::Undecided;
+  std::vector<std::size_t> sections_;  // tag-section starts in buf_ while undecided
+  std::vector<std::string> games_;
+  bool finished_ = false;
+};
+
+// A whole text cut at once.
+std::vector<std::string> cut_pgn_games(std::string_view text);
+
+struct PgnReadProgress {
+  std::size_t bytesRead = 0;
+  std::size_t fileSize = 0;
+  std::size_t pieces = 0;   // pieces of kPgnPieceBytes read so far
+};
+
+// The games read so far are passed along; return false to stop reading.
+using PgnReadCallback = std::function<bool(const PgnReadProgress&, const std::vector<std::string>& games)>;
+
+struct PgnFileRead {
+  std::vector<std::string> games;
+  bool opened = false;       // the file could be opened
+  bool complete = false;     // read to its end without an error or a stop
+  bool limitReached = false; // kMaxPgnGames games taken; the rest was left
+  bool byTagSections = false;
+  TextEncoding encoding = TextEncoding::Ascii;
+  std::string error;         // why reading ended early, empty when complete
+};
+
+// Reads a PGN file: decodes and cuts it piece by piece, calling `progress`
+// after every piece. A read error ends the reading; the games cut so far stay.
+PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress = {},
+                          std::size_t pieceBytes = kPgnPieceBytes);
+
+}  // namespace pawnkin

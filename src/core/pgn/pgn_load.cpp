@@ -1,0 +1,215 @@
+#include "pgn/pgn_load.h"
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "pgn/fen.h"
+
+namespace pawnkin {
+
+const char* const kBadFenMessage = "这盘棋的FEN局面写得不对，不能打开。";
+const char* const kTooLargeMessage = "这盘棋的棋步和变着太多（超过32000步），不能打开。";
+
+namespace {
+
+// A line of play waiting to be read: tokens [first, last) that follow the node
+// `after` of the line they were written in (`afterMove`: `after` is a move of
+// that line, not the node the line started from).
+struct LineJob {
+  std::size_t first, last;
+  int after;
+  bool afterMove;
+};
+
+class MoveReader {
+ public:
+  MoveReader(GameRecord& rec, std::vector<PgnToken> tokens) : rec_(rec), t_(std::move(tokens)) {}
+
+  PgnMovesRead run() {
+    match_parentheses();
+    // The movetext starts at its first move-number marker outside variations.
+    std::size_t first = 0;
+    for (; first < t_.size(); ++first) {
+      if (t_[first].kind == PgnTokenKind::MoveNumber) break;
+      if (t_[first].kind == PgnTokenKind::VariationStart) first = close_[first];
+    }
+    if (first >= t_.size()) return read_;
+    base_ = (t_[first].number - 1) * 2 + (t_[first].black ? 1 : 0);
+    variationsAt_.assign(std::size_t(kMaxPgnNodes) + 2, 0);
+    pgn_read_line(first, t_.size(), 1);
+    pgn_read_variations();
+    return read_;
+  }
+
+ private:
+  // close_[i] for a "(" token: the index of its ")" (or the end when it is never closed).
+  void match_parentheses() {
+    close_.assign(t_.size(), t_.size());
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < t_.size(); ++i) {
+      if (t_[i].kind == PgnTokenKind::VariationStart) {
+        open.push_back(i);
+      } else if (t_[i].kind == PgnTokenKind::VariationEnd && !open.empty()) {
+        close_[open.back()] = i;
+        open.pop_back();
+      }
+    }
+  }
+
+  // The game's ply number of a node (the root's is base_).
+  std::int64_t ply_of(int slot) const { return base_ + rec_.node(slot).Level - 1; }
+
+  int add_node(int parent, const std::string& san) {
+    const int slot = rec_.NodeCount + 1;
+    rec_.NodeCount = i16(slot);
+    if (rec_.NodeCount + 500 > rec_.NodeCapacity) rec_.NodeCapacity = i16(rec_.NodeCount + 500);
+    if (rec_.slots.size() < std::size_t(rec_.NodeCapacity) + 1) rec_.slots.resize(std::size_t(rec_.NodeCapacity) + 1);
+    RecordNode& n = rec_.node(slot);
+    n = RecordNode{};
+    n.FF = i16(parent);
+    n.MOV2 = san;
+    n.Level = i16(rec_.node(parent).Level + 1);
+    const std::int64_t ply = ply_of(slot);
+    n.Label = std::to_string(ply > 0 ? (ply + 1) / 2 : 0);
+    rec_.node(parent).ZZ += std::to_string(slot) + ",";
+    ++read_.moves;
+    return slot;
+  }
+
+  // pgn_read_line: one line of play from tokens [first, last), its first move
+  // below `parent`; the variations met are queued.
+  void pgn_read_line(std::size_t first, std::size_t last, int parent) {
+    int cur = parent;
+    bool moved = false;
+    for (std::size_t i = first; i < last && i < t_.size(); ++i) {
+      const PgnToken& tok = t_[i];
+      switch (tok.kind) {
+        case PgnTokenKind::Move:
+          if (rec_.node(cur).Level - 1 >= kMaxLinePlies) {
+            ++read_.cutLines;
+            return;
+          }
+          if (rec_.NodeCount >= kMaxPgnNodes) {
+            read_.tooLarge = true;
+            return;
+          }
+          cur = add_node(cur, tok.text);
+          moved = true;
+          break;
+        case PgnTokenKind::VariationStart:
+          jobs_.push_back({i + 1, close_[i], cur, moved});
+          i = close_[i];
+          break;
+        case PgnTokenKind::Result:
+          return;
+        default:
+          break;
+      }
+    }
+  }
+
+  // Where a variation branches off: at the node of the line it was written in
+  // whose next move has the variation's first move number; without a number
+  // that fits, it is an alternative to the move written before it.
+  int start_node(const LineJob& job) const {
+    const PgnToken* head = job.first < job.last && job.first < t_.size() ? &t_[job.first] : nullptr;
+    if (head && head->kind == PgnTokenKind::MoveNumber) {
+      const std::int64_t want = (head->number - 1) * 2 + (head->black ? 1 : 0);  // ply before its first move
+      const std::int64_t have = ply_of(job.after);
+      if (want >= base_ && want <= have) {
+        int n = job.after;
+        for (std::int64_t k = have; k > want && n > 1; --k) n = rec_.node(n).FF;
+        return n;
+      }
+    }
+    return job.afterMove ? rec_.node(job.after).FF : job.after;
+  }
+
+  // pgn_read_variations: the queued variations, in the order they were
+  // written; variations inside them are queued behind and read later, so
+  // every node's first child stays its main line.
+  void pgn_read_variations() {
+    while (!jobs_.empty() && !read_.tooLarge) {
+      const LineJob job = jobs_.front();
+      jobs_.pop_front();
+      const int from = start_node(job);
+      if (from < 1 || from > rec_.NodeCount) continue;
+      if (variationsAt_[std::size_t(from)] >= kMaxVariationsAtNode) {
+        ++read_.skippedVariations;
+        continue;
+      }
+      ++variationsAt_[std::size_t(from)];
+      pgn_read_line(job.first, job.last, from);
+    }
+  }
+
+  GameRecord& rec_;
+  std::vector<PgnToken> t_;
+  std::vector<std::size_t> close_;
+  std::deque<LineJob> jobs_;
+  std::vector<std::uint8_t> variationsAt_;
+  std::int64_t base_ = 0;
+  PgnMovesRead read_;
+};
+
+}  // namespace
+
+PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs) {
+  if (rec.NodeCount < 1 || rec.slots.size() < 2) return {};
+  if (rec.node(1).Level < 1) rec.node(1).Level = 1;
+  const std::string_view movetext = asIs ? text : text.substr(pgn_movetext_start(text));
+  bool unclosed = false;
+  std::vector<PgnToken> tokens = pgn_tokenize(movetext, &unclosed);
+  PgnMovesRead r = MoveReader(rec, std::move(tokens)).run();
+  r.unclosedComment = unclosed;
+  return r;
+}
+
+PgnGame pgn_load_game(std::string_view gameText) {
+  PgnGame g;
+  g.tags = pgn_read_tags(gameText);
+  if (auto why = pgn_refusal(g.tags)) {
+    g.message = *why;
+    return g;
+  }
+  GameRecord& rec = g.record;
+  Position& p = g.start;
+  RecordNode& root = rec.node(1);
+  const bool setUp = g.tags.SetUp == "1";
+  if (!setUp && g.tags.FEN.empty()) {
+    baizi_ALL(p, 1);
+    p.SideToMove = kWhite;
+    p.CastleFlags = {1, 1, 1, 1};
+    p.EnPassantX = p.EnPassantY = 0;
+    root.FF = kWhite;
+    root.MOV = "00";
+    root.MOV2 = "1111";
+  } else {
+    RootState rs;
+    cls_BDsj(p, 1);
+    if (!load_fen(p, g.tags.FEN, &rs)) {
+      g.message = kBadFenMessage;
+      return g;
+    }
+    root.FF = rs.FF;
+    root.MOV = rs.MOV;
+    root.MOV2 = rs.MOV2;
+  }
+  root.QIP = jlbz_XX(p);
+  root.Level = 1;
+  rec.node(0).MOV2 = "PGN";
+  rec.node(0).QIP = std::string(gameText);
+  rec.NodeCount = 1;
+  rec.CurrentNode = 1;
+  g.read = pgn_load_moves(rec, gameText, false);
+  if (g.read.tooLarge) {
+    g.message = kTooLargeMessage;
+    g.record = GameRecord{};
+    return g;
+  }
+  g.ok = true;
+  return g;
+}
+
+}  // namespace pawnkin

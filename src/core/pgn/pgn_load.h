@@ -1,0 +1,62 @@
+// Building a game record from one PGN game's text: the root from the SetUp and
+// FEN tags, one node per half-move holding its SAN in MOV2, and the
+// parenthesised variations as side branches (main line first). The SAN is not
+// resolved here; pgn_resolve.h does that against the board.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "pgn/pgn_game.h"
+#include "record/game_record.h"
+#include "rules/position.h"
+
+namespace pawnkin {
+
+// A line of play is read up to this many half-moves below the root (200 moves).
+constexpr int kMaxLinePlies = 400;
+// At most this many variations branch off at one node.
+constexpr int kMaxVariationsAtNode = 20;
+// A game with more nodes than this is refused (slot numbers are 16-bit).
+constexpr int kMaxPgnNodes = 32000;
+
+// What reading the moves left out.
+struct PgnMovesRead {
+  int moves = 0;                // nodes made
+  int cutLines = 0;             // lines cut at kMaxLinePlies
+  int skippedVariations = 0;    // variations beyond kMaxVariationsAtNode
+  bool tooLarge = false;        // reading stopped at kMaxPgnNodes
+  bool unclosedComment = false; // a "{" was never closed; the rest was a comment
+};
+
+// pgn_load_moves: read the moves of a game's text into the record below its
+// root (slot 1, which must exist: NodeCount >= 1). With `asIs` the whole text
+// is movetext (text typed by the user); otherwise the tag section is passed
+// over. The movetext starts at its first move-number marker, whatever its
+// number (a game from a set-up position may start at 23... ). A variation
+// branches where its own first move number says, on the line it was written
+// in; without a usable number it is an alternative to the move before it.
+// Nodes get FF, ZZ, MOV2, Label (the move number) and Level; MOV and QIP
+// stay empty.
+PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs);
+
+// A game read from its text, ready to be shown; or the reason it is not.
+struct PgnGame {
+  bool ok = false;
+  std::string message;  // why the game is not opened (shown to the user)
+  GameRecord record;    // root and move nodes; slot 0 holds "PGN" and the text
+  Position start;       // the position at the root (layer 1 and state)
+  PgnTags tags;
+  PgnMovesRead read;
+};
+
+// The pure part of opening one game: refuses other chess variants and broken
+// FEN tags with a message, sets up the root from SetUp/FEN (the initial
+// position when neither is given), then reads the moves.
+PgnGame pgn_load_game(std::string_view gameText);
+
+extern const char* const kBadFenMessage;
+extern const char* const kTooLargeMessage;
+
+}  // namespace pawnkin

@@ -1,0 +1,24 @@
+// Standard algebraic notation (SAN) of a PGN move, resolved against the live
+// board into the program's move text.
+#pragma once
+
+#include <string>
+
+#include "rules/legality.h"
+#include "rules/position.h"
+
+namespace pawnkin {
+
+// san_to_move: the move text ("5254", "57582" for a promotion) of a SAN move
+// for the side to move on layer 1, or "" when it cannot be resolved. The SAN
+// comes without "+", "#", "-" and "*" (castling is "OO" / "OOO"); "x" and "="
+// may stay. Every resolution is confirmed by test_move_silent, which reads the
+// record's line (`line`) for castling. A wrong disambiguation letter on a move
+// that only one piece can make is ignored; a promotion written without "="
+// ("e8Q") is not resolved. Changes layer 2 and the attack map, never layer 1.
+std::string san_to_move(Position& p, const LineContext& line, const std::string& san);
+
+// The SAN as a PGN gives it, with "+", "#", "-" and "*" removed.
+std::string strip_san_marks(const std::string& san);
+
+}  // namespace pawnkin

@@ -1,0 +1,54 @@
+// Bytes of a PGN file become text here, once, where the file is read: UTF-8
+// (with or without a byte-order mark) when the bytes are valid UTF-8, else
+// GB18030 (a superset of GBK, which older Chinese programs write). Line breaks
+// come out as "\n" whatever the file used (CR LF or CR alone), and a Ctrl-Z
+// byte at the very end is dropped. Every reader behind this sees UTF-8 text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace pawnkin {
+
+enum class TextEncoding { Ascii, Utf8, Gb18030 };
+
+// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF). An incomplete sequence at the end is invalid.
+bool is_valid_utf8(std::string_view bytes);
+
+// GB18030 bytes as UTF-8; every byte that starts no valid character becomes
+// U+FFFD. ASCII passes through unchanged.
+std::string gb18030_to_utf8(std::string_view bytes);
+
+// "\r\n" and a lone "\r" become "\n", appended to `out`.
+void append_unix_line_breaks(std::string_view text, std::string& out);
+
+// A whole file's bytes as text: the byte-order mark and a final Ctrl-Z removed,
+// UTF-8 when valid else GB18030, line breaks as "\n". `used` receives the
+// encoding that was chosen (Ascii when the file holds no byte above 127).
+std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used = nullptr);
+
+// The same decoding for a file read in pieces: feed() takes the next bytes and
+// appends the text of every complete line seen so far to `out`; finish()
+// appends the rest. The encoding is decided by the first piece that holds a
+// byte above 127: valid UTF-8 keeps UTF-8, anything else switches to GB18030
+// for that piece and every later one (a file is written in one encoding, and
+// a GBK piece that happens to look like UTF-8 is likelier than a file that
+// changes its encoding half-way).
+class PgnTextDecoder {
+ public:
+  void feed(std::string_view bytes, std::string& out);
+  void finish(std::string& out);
+  TextEncoding encoding() const { return enc_; }
+
+ private:
+  void emit(std::string_view lines, std::string& out);
+
+  std::string held_;          // bytes after the last line break, not yet decoded
+  TextEncoding enc_ = TextEncoding::Ascii;
+  bool started_ = false;      // the byte-order mark check is done
+  bool pendingCr_ = false;    // the last text emitted ended in "\r"
+};
+
+}  // namespace pawnkin

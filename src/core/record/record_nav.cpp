@@ -1,0 +1,656 @@
+#include "record/record_nav.h"
+
+#include <algorithm>
+
+#include "pgn/san.h"
+#include "shell/daro.h"
+#include "shell/file_helpers.h"
+
+namespace pawnkin {
+
+namespace {
+
+bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+std::string square_name(int x, int y) { return std::string(1, char(96 + x)) + std::to_string(y); }
+
+// One empty ply appended to the history, as a move that moved nothing.
+void append_empty_ply(Position& p) {
+  if (p.PlyCount >= kHistoryMax) return;
+  p.PlyCount++;
+  p.CapturedHistory[p.PlyCount] = 0;
+  p.MovedHistory[p.PlyCount] = 0;
+}
+
+int child_kind(const std::string& mov) {
+  switch (classify_move(mov)) {
+    case MoveKind::Pass: return 1;
+    case MoveKind::Reference: return 2;
+    default: return mov.empty() ? -1 : 0;
+  }
+}
+
+}  // namespace
+
+std::array<int, 2> first_free_marker_square(const Position& p, const SquareMarkGrid& marks,
+                                            const std::vector<ContinuationMarker>& markers) {
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      if (p.live(x, y).piece != 0 || marks[x][y].marker != 0) continue;
+      const bool taken = std::any_of(markers.begin(), markers.end(),
+                                     [&](const ContinuationMarker& m) { return m.x == x && m.y == y; });
+      if (!taken) return {x, y};
+    }
+  return {0, 0};
+}
+
+std::vector<ContinuationMarker> continuation_markers(const std::vector<ChildEntry>& children) {
+  std::vector<ContinuationMarker> out;
+  for (const ChildEntry& c : children) {
+    if (int(out.size()) >= kMaxContinuationMarkers) break;
+    const MoveSquares s = move_squares(c.move);
+    if (!on_board(s.x1, s.y1)) continue;
+    if (c.kind == 2)
+      out.push_back({i16(s.x1), i16(s.y1), 2, i16(reference_target(c.move))});
+    else if (c.kind == 1)
+      out.push_back({i16(s.x1), i16(s.y1), 1, i16(c.node)});
+  }
+  return out;
+}
+
+// =================== Record ===================
+
+void Record::show_comment(const std::string& rich) {
+  if (seams.showComment)
+    seams.showComment(rich);
+  else
+    d.ctl.txt_sm.text = rich;
+}
+
+void Record::show_marks(int node) {
+  if (seams.showMarks) seams.showMarks(node);
+}
+
+void Record::pick_up(int x, int y) {
+  if (seams.pickUp) {
+    seams.pickUp(x, y);
+    return;
+  }
+  d.board.print_yuan_font(x, y, kLastMoveFromColour, "", 1);
+  st.SelectedSquare = {i16(x), i16(y)};
+  st.LastAction = 1;
+  d.ctl.Text_selxy.text = square_name(x, y);
+}
+
+void Record::clear_markers() {
+  st.ContinuationMarkers.clear();
+  st.SquareMarks = {};
+}
+
+void Record::show_nod_ADD(int node) {
+  GameRecord& r = d.rec;
+  if (r.NodeCount < 1 || !r.valid_slot(node)) return;
+  r.CurrentNode = i16(node);
+  if (!course_tree_editing()) show_comment(r.node(node).SM);
+
+  const auto& pm = st.PendingMove;
+  const bool plain = !st.PassPending && st.RefPending == 0;
+  if (st.pending_move_complete()) {
+    if (plain) {
+      if (on_board(pm[2], pm[3]) && st.SquareMarks[pm[2]][pm[3]].marker == 0)
+        d.board.print_yuan_font(pm[2], pm[3], kLastMoveToColour, "", 1);
+      const int sx = st.SelectedSquare[0], sy = st.SelectedSquare[1];
+      if (on_board(sx, sy) && st.SquareMarks[sx][sy].marker == 0)
+        d.board.print_yuan_font(sx, sy, kLastMoveFromColour, "", 1);
+      st.LastAction = 2;
+      st.SelectedSquare = {0, 0};
+      switch_side(d.pos);
+      d.board.show_ts_hb(d.pos.SideToMove);
+    } else {
+      d.board.show_ts_hb(d.pos.SideToMove);
+      if (on_board(pm[0], pm[1]) && pm[0] == pm[2] && pm[1] == pm[3] && d.pos.live(pm[0], pm[1]).piece == 0)
+        d.ui.message("Pass");
+    }
+  }
+
+  if (pm[0] == 0 && pm[2] == 0) {
+    // Navigation: the board is drawn anew, so its markers go too.
+    clear_markers();
+    d.board.SHOW_JB(node, 1);
+    d.nav.SHOW_ts_xq(node);
+    show_marks(node);
+    d.ctl.text_ffff.back = kGameEndBoxColour;
+  } else if (pm[0] != 0 && pm[2] == 0) {
+    clear_markers();
+    d.board.SHOW_JB(node, 1);
+    if (on_board(pm[0], pm[1])) pick_up(pm[0], pm[1]);
+    show_marks(node);
+    d.ctl.text_ffff.back = kGameEndBoxColour;
+  } else if (st.pending_move_complete() && on_board(pm[0], pm[1])) {
+    record_pending_move();
+  }
+
+  st.PassPending = false;
+  if (r.CurrentNode > 1) r.node(r.CurrentNode).Visited = 1;
+  d.nav.select_TREE_NOD(r.CurrentNode);
+}
+
+void Record::record_pending_move() {
+  GameRecord& r = d.rec;
+  const auto& pm = st.PendingMove;
+  const bool plain = !st.PassPending && st.RefPending == 0;
+  const bool fromEmpty = d.pos.live(pm[0], pm[1]).piece == 0;
+  const int ref = (st.RefPending != 0 && fromEmpty && pm[2] == pm[3]) ? st.RefPending : 0;
+  const std::string text = record_move_text(pm[0], pm[1], pm[2], pm[3], st.PromotionChoice, ref);
+  const int parent = r.CurrentNode;
+
+  if (const int child = is_INfjd(r, parent, text); child != 0) {
+    r.CurrentNode = i16(child);
+    if (r.node(child).QIP.empty()) r.node(child).QIP = jlbz_XX(d.pos);
+    d.nav.SHOW_ts_xq(child);
+  } else {
+    const int slot = add_child_node(r, parent, text, jlbz_XX(d.pos));
+    if (slot == 0) {
+      d.ui.message("棋谱节点太多，不能再记录新的棋步！");
+      st.PassPending = false;
+      d.nav.show_nod(parent);
+      return;
+    }
+    r.CurrentNode = i16(slot);
+    st.ChildList.clear();
+    // A new node has no continuations: the parent's markers are gone.
+    clear_markers();
+    show_comment("");
+  }
+  st.BackSteps = 0;
+  if (plain) {
+    d.outcome.wbjj_PD(opponent(d.pos.SideToMove));
+    show_marks(r.CurrentNode);
+  }
+}
+
+void Record::set_xhs_nod(int node) {
+  Position& p = d.pos;
+  const int depth = node_depth(d.rec, node);
+  const i16 root = root_side(d.rec);
+  p.SideToMove = depth % 2 == 0 ? root : opponent(root);
+  p.PlyCount = i16(std::min(depth - 1, kHistoryMax - 1));
+  for (int i = std::max(depth, kHistoryMin); i <= kHistoryMax; ++i) {
+    p.CapturedHistory[i] = 0;
+    p.MovedHistory[i] = 0;
+  }
+}
+
+void Record::show_PASS(int node) {
+  if (!d.rec.in_use(node)) return;
+  d.rec.CurrentNode = i16(node);
+  d.ui.message("Pass 交换先后手");
+  set_xhs_nod(node);
+  st.LastAction = 0;
+  d.nav.show_nod(node);
+}
+
+void Record::show_YYNOD(int node) {
+  // A reference to a node that has since been deleted leads nowhere.
+  if (!d.rec.in_use(node)) return;
+  d.rec.CurrentNode = i16(node);
+  st.LastAction = 0;
+  d.nav.show_nod(node);
+}
+
+void Record::BBB_yyjd_sz() {
+  if (!edit_allowed(3)) return;
+  st.RefTarget.node = d.rec.CurrentNode;
+  st.RefTarget.side = d.pos.SideToMove;
+}
+
+void Record::BBB_yyjd_yy() {
+  st.RefPending = st.RefTarget.node;
+  // A refused or impossible reference must not stay pending: the next move
+  // would be taken for a reference and keep the side to move.
+  if (!edit_allowed(4) || d.rec.NodeCount < 1 || !d.rec.in_use(st.RefPending) ||
+      !d.rec.valid_slot(d.rec.CurrentNode)) {
+    st.RefPending = 0;
+    return;
+  }
+  const auto sq = first_free_marker_square(d.pos, st.SquareMarks, st.ContinuationMarkers);
+  if (sq[0] == 0) {
+    st.RefPending = 0;
+    return;
+  }
+  const i16 side = d.pos.SideToMove;
+  st.PendingMove = {i16(sq[0]), i16(sq[1]), side, side};
+  st.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), 2, st.RefPending});
+  st.SquareMarks[sq[0]][sq[1]].marker = i16(st.ContinuationMarkers.size());
+  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  show_nod_ADD(d.rec.CurrentNode);
+  st.RefPending = 0;
+  d.rec.Modified = true;
+}
+
+void Record::pass_move() {
+  GameRecord& r = d.rec;
+  if (r.NodeCount < 1 || setup_active() || !r.valid_slot(r.CurrentNode)) return;
+  for (const ContinuationMarker& m : st.ContinuationMarkers)
+    if (m.kind == 1) {
+      show_PASS(m.node);
+      return;
+    }
+  if (!edit_allowed(2)) return;
+  const auto sq = first_free_marker_square(d.pos, st.SquareMarks, st.ContinuationMarkers);
+  if (sq[0] == 0) return;
+  switch_side(d.pos);
+  d.ui.message(d.pos.SideToMove == kWhite ? "接下棋步设置为白先！" : "接下棋步设置为黑先！");
+  d.board.show_ts_hb(d.pos.SideToMove);
+  st.PassPending = true;
+  st.PendingMove = {i16(sq[0]), i16(sq[1]), i16(sq[0]), i16(sq[1])};
+  st.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), 1, 0});
+  st.SquareMarks[sq[0]][sq[1]].marker = i16(st.ContinuationMarkers.size());
+  d.board.SHOW_JB(r.CurrentNode, 0);
+  show_nod_ADD(r.CurrentNode);
+  r.Modified = true;
+}
+
+bool Record::is_kong_qp() const {
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const SquareContent& s = d.pos.live(x, y);
+      if (s.colour != 0 && s.piece != 0) return false;
+    }
+  return true;
+}
+
+void Record::cls_qp() {
+  cls_BDsj(d.pos, 1);
+  clear_record(d.rec);
+  st.PendingMove = {};
+  st.SelectedSquare = {};
+  st.LastAction = 0;
+  st.PassPending = false;
+  st.RefPending = 0;
+  st.RefTarget = {};
+  st.ChildList.clear();
+  clear_markers();
+  d.board.show_newboard();
+}
+
+// =================== Nav ===================
+
+void Nav::SHOW_QIPU_ks(int count) {
+  if (count <= kNoRecord) return;
+  RecordWindowState& st = d.record.st;
+  d.rec.CurrentNode = 1;
+  d.rules.csh_JBXX();
+  // The start forgets the last move and any piece picked up.
+  st.PendingMove = {};
+  st.SelectedSquare = {};
+  st.LastAction = 0;
+  st.PromotionChoice = 0;
+  st.PassPending = false;
+  st.RefPending = 0;
+  st.BackSteps = 0;
+  d.record.clear_markers();
+  d.record.show_nod_ADD(1);
+  if (d.record.seams.endSetup) d.record.seams.endSetup();
+}
+
+void Nav::show_nod(int node) {
+  GameRecord& r = d.rec;
+  if (r.NodeCount < 1 || !r.valid_slot(node)) {
+    d.board.show_newboard();
+    return;
+  }
+  RecordWindowState& st = d.record.st;
+  r.CurrentNode = i16(node);
+  st.SelectedSquare = {};
+  st.PendingMove = {};
+  d.record.set_xhs_nod(node);
+  append_empty_ply(d.pos);
+  jlts_XX(d.pos, kNoPiece, 0, 0, 0, 0);
+  d.board.show_ts_hb(d.pos.SideToMove);
+  st.LastAction = 0;
+  d.record.show_nod_ADD(node);
+
+  const std::string& m = r.node(node).MOV;
+  const MoveKind kind = classify_move(m);
+  // A reference's second pair of digits is a side, not a square: no dots.
+  if (node > 1 && kind != MoveKind::None && kind != MoveKind::Reference) {
+    const MoveSquares s = move_squares(m);
+    if (on_board(s.x2, s.y2) && st.SquareMarks[s.x2][s.y2].marker == 0)
+      d.board.print_yuan_font(s.x2, s.y2, kLastMoveToColour, "", 1);
+    if (on_board(s.x1, s.y1) && st.SquareMarks[s.x1][s.y1].marker == 0)
+      d.board.print_yuan_font(s.x1, s.y1, kLastMoveFromColour, "", 1);
+  }
+}
+
+void Nav::fenj_HXQB(int node) {
+  GameRecord& r = d.rec;
+  std::vector<ChildEntry>& list = d.record.st.ChildList;
+  list.clear();
+  if (!r.valid_slot(node)) return;
+  bool haveLine = false;
+  LineContext line;
+  for (int c : children_of(r, node)) {
+    RecordNode& n = r.node(c);
+    if (n.MOV.empty() && !n.MOV2.empty()) {
+      if (!haveLine) {
+        line.moves = moves_from_root(r, node);
+        line.rootSide = root_side(r);
+        haveLine = true;
+      }
+      n.MOV = san_to_move(d.pos, line, strip_san_marks(n.MOV2));
+    }
+    list.push_back({c, n.MOV, n.Label, child_kind(n.MOV)});
+  }
+}
+
+void Nav::SHOW_ts_xq(int node) {
+  GameRecord& r = d.rec;
+  RecordWindowState& st = d.record.st;
+  st.SquareMarks = {};
+  st.ContinuationMarkers.clear();
+  if (!r.valid_slot(node)) return;
+  if (!d.record.course_tree_editing()) d.record.show_comment(r.node(node).SM);
+  if (r.node(node).ZZ.empty()) return;
+
+  fenj_HXQB(node);
+  st.ContinuationMarkers = continuation_markers(st.ChildList);
+  for (std::size_t i = 0; i < st.ContinuationMarkers.size(); ++i) {
+    const ContinuationMarker& m = st.ContinuationMarkers[i];
+    st.SquareMarks[m.x][m.y].marker = i16(i + 1);
+  }
+
+  std::array<std::array<bool, 9>, 9> fromSeen{};
+  char letter = 'A';
+  for (const ChildEntry& c : st.ChildList) {
+    const MoveSquares s = move_squares(c.move);
+    if (c.kind < 0 || !on_board(s.x1, s.y1) || fromSeen[s.x1][s.y1]) continue;
+    fromSeen[s.x1][s.y1] = true;
+    SquareMark& mark = st.SquareMarks[s.x1][s.y1];
+    if (c.kind == 1 || c.kind == 2) {
+      if (mark.marker == 0) continue;  // beyond the twenty markers
+      d.board.print_yuan_font(s.x1, s.y1, kMarkerColour, c.kind == 1 ? "P" : "Y", 1);
+      mark.hint = true;
+    } else if (d.set.ShowHints != 0) {
+      const SquareContent& piece = d.pos.live(s.x1, s.y1);
+      if (piece.piece == 0 || piece.colour != d.pos.SideToMove) continue;
+      d.board.print_yuan_font(s.x1, s.y1, kHintLetterColour, std::string(1, letter), 1);
+      ++letter;
+      mark.hint = true;
+    }
+  }
+}
+
+std::string Nav::GET_mc_gopu(int node, int mode) const {
+  return pawnkin::GET_mc_gopu(d.rec, node, mode, d.ctl.Check_gptr_jymc.checked);
+}
+
+void Nav::cmdTP_PALY_tree(int mode) {
+  d.ctl.Frame_tree.visible = true;
+  d.ctl.Frame_kcs.text = "棋谱树";
+  d.ctl.TV_SGF.visible = false;
+  d.ctl.Tv_goputree.visible = true;
+  if (mode == 1 || d.rec.NodeCount < 1) return;
+
+  RecordWindowState& st = d.record.st;
+  RecordTreeOptions o;
+  o.shortNames = d.ctl.Check_gptr_jymc.checked;
+  o.compress = d.ctl.Check_gpzzys.checked;
+  o.title = get_file_title(d.rec.RecordFileName);
+  st.TreeItems = build_record_tree(d.rec, o);
+
+  TreeModel& m = d.trees.Tv_goputree;
+  m.begin_batch();
+  m.clear();
+  const auto& items = st.TreeItems.items;
+  for (std::size_t n = 1; n < items.size(); ++n) {
+    const RecordTreeItem& it = items[n];
+    const std::string parentKey = it.parent > 0 ? items[std::size_t(it.parent)].key : std::string();
+    const int id = m.add_child(parentKey, it.key, it.text, std::to_string(it.image));
+    if (it.colour != 0) m.set_colour(id, it.colour);
+    if (it.expanded) m.set_expanded(id, true);
+  }
+  m.end_batch();
+
+  ListControl& combo = d.ctl.Combo_ymjd;
+  combo.list.assign(1, "有名节点");
+  st.NamedNodes = st.TreeItems.namedNodes;
+  for (int n : st.NamedNodes) combo.list.push_back(d.rec.node(n).MC);
+  combo.listIndex = 0;
+  combo.text = "有名节点";
+
+  st.PrevCurrent = 0;
+  if (d.rec.CurrentNode > 1) select_TREE_NOD(d.rec.CurrentNode);
+}
+
+namespace {
+
+// The item number of a node's item in the record tree view, 0 when it has none.
+int item_of(const RecordWindowState& st, const GameRecord& r, int node) {
+  if (!r.valid_slot(node)) return 0;
+  const int n = r.node(node).TreeSlot;
+  const auto& items = st.TreeItems.items;
+  return (n >= 1 && std::size_t(n) < items.size() && items[std::size_t(n)].node == node) ? n : 0;
+}
+
+}  // namespace
+
+void Nav::colour_item(int node, ColorRef colour) {
+  const int n = item_of(d.record.st, d.rec, node);
+  if (n == 0) return;
+  TreeModel& m = d.trees.Tv_goputree;
+  m.set_colour(m.find(d.record.st.TreeItems.items[std::size_t(n)].key), colour);
+}
+
+void Nav::expand_line(int node) {
+  TreeModel& m = d.trees.Tv_goputree;
+  const auto& items = d.record.st.TreeItems.items;
+  for (int n = node, steps = 0; d.rec.valid_slot(n) && steps <= d.rec.NodeCount; ++steps) {
+    if (const int it = item_of(d.record.st, d.rec, n)) m.set_expanded(m.find(items[std::size_t(it)].key), true);
+    if (n == 1) break;
+    n = d.rec.node(n).FF;
+  }
+  m.set_expanded(m.find("T1"), true);
+}
+
+void Nav::select_TREE_NOD(int node) {
+  RecordWindowState& st = d.record.st;
+  GameRecord& r = d.rec;
+  if (st.SkipTreeSync) {
+    st.SkipTreeSync = false;
+    return;
+  }
+  if (r.NodeCount < 1 || node < 2 || !r.valid_slot(node)) return;
+  const int parent = r.node(node).FF;
+  if (!r.valid_slot(parent) || parent == node) return;
+
+  TreeModel& m = d.trees.Tv_goputree;
+  int item = item_of(st, r, node);
+  if (item == 0 && !d.ctl.Check_gpzzys.checked) {
+    if (const int parentItem = item_of(st, r, parent)) {
+      RecordTreeOptions o;
+      o.shortNames = d.ctl.Check_gptr_jymc.checked;
+      r.node(node).Level = i16(std::min(r.node(parent).Level + 1, int(kMaxSlot)));
+      item = append_tree_item(st.TreeItems, r, parentItem, node, parent, o);
+      const RecordTreeItem& it = st.TreeItems.items[std::size_t(item)];
+      m.add_child(st.TreeItems.items[std::size_t(parentItem)].key, it.key, it.text, std::to_string(it.image));
+    }
+  }
+  if (item != 0) {
+    const int id = m.find(st.TreeItems.items[std::size_t(item)].key);
+    m.set_colour(id, kTreeCurrentColour);
+    m.set_expanded(id, true);
+    m.select(id);
+    if (st.PrevCurrent != node) colour_item(st.PrevCurrent, kTreeVisitedColour);
+  }
+  st.PrevCurrent = i16(node);
+  if (d.ctl.Check_gptrfxss.checked) m.collapse_all();
+  expand_line(node);
+}
+
+bool Nav::navigation_blocked() {
+  if (d.record.setup_active() || d.ctl.Frame_bfqz.visible) return true;
+  if (d.rec.NodeCount < 1) {
+    if (d.record.seams.startSetup) d.record.seams.startSetup();
+    return true;
+  }
+  return false;
+}
+
+void Nav::Cmd_first_Click() {
+  if (navigation_blocked()) return;
+  SHOW_QIPU_ks(d.rec.NodeCount);
+}
+
+void Nav::Cmd_first2_Click() { SHOW_QIPU_ks(d.rec.NodeCount); }
+
+void Nav::Cmd_pri_Click() {
+  if (navigation_blocked()) return;
+  GameRecord& r = d.rec;
+  RecordWindowState& st = d.record.st;
+  const int cur = r.CurrentNode;
+  const int parent = r.valid_slot(cur) ? r.node(cur).FF : 0;
+  // Stepping back onto the root after a first step back is the start itself
+  // (its en passant and castling come from the root).
+  if (cur <= 1 || !r.valid_slot(parent) || parent == cur || (st.BackSteps >= 1 && parent == 1)) {
+    SHOW_QIPU_ks(r.NodeCount);
+    return;
+  }
+  st.BackSteps++;
+  Position& p = d.pos;
+  p.EnPassantX = p.PreviousEnPassantX;
+  p.EnPassantY = p.PreviousEnPassantY;
+  r.CurrentNode = i16(parent);
+  d.record.set_xhs_nod(parent);
+  d.board.show_ts_hb(p.SideToMove);
+  if (st.BackSteps == 1) {
+    append_empty_ply(p);
+    st.SelectedSquare = {};
+    if (st.LastAction == 2) {
+      // The piece that made the move is picked up again for another try.
+      st.PendingMove[2] = st.PendingMove[3] = 0;
+    } else {
+      st.PendingMove = {};
+    }
+    d.record.show_nod_ADD(parent);
+  } else {
+    show_nod(parent);
+  }
+}
+
+void Nav::Cmd_syfz_Click() {
+  if (navigation_blocked()) return;
+  GameRecord& r = d.rec;
+  const int cur = r.CurrentNode;
+  if (cur > 1 && r.valid_slot(cur)) {
+    int n = r.node(cur).FF;
+    for (int steps = 0; n > 1 && r.valid_slot(n) && steps <= r.NodeCount; ++steps) {
+      if (children_of(r, n).size() >= 2) {
+        show_nod(n);
+        return;
+      }
+      n = r.node(n).FF;
+    }
+  }
+  SHOW_QIPU_ks(r.NodeCount);
+}
+
+void Nav::Cmd_pass_Click() {
+  if (navigation_blocked()) return;
+  d.record.pass_move();
+}
+
+void Nav::CMD_TS_Click() { d.set.ShowHints = d.set.ShowHints != 0 ? 0 : 1; }
+
+void Nav::Command_ts_Click() { d.ctl.PopupMenu = "pop_TSMOVE"; }
+
+void Nav::pop_TSMOVE0_Click(int index) {
+  if (index < 0 || index > 2) return;
+  d.set.MoveHints = i16(index);
+  for (int i = 0; i < 3; ++i) d.ctl.pop_TSMOVE0[i].checked = i == index;
+}
+
+void Nav::Tv_goputree_NodeClick(const std::string& key) {
+  RecordWindowState& st = d.record.st;
+  if (st.SkipTreeSync) {
+    st.SkipTreeSync = false;
+    return;
+  }
+  GameRecord& r = d.rec;
+  if (r.NodeCount <= 1 || key.size() < 2 || key[0] != 'T') return;
+  int n = 0;
+  for (std::size_t i = 1; i < key.size(); ++i) {
+    if (key[i] < '0' || key[i] > '9' || n > kMaxSlot) return;
+    n = n * 10 + (key[i] - '0');
+  }
+  if (n < 1 || n > st.TreeItems.count()) return;
+  const int node = st.TreeItems.items[std::size_t(n)].node;
+  if (!r.in_use(node)) return;
+  TreeModel& m = d.trees.Tv_goputree;
+  const int id = m.find(key);
+  m.set_colour(id, kTreeCurrentColour);
+  m.set_expanded(id, true);
+  st.SkipTreeSync = true;
+  const int previous = st.PrevCurrent;
+  show_nod(node);
+  st.SkipTreeSync = false;
+  if (previous != node) colour_item(previous, kTreeVisitedColour);
+  st.PrevCurrent = i16(node);
+}
+
+void Nav::Tv_goputree_MouseUp(int button) {
+  if (button == 2) d.ctl.PopupMenu = "popQPTREE";
+}
+
+void Nav::popQPTREE_ssqb_Click() {
+  TreeModel& m = d.trees.Tv_goputree;
+  m.collapse_all();
+  m.set_expanded(m.find("T1"), true);
+}
+
+void Nav::popQPTREE_sszjd_Click() {
+  GameRecord& r = d.rec;
+  if (!r.valid_slot(r.CurrentNode)) return;
+  TreeModel& m = d.trees.Tv_goputree;
+  const auto& items = d.record.st.TreeItems.items;
+  std::vector<char> seen(std::size_t(r.NodeCount) + 1, 0);
+  std::vector<int> queue{r.CurrentNode};
+  seen[std::size_t(r.CurrentNode)] = 1;
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (const int it = item_of(d.record.st, r, queue[i]))
+      m.set_expanded(m.find(items[std::size_t(it)].key), false);
+    for (int c : children_of(r, queue[i]))
+      if (!seen[std::size_t(c)]) {
+        seen[std::size_t(c)] = 1;
+        queue.push_back(c);
+      }
+  }
+}
+
+void Nav::popQPTREE_sszjd_fxz_Click() {
+  GameRecord& r = d.rec;
+  TreeModel& m = d.trees.Tv_goputree;
+  m.collapse_all();
+  if (r.valid_slot(r.CurrentNode) && r.CurrentNode > 1) expand_line(r.node(r.CurrentNode).FF);
+  m.set_expanded(m.find("T1"), true);
+}
+
+void Nav::Cmd_close_tree_Click() {
+  d.ctl.Frame_tree.visible = false;
+  d.ctl.Tv_goputree.visible = false;
+  d.ctl.TV_SGF.visible = true;
+  d.ctl.Frame_kcs.text = "课程树";
+}
+
+void Nav::Combo_ymjd_Click(int index) {
+  const std::vector<int>& named = d.record.st.NamedNodes;
+  if (index <= 0 || named.empty() || std::size_t(index) > named.size()) {
+    d.ui.message(
+        "什么叫有名节点，不知道了是吧！\n课程树上阅读《本软件使用方法》\n教师怎样使用\n"
+        "显示棋谱树\n修改节点名称\n当学生的不需要知道的。");
+    return;
+  }
+  show_nod(named[std::size_t(index) - 1]);
+}
+
+}  // namespace pawnkin

@@ -1,0 +1,168 @@
+#include "rules/attack.h"
+
+namespace pawnkin {
+
+namespace {
+
+inline bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+constexpr int kKnightJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+constexpr int kNeighbours[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+// Mark along one direction from (x, y): every square up to and including the
+// first occupied one on `layer`, or up to the edge.
+void mark_ray(Position& p, int layer, int x, int y, int dx, int dy) {
+  for (int cx = x + dx, cy = y + dy; on_board(cx, cy); cx += dx, cy += dy) {
+    p.attack.at(cx, cy) = 1;
+    if (p.sq(layer, cx, cy).piece != 0) break;
+  }
+}
+
+// Mark the squares one piece attacks, reading blocking pieces from `layer`.
+void mark_piece(Position& p, int layer, i16 colour, i16 piece, int x, int y, bool includeKings) {
+  switch (piece) {
+    case kPawn: {
+      const int dy = colour == kWhite ? 1 : -1;
+      p.attack.at(x - 1, y + dy) = 1;
+      p.attack.at(x + 1, y + dy) = 1;
+      break;
+    }
+    case kKnight:
+      for (const auto& j : kKnightJumps) p.attack.at(x + j[0], y + j[1]) = 1;
+      break;
+    case kKing:
+      if (includeKings)
+        for (const auto& n : kNeighbours) p.attack.at(x + n[0], y + n[1]) = 1;
+      break;
+    case kRook:
+      for (const auto& d : kLines) mark_ray(p, layer, x, y, d[0], d[1]);
+      break;
+    case kBishop:
+      for (const auto& d : kDiagonals) mark_ray(p, layer, x, y, d[0], d[1]);
+      break;
+    case kQueen:
+      for (const auto& d : kLines) mark_ray(p, layer, x, y, d[0], d[1]);
+      for (const auto& d : kDiagonals) mark_ray(p, layer, x, y, d[0], d[1]);
+      break;
+    default:
+      break;
+  }
+}
+
+// Whether a slider of `side` of one of the two kinds sees (x, y) along (dx, dy).
+inline bool ray_hits(const Position& p, int layer, int x, int y, int dx, int dy, i16 side, i16 kindA,
+                     i16 kindB) {
+  for (int cx = x + dx, cy = y + dy; on_board(cx, cy); cx += dx, cy += dy) {
+    const SquareContent& s = p.sq(layer, cx, cy);
+    if (s.piece != 0) return s.colour == side && (s.piece == kindA || s.piece == kindB);
+  }
+  return false;
+}
+
+inline bool holds(const Position& p, int layer, int x, int y, i16 side, i16 piece) {
+  if (!on_board(x, y)) return false;
+  const SquareContent& s = p.sq(layer, x, y);
+  return s.colour == side && s.piece == piece;
+}
+
+// The king of `colour` on layer 2 that a scan with x outer and y inner finds
+// last (so the scan runs backwards and stops at the first). (0, 0) when none.
+void find_king_last(const Position& p, i16 colour, int& kx, int& ky) {
+  for (int x = 8; x >= 1; --x)
+    for (int y = 8; y >= 1; --y) {
+      const SquareContent& s = p.sq(2, x, y);
+      if (s.piece == kKing && s.colour == colour) {
+        kx = x;
+        ky = y;
+        return;
+      }
+    }
+  kx = ky = 0;
+}
+
+}  // namespace
+
+void build_attack_map(Position& p, i16 side, bool includeKings) {
+  p.attack.clear();
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const SquareContent& s = p.sq(2, x, y);
+      if (s.colour == side && s.piece != 0) mark_piece(p, 2, s.colour, s.piece, x, y, includeKings);
+    }
+}
+
+void js_dbkzd(Position& p, i16 colour, i16 piece, int x, int y) {
+  p.attack.clear();
+  if (!on_board(x, y)) return;
+  mark_piece(p, 1, colour, piece, x, y, true);
+}
+
+int waqx_BJJ(Position& p, i16 side) {
+  copy_board_layer(p, 1, 2);
+  build_attack_map(p, side, true);
+  const i16 other = opponent(side);
+  int kx = 0, ky = 0;
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      const SquareContent& s = p.sq(2, x, y);
+      if (s.colour == other && s.piece == kKing) {
+        kx = x;
+        ky = y;
+        break;  // the first king of this file; a later file overrides
+      }
+    }
+  return kx >= 1 && ky >= 1 && p.attack.at(kx, ky) == 1 ? 1 : 0;
+}
+
+bool square_attacked(const Position& p, int layer, int x, int y, i16 side, bool includeKings) {
+  // Pawns mark their forward diagonals, so a pawn of `side` one rank behind.
+  const int py = side == kWhite ? y - 1 : y + 1;
+  if (holds(p, layer, x - 1, py, side, kPawn) || holds(p, layer, x + 1, py, side, kPawn)) return true;
+  for (const auto& j : kKnightJumps)
+    if (holds(p, layer, x + j[0], y + j[1], side, kKnight)) return true;
+  if (includeKings)
+    for (const auto& n : kNeighbours)
+      if (holds(p, layer, x + n[0], y + n[1], side, kKing)) return true;
+  // Lines and diagonals stop at the edge, so they never reach the margin.
+  if (!on_board(x, y)) return false;
+  for (const auto& d : kLines)
+    if (ray_hits(p, layer, x, y, d[0], d[1], side, kRook, kQueen)) return true;
+  for (const auto& d : kDiagonals)
+    if (ray_hits(p, layer, x, y, d[0], d[1], side, kBishop, kQueen)) return true;
+  return false;
+}
+
+KingSafety check_king_safety(Position& p, int x1, int y1, int x2, int y2, i16 kind) {
+  if (!on_board(x1, y1) || !on_board(x2, y2)) return KingSafety::PieceExposesKing;
+  const bool movingKing = p.live(x1, y1).piece == kKing;
+  p.layers[2] = p.layers[1];  // the margin is empty on every layer
+  const SquareContent mover = p.sq(2, x1, y1);
+  switch (kind) {
+    case 1:
+    case 2:
+      p.sq(2, x1, y1) = {};
+      p.sq(2, x2, y2) = mover;
+      break;
+    case 3:
+      p.sq(2, x1, y1) = {};
+      p.sq(2, x2, y2) = mover;
+      if (on_board(p.EnPassantX, p.EnPassantY)) p.sq(2, p.EnPassantX, p.EnPassantY) = {};
+      break;
+    case 4:
+      // Castling has already tested every square the king uses.
+      return KingSafety::Safe;
+    default:
+      break;
+  }
+  const i16 enemy = mover.colour == kWhite ? kBlack : kWhite;
+  int kx = 0, ky = 0;
+  find_king_last(p, mover.colour, kx, ky);
+  // The same answer as building the enemy's attack map and reading the king's
+  // square, without touching the map: it stays as the caller left it.
+  if (!square_attacked(p, 2, kx, ky, enemy, true)) return KingSafety::Safe;
+  return movingKing ? KingSafety::KingWalksIntoCheck : KingSafety::PieceExposesKing;
+}
+
+}  // namespace pawnkin

@@ -1,0 +1,53 @@
+// File and path helpers used by every persistence and file-opening path:
+// copying a file, taking a path apart, testing whether a file exists, and
+// handing a document or web address to the desktop.
+//
+// Paths are UTF-8 texts. Both "\" and "/" separate folders: the path
+// functions split on either, and the file functions read "\" as "/", so a
+// path stored with backslashes still names the same file. Positions count
+// characters, not bytes, and lower-casing covers non-ASCII letters. None of
+// these functions shows a message; each reports failure only through its
+// result.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace pawnkin {
+
+// Copies source to destination, replacing an existing destination.
+// 1 when the copy succeeded, 0 when it failed for any reason.
+int16_t copy_file(std::string source, std::string destination);
+
+// The lower-cased file name without folder and extension: "D:\Games\Match1.PGN"
+// gives "match1". "" for a bare name with no folder, a name starting with
+// ".", a name with no dot, or a path whose only dot lies in a folder name.
+std::string get_file_title(const std::string& path);
+
+// The lower-cased folder part without the trailing separator:
+// "D:\Games\a.pcgo" gives "d:\games", "C:\a.pcgo" gives "c:". "" when there
+// is no separator.
+std::string get_file_dir(const std::string& path);
+
+// The lower-cased text after the last "." anywhere in the path (the scan does
+// not stop at separators): "D:\Games\A.PGN" gives "pgn", "D:\v1.2\readme"
+// gives "2\readme", "readme" (no dot) gives "readme".
+std::string get_file_ext(const std::string& path);
+
+// 1 when a normal file matches the path, else 0. Folders and hidden (dot)
+// files do not count; "*" and "?" in the file name match as wildcards.
+int16_t file_exists(const std::string& path);
+
+// Hands a web address (http, https) or an existing document or folder to the
+// desktop to open. Programs, scripts and other address schemes are refused.
+// Reports nothing either way.
+void shell_open(const std::string& target);
+
+// Test seam: replaces what shell_open hands its target to (the URL text it
+// would open). Returns the previous opener; an empty function restores the
+// desktop's.
+using ShellOpener = std::function<void(const std::string& url)>;
+ShellOpener set_shell_opener(ShellOpener opener);
+
+}  // namespace pawnkin

@@ -1,0 +1,36 @@
+// The data generator: each product of the program's data folders is made by
+// one function, called in turn by main(). Every product is deterministic and
+// is written only when its bytes changed, through a temporary file renamed
+// over the target, so a build never leaves a half-written file behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace pawnkin::mkdata {
+
+// Where the products go and what happened to them.
+struct Output {
+  QString programDir;   // the build tree's program folder
+  int written = 0;      // files whose bytes changed
+  int unchanged = 0;    // files already up to date
+
+  QString sys(const QString& name) const { return programDir + "/系统数据/" + name; }
+  QString rec(const QString& name) const { return programDir + "/内部棋谱/" + name; }
+
+  // Writes `bytes` to `path` (temporary file + rename) unless the file
+  // already holds exactly these bytes. Returns false with `err` set on failure.
+  bool put(const QString& path, const QByteArray& bytes, QString* err);
+};
+
+// Template databases listed in data/templates/templates.txt.
+bool make_templates(const QString& sourceDataDir, Output& out, QString* err);
+
+// Piece pictures of both schemes, promotion and set-up pictures.
+bool make_pictures(const QString& sourceDataDir, Output& out, QString* err);
+
+// Sound effects (WAV) and music clips (MP3, through lame) scored in
+// data/sounds/clips.txt.
+bool make_sounds(const QString& sourceDataDir, Output& out, QString* err);
+
+}  // namespace pawnkin::mkdata

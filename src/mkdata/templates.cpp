@@ -1,0 +1,4 @@
+#include "mkdata.h"
+namespace pawnkin::mkdata {
+bool make_templates(const QString&, Output&, QString*) { return true; }
+}

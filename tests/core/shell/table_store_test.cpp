@@ -1,0 +1,434 @@
+#include "shell/table_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace pawnkin;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void spit(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The record table: "II" and "FF" integers, the rest text.
+const std::vector<FieldDef> kRecordFields = {
+    {"II", FieldKind::Integer}, {"MC", FieldKind::Text},  {"ZZ", FieldKind::Text},
+    {"SM", FieldKind::Text},    {"MOV", FieldKind::Text}, {"MOV2", FieldKind::Text},
+    {"QIP", FieldKind::Text},   {"FF", FieldKind::Integer}, {"BJ", FieldKind::Text}};
+
+class TableStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(tmp.isValid());
+    dir = tmp.path().toStdString();
+    templ = dir + "/KQP.ppgo";
+    TableStore s;
+    ASSERT_TRUE(s.create_empty(templ)) << s.last_error();
+    ASSERT_TRUE(s.create_table("TP", kRecordFields)) << s.last_error();
+  }
+
+  // A file made from the template holding rows with the given "MC" texts.
+  std::string file_with(const std::string& name, const std::vector<std::string>& mcs) {
+    const std::string path = dir + "/" + name;
+    SafeFileWriter w(path, templ);
+    EXPECT_TRUE(w.begin()) << w.error();
+    int i = 1;
+    for (const auto& mc : mcs) EXPECT_TRUE(w.store().append("TP", Row().set("II", i++).set("MC", mc)));
+    EXPECT_TRUE(w.commit()) << w.error();
+    return path;
+  }
+
+  std::vector<std::string> mcs_of(const std::string& path) {
+    TableStore s;
+    EXPECT_TRUE(s.open(path)) << s.last_error();
+    std::vector<std::string> out;
+    for (auto c = s.read("TP"); c.next();) out.push_back(c.text("MC"));
+    return out;
+  }
+
+  // Everything in the folder except the template: catches temporary files
+  // left behind.
+  std::vector<std::string> folder_listing() {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename() != "KQP.ppgo") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  QTemporaryDir tmp;
+  std::string dir, templ;
+};
+
+TEST_F(TableStoreTest, GivenRowsWhenReadBackThenTextsIntegersAndOrderAreExact) {
+  const std::string key(160, 'x');
+  struct Case {
+    int64_t ii;
+    std::string mc;
+    int64_t ff;
+  };
+  // "II" deliberately out of order: rows come back in append order, not sorted.
+  const std::vector<Case> cases = {
+      {5, "", 0},
+      {3, "（意大利开局）", -1},
+      {9, "it's \"quoted\"; DROP TABLE TP; --", std::numeric_limits<int32_t>::max()},
+      {1, "Ärger ÜBUNG", std::numeric_limits<int32_t>::min()},
+      {-2, std::string("a\0b", 3), -32768},
+  };
+  const std::string path = dir + "/r.pcgo";
+  {
+    SafeFileWriter w(path, templ);
+    ASSERT_TRUE(w.begin()) << w.error();
+    for (const auto& c : cases)
+      ASSERT_TRUE(w.store().append(
+          "TP", Row().set("II", c.ii).set("MC", c.mc).set("QIP", key).set("FF", c.ff).set("SM", "")))
+          << w.store().last_error();
+    ASSERT_TRUE(w.store().append("TP", Row()));  // nothing set at all
+    ASSERT_TRUE(w.commit()) << w.error();
+  }
+  TableStore s;
+  ASSERT_TRUE(s.open(path)) << s.last_error();
+  EXPECT_EQ(s.count("TP"), int64_t(cases.size() + 1));
+  auto c = s.read("TP");
+  for (const auto& want : cases) {
+    ASSERT_TRUE(c.next()) << c.error();
+    EXPECT_EQ(c.int64("II"), want.ii);
+    EXPECT_EQ(c.text("MC"), want.mc);
+    EXPECT_EQ(c.int32("FF"), want.ff);
+    EXPECT_EQ(c.text("QIP"), key);
+    EXPECT_EQ(c.text("SM"), "");
+    EXPECT_FALSE(c.is_null("SM"));  // an empty text is stored as such
+    EXPECT_TRUE(c.is_null("BJ"));   // a field never set stays empty
+    EXPECT_EQ(c.text("BJ"), "");
+  }
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.text("MC"), "");
+  EXPECT_EQ(c.int16("II"), 0);
+  EXPECT_FALSE(c.next());
+  EXPECT_TRUE(c.ok()) << c.error();
+}
+
+TEST_F(TableStoreTest, GivenValuesWhenReadAsIntegersThenOutOfRangeAndNonNumbersAreRefused) {
+  struct Case {
+    const char* field;
+    Row::Value stored;
+    std::optional<int16_t> as16;
+    std::optional<int32_t> as32;
+  };
+  const std::vector<Case> cases = {
+      {"II", int64_t{32767}, 32767, 32767},
+      {"II", int64_t{32768}, std::nullopt, 32768},
+      {"II", int64_t{-32769}, std::nullopt, -32769},
+      {"II", int64_t{2147483648LL}, std::nullopt, std::nullopt},
+      {"MC", std::string("12"), 12, 12},  // an integer kept in a text field
+      {"MC", std::string("-7"), -7, -7},
+      {"MC", std::string(""), 0, 0},
+      {"MC", std::string("abc"), std::nullopt, std::nullopt},
+      {"MC", std::string("1.5"), std::nullopt, std::nullopt},
+      {"MC", std::string(" 3"), std::nullopt, std::nullopt},
+  };
+  const std::string path = dir + "/ints.pcgo";
+  {
+    SafeFileWriter w(path, templ);
+    ASSERT_TRUE(w.begin());
+    for (const auto& c : cases) {
+      Row r;
+      if (auto* n = std::get_if<int64_t>(&c.stored)) r.set(c.field, *n);
+      else r.set(c.field, std::get<std::string>(c.stored));
+      ASSERT_TRUE(w.store().append("TP", r));
+    }
+    ASSERT_TRUE(w.commit());
+  }
+  TableStore s;
+  ASSERT_TRUE(s.open(path));
+  auto cur = s.read("TP");
+  for (const auto& c : cases) {
+    ASSERT_TRUE(cur.next());
+    SCOPED_TRACE(cur.text(c.field));
+    EXPECT_EQ(cur.int16(c.field), c.as16);
+    EXPECT_EQ(cur.int32(c.field), c.as32);
+  }
+  EXPECT_TRUE(cur.ok());
+}
+
+TEST_F(TableStoreTest, GivenEmptiedTableWhenRowsAppendedAgainThenOnlyTheNewRowsInAppendOrder) {
+  const std::string path = file_with("a.pcgo", {"1", "2", "3", "4"});
+  {
+    SafeFileWriter w(path, path);  // an update of the file itself
+    ASSERT_TRUE(w.begin()) << w.error();
+    ASSERT_TRUE(w.store().delete_all("TP")) << w.store().last_error();
+    EXPECT_EQ(w.store().count("TP"), 0);
+    for (const char* mc : {"z", "y", "x"}) ASSERT_TRUE(w.store().append("TP", Row().set("MC", mc)));
+    ASSERT_TRUE(w.commit()) << w.error();
+  }
+  EXPECT_EQ(mcs_of(path), (std::vector<std::string>{"z", "y", "x"}));
+}
+
+TEST_F(TableStoreTest, GivenManyRowsWhenWrittenInOneTransactionThenAllOrNoneLand) {
+  const std::string path = file_with("many.pcgo", {});
+  std::vector<Row> rows;
+  for (int i = 0; i < 5000; ++i) rows.push_back(Row().set("II", i).set("MC", std::to_string(i)));
+
+  TableStore s;
+  ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
+  {
+    Transaction t(s);
+    ASSERT_TRUE(t.ok());
+    ASSERT_TRUE(s.append_all("TP", rows));
+    // dropped without commit: rolled back
+  }
+  EXPECT_EQ(s.count("TP"), 0);
+  ASSERT_TRUE(s.append_all("TP", rows)) << s.last_error();
+  EXPECT_FALSE(s.in_transaction());
+  EXPECT_EQ(s.count("TP"), 5000);
+  int i = 0;
+  auto c = s.read("TP");
+  while (c.next()) {
+    ASSERT_EQ(c.int32("II"), i);
+    ASSERT_EQ(c.text("MC"), std::to_string(i));
+    ++i;
+  }
+  EXPECT_EQ(i, 5000);
+}
+
+TEST_F(TableStoreTest, GivenRunTimeTableWhenCreatedThenListedWithItsFieldsAndUsable) {
+  const std::string path = file_with("course.PGNgx", {"root"});
+  {
+    SafeFileWriter w(path, path);
+    ASSERT_TRUE(w.begin());
+    TableStore& s = w.store();
+    ASSERT_TRUE(s.create_table("12QP", fields_ii_int({"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"})))
+        << s.last_error();
+    EXPECT_FALSE(s.create_table("12QP", fields_ii_int({"II"})));  // exists already
+    ASSERT_TRUE(s.append("12QP", Row().set("II", 1).set("FF", 1).set("MC", "")));
+    ASSERT_TRUE(w.commit());
+  }
+  TableStore s;
+  ASSERT_TRUE(s.open(path));
+  EXPECT_EQ(s.tables(), (std::vector<std::string>{"TP", "12QP"}));
+  EXPECT_EQ(s.fields("12QP"),
+            (std::vector<std::string>{"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"}));
+  EXPECT_TRUE(s.has_table("12QP"));
+  EXPECT_FALSE(s.has_table("12qp"));  // table names compare exactly
+  auto c = s.read("12QP");
+  ASSERT_TRUE(c.next());
+  EXPECT_EQ(c.int32("FF"), 1);
+  EXPECT_EQ(c.text("MC"), "");
+}
+
+TEST_F(TableStoreTest, GivenNamesThatAreNotPlainIdentifiersWhenUsedThenRefusedAndFileUnchanged) {
+  const std::string path = file_with("n.pcgo", {"keep"});
+  const std::string before = slurp(path);
+  TableStore s;
+  ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
+  const std::vector<std::string> bads = {"TP\"; DROP TABLE \"TP", "T P", "", "表", "x-y",
+                                        std::string(65, 'a')};
+  for (const std::string& bad : bads) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(s.create_table(bad, fields_ii_int({"II"})));
+    EXPECT_FALSE(s.create_table("OK", {{bad, FieldKind::Text}}));
+    EXPECT_FALSE(s.append("TP", Row().set(bad, "v")));
+    EXPECT_FALSE(s.append(bad, Row().set("MC", "v")));
+    EXPECT_FALSE(s.read(bad).ok());
+    EXPECT_FALSE(s.count(bad));
+    EXPECT_FALSE(s.delete_all(bad));
+    EXPECT_FALSE(s.last_error().empty());
+  }
+  EXPECT_FALSE(s.append("TP", Row().set("NOSUCH", "v")));  // unknown field
+  s.close();
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(mcs_of(path), std::vector<std::string>{"keep"});
+}
+
+TEST_F(TableStoreTest, GivenFileOpenedForReadingWhenWrittenThenRefused) {
+  const std::string path = file_with("ro.pcgo", {"keep"});
+  TableStore s;
+  ASSERT_TRUE(s.open(path));
+  EXPECT_FALSE(s.append("TP", Row().set("MC", "new")));
+  EXPECT_FALSE(s.delete_all("TP"));
+  s.close();
+  EXPECT_EQ(mcs_of(path), std::vector<std::string>{"keep"});
+}
+
+TEST_F(TableStoreTest, GivenFilesThatAreNotOursWhenOpenedThenErrorAndFileUntouched) {
+  const std::string good = slurp(file_with("good.pcgo", {"a", "b"}));
+  const std::string foreignDb = dir + "/foreign.db";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreignDb.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE TP (II INTEGER, MC TEXT)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;  // nullopt: do not create the file
+  };
+  std::string wal = good;  // ours, but in write-ahead-log form
+  wal[18] = wal[19] = 2;
+  std::string damaged = good;
+  for (size_t i = 4096; i < damaged.size(); ++i) damaged[i] = char(0xA5);  // page 2 onwards
+  const std::vector<Case> cases = {
+      {"missing.pcgo", std::nullopt},
+      {"empty.pcgo", std::string()},
+      {"text.pcgo", std::string("[Event \"x\"]\n1. e4 e5\n")},
+      {"picture.pcgo", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"header-only.pcgo", good.substr(0, 100)},
+      {"foreign.db", slurp(foreignDb)},  // SQLite, not ours
+      {"wal.pcgo", wal},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    if (c.bytes) {
+      spit(path, *c.bytes);
+    }
+    TableStore s;
+    EXPECT_FALSE(s.open(path));
+    EXPECT_FALSE(s.open(path, TableStore::Mode::ReadWrite));
+    EXPECT_FALSE(s.is_open());
+    EXPECT_FALSE(s.last_error().empty());
+    EXPECT_EQ(fs::exists(path), c.bytes.has_value());
+    if (c.bytes) {
+      EXPECT_EQ(slurp(path), *c.bytes);
+    }
+  }
+  // A damaged body opens (the header is fine) but reading it fails cleanly.
+  const std::string path = dir + "/damaged.pcgo";
+  spit(path, damaged);
+  TableStore s;
+  ASSERT_TRUE(s.open(path)) << s.last_error();
+  auto c = s.read("TP");
+  while (c.next()) {
+  }
+  EXPECT_FALSE(c.ok());
+}
+
+TEST_F(TableStoreTest, GivenOurFileWithoutTheTableWhenReadThenTheCallerGetsAnError) {
+  const std::string path = dir + "/bare.pcgo";
+  {
+    TableStore s;
+    ASSERT_TRUE(s.create_empty(path));
+    ASSERT_TRUE(s.create_table("QP", fields_ii_int({"II", "MC"})));
+    EXPECT_FALSE(s.create_empty(path));  // never over an existing file
+  }
+  TableStore s;
+  ASSERT_TRUE(s.open(path));
+  EXPECT_FALSE(s.has_table("TP"));
+  auto c = s.read("TP");
+  EXPECT_FALSE(c.next());
+  EXPECT_FALSE(c.ok());
+  EXPECT_FALSE(s.count("TP"));
+  EXPECT_FALSE(s.fields("TP"));
+  EXPECT_NE(s.last_error().find("TP"), std::string::npos);
+  auto q = s.read("QP");
+  EXPECT_FALSE(q.next());
+  EXPECT_TRUE(q.ok());
+  q.text("NOSUCH");  // an unknown field marks the cursor failed
+  EXPECT_FALSE(q.ok());
+}
+
+// ---- writing a whole file safely ----
+
+TEST_F(TableStoreTest, GivenCommittedWriterThenTargetReplacedKeepingItsModeAndNoTempLeft) {
+  const std::string path = file_with("save.pcgo", {"old"});
+  ::chmod(path.c_str(), 0640);
+  file_with("save.pcgo", {"new1", "new2"});
+  EXPECT_EQ(mcs_of(path), (std::vector<std::string>{"new1", "new2"}));
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"save.pcgo"});
+}
+
+TEST_F(TableStoreTest, GivenFailedOrAbandonedWriteThenOldFileIntactAndTempRemoved) {
+  const std::string path = file_with("keep.pcgo", {"old"});
+  const std::string before = slurp(path);
+  const auto write_new = [&](SafeFileWriter& w) {
+    ASSERT_TRUE(w.begin()) << w.error();
+    EXPECT_TRUE(fs::exists(w.temp_path()));
+    EXPECT_EQ(fs::path(w.temp_path()).parent_path(), fs::path(path).parent_path());
+    ASSERT_TRUE(w.store().delete_all("TP"));
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(w.store().append("TP", Row().set("MC", "new")));
+  };
+
+  {  // the final rename fails (a full disk, a vanished folder)
+    auto old = SafeFileWriter::set_rename_for_tests(
+        [](const std::string&, const std::string&) { return false; });
+    SafeFileWriter w(path, templ);
+    write_new(w);
+    EXPECT_FALSE(w.commit());
+    EXPECT_FALSE(w.error().empty());
+    SafeFileWriter::set_rename_for_tests(old);
+  }
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"keep.pcgo"});
+
+  {  // abandoned midway: dropped without commit
+    SafeFileWriter w(path, templ);
+    write_new(w);
+  }
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(folder_listing(), std::vector<std::string>{"keep.pcgo"});
+
+  // the writing process dies midway
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    SafeFileWriter w(path, templ);
+    bool ok = w.begin() && w.store().delete_all("TP");
+    for (int i = 0; ok && i < 1000; ++i) ok = w.store().append("TP", Row().set("MC", "new"));
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(mcs_of(path), std::vector<std::string>{"old"});
+}
+
+TEST_F(TableStoreTest, GivenBadTemplateOrTargetWhenBegunThenRefusedAndNothingWritten) {
+  const std::string path = file_with("t.pcgo", {"old"});
+  const std::string before = slurp(path);
+  spit(dir + "/notes.txt", "not a database");
+  fs::create_directory(dir + "/sub");
+  struct Case {
+    std::string target, base;
+  };
+  const std::vector<Case> cases = {
+      {path, dir + "/missing.ppgo"},
+      {path, dir + "/notes.txt"},
+      {dir + "/sub", templ},               // a folder in the way
+      {dir + "/nofolder/x.pcgo", templ},   // no such folder
+      {"", templ},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target + " from " + c.base);
+    SafeFileWriter w(c.target, c.base);
+    EXPECT_FALSE(w.begin());
+    EXPECT_FALSE(w.error().empty());
+    EXPECT_FALSE(w.commit());
+  }
+  EXPECT_EQ(slurp(path), before);
+  EXPECT_EQ(folder_listing(), (std::vector<std::string>{"notes.txt", "sub", "t.pcgo"}));
+}
+
+}  // namespace
