@@ -139,7 +139,7 @@ void TreeViewAdaptor::tree_removed(int) {
 
 void TreeViewAdaptor::tree_changed(int id) {
   const QModelIndex i = index_of(id);
-  if (i.isValid()) emit dataChanged(i, i);
+  if (i.isValid()) Q_EMIT dataChanged(i, i);
 }
 
 void TreeViewAdaptor::tree_expanded_changed(int id) { apply_expanded(id); }
@@ -184,16 +184,16 @@ void TreeViewAdaptor::on_view_expanded(const QModelIndex& index, bool expanded) 
   model_.set_expanded(id, expanded);
   const QString key = QString::fromStdString(model_.item(id).key);
   if (expanded)
-    emit itemExpanded(key);
+    Q_EMIT itemExpanded(key);
   else
-    emit itemCollapsed(key);
+    Q_EMIT itemCollapsed(key);
 }
 
 void TreeViewAdaptor::on_view_clicked(const QModelIndex& index) {
   const int id = id_of(index);
   if (!id) return;
   model_.select(id);
-  emit itemClicked(QString::fromStdString(model_.item(id).key));
+  Q_EMIT itemClicked(QString::fromStdString(model_.item(id).key));
 }
 
 }  // namespace pawnkin::app

@@ -7,10 +7,10 @@
 #include <QIcon>
 #include <QMap>
 #include <QPointer>
+#include <QTreeView>
 
 #include "shell/tree_model.h"
 
-class QTreeView;
 
 namespace pawnkin::app {
 
@@ -51,7 +51,7 @@ class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {
   void tree_expanded_changed(int id) override;
   void tree_selection_changed(int id) override;
 
- signals:
+ Q_SIGNALS:
   // The user clicked an item (left button), after the model's selection moved to it.
   void itemClicked(const QString& key);
   // The user expanded or collapsed an item, after the model took the change.

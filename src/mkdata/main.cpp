@@ -41,16 +41,18 @@ int main(int argc, char** argv) {
       {"pictures", make_pictures},
       {"sounds", make_sounds},
   };
-  QElapsedTimer clock;
-  clock.start();
+  QString timings;
   for (const auto& s : steps) {
+    QElapsedTimer clock;
+    clock.start();
     QString err;
     if (!s.run(src, out, &err)) {
       std::fprintf(stderr, "pawnkin-mkdata: %s: %s\n", s.name, qPrintable(err));
       return 1;
     }
+    timings += QString(" %1 %2 ms").arg(s.name).arg(clock.elapsed());
   }
-  std::printf("pawnkin-mkdata: %d files written, %d up to date (%lld ms)\n", out.written,
-              out.unchanged, static_cast<long long>(clock.elapsed()));
+  std::printf("pawnkin-mkdata: %d files written, %d up to date;%s\n", out.written, out.unchanged,
+              qPrintable(timings));
   return 0;
 }

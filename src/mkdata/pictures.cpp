@@ -1,9 +1,12 @@
-// The picture files of the data folder: the 24 square-coloured piece bitmaps,
-// the second scheme's kings and queens, the promotion pictures and the set-up
-// tools. All are drawn here; nothing is read from data/.
+// The picture files of the data folder, listed in data/pictures/pictures.txt
+// and drawn by piece_art.cpp: the square-coloured piece bitmaps, the second
+// scheme's kings and queens, the promotion pictures and the set-up tools.
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
+#include <functional>
 
 #include "mkdata.h"
 #include "piece_art.h"
@@ -15,81 +18,103 @@ namespace {
 // Pictures are drawn large so that they stay sharp on the largest board.
 constexpr int kPictureSize = 128;
 
-// Square colours of the board (the same numbers the board painter uses).
+// Square colours of the board (system colour numbers 65C3C8 and 6DA277).
 const QColor kLightSquare(0xC8, 0xC3, 0x65);
 const QColor kDarkSquare(0x77, 0xA2, 0x6D);
 
+using Draw = std::function<void(QPainter&)>;
+
 // Paints one picture: the background, then `draw` on the 100 x 100 grid.
-template <class Draw>
-QImage paint(const QColor& background, Draw draw) {
+QImage paint(const QColor& background, const Draw& draw) {
   QImage img(kPictureSize, kPictureSize, QImage::Format_RGB32);
   img.fill(background);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.scale(kPictureSize / 100.0, kPictureSize / 100.0);
   draw(p);
   p.end();
   return img;
 }
 
-QByteArray encode(const QImage& img, const char* format, int quality = -1) {
+bool piece_named(const QString& s, Piece* piece) {
+  static const char* const kNames[] = {"king", "queen", "rook", "knight", "bishop", "pawn"};
+  for (int i = 0; i < 6; ++i)
+    if (s == QLatin1String(kNames[i])) {
+      *piece = Piece(i + 1);
+      return true;
+    }
+  return false;
+}
+
+// One line "picture FILE KIND ARGS..." -> the drawing; false with `why` set
+// when the line asks for something we do not draw.
+bool parse_picture(const QStringList& t, QImage* img, QString* why) {
+  const QString& kind = t.value(2);
+  Piece piece{};
+  if (kind == "piece" && t.size() == 6 && piece_named(t[3], &piece) &&
+      (t[4] == "white" || t[4] == "black") && (t[5] == "light" || t[5] == "dark")) {
+    const bool white = t[4] == "white";
+    *img = paint(t[5] == "light" ? kLightSquare : kDarkSquare,
+                 [&](QPainter& p) { draw_piece(p, piece, white); });
+  } else if (kind == "character" && t.size() == 5 && (t[3] == "king" || t[3] == "queen") &&
+             (t[4] == "white" || t[4] == "black")) {
+    const bool king = t[3] == "king", white = t[4] == "white";
+    *img = paint(Qt::white, [&](QPainter& p) { draw_character(p, king, white); });
+  } else if (kind == "actor" && t.size() == 4 && piece_named(t[3], &piece)) {
+    *img = paint(Qt::white, [&](QPainter& p) {
+      draw_stage(p);
+      draw_piece(p, piece, true, true);
+    });
+  } else if (kind == "tool" && t.size() == 4 && (t[3] == "remove" || t[3] == "swap")) {
+    // shown beside the light-square pieces of the set-up panel
+    const bool remove = t[3] == "remove";
+    *img = paint(kLightSquare, [&](QPainter& p) { remove ? draw_remove_tool(p) : draw_swap_tool(p); });
+  } else {
+    *why = "unknown picture: " + t.mid(2).join(' ');
+    return false;
+  }
+  return true;
+}
+
+QByteArray encode(const QImage& img, const QString& file) {
+  const bool jpeg = file.endsWith(".jpg", Qt::CaseInsensitive);
   QByteArray bytes;
   QBuffer buf(&bytes);
   buf.open(QIODevice::WriteOnly);
-  img.save(&buf, format, quality);
+  img.save(&buf, jpeg ? "JPG" : "BMP", jpeg ? 92 : -1);
   return bytes;
 }
 
 }  // namespace
 
-bool make_pictures(const QString&, Output& out, QString* err) {
-  static const char* const kPieceNames[] = {"王", "后", "车", "马", "象", "兵"};
-  for (int white = 1; white >= 0; --white) {
-    for (int lightSquare = 0; lightSquare <= 1; ++lightSquare) {
-      for (int i = 0; i < 6; ++i) {
-        const QString name = QString::fromUtf8(white ? "白棋" : "黑棋") +
-                             QString::fromUtf8(lightSquare ? "白格" : "黑格") +
-                             QString::fromUtf8(kPieceNames[i]) + ".bmp";
-        const QImage img = paint(lightSquare ? kLightSquare : kDarkSquare, [&](QPainter& p) {
-          draw_piece(p, Piece(i + 1), white != 0);
-        });
-        if (img.isNull() || !out.put(out.sys(name), encode(img, "BMP"), err)) return false;
-      }
-    }
+bool make_pictures(const QString& sourceDataDir, Output& out, QString* err) {
+  QFile f(sourceDataDir + "/pictures/pictures.txt");
+  if (!f.open(QIODevice::ReadOnly)) {
+    *err = "cannot read " + f.fileName();
+    return false;
   }
-
-  // second scheme: kings and queens as picture-book characters
-  const struct {
-    const char* file;
-    bool king, white;
-  } characters[] = {
-      {"atm.JPG", true, true},
-      {"myy.JPG", false, true},
-      {"htl.JPG", true, false},
-      {"htll.JPG", false, false},
-  };
-  for (const auto& c : characters) {
-    const QImage img = paint(Qt::white, [&](QPainter& p) { draw_character(p, c.king, c.white); });
-    if (!out.put(out.sys(c.file), encode(img, "JPG", 92), err)) return false;
+  const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+  for (int ln = 1; ln <= lines.size(); ++ln) {
+    const QString line = lines[ln - 1].trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const QStringList t = line.split(QChar(' '), Qt::SkipEmptyParts);
+    const auto fail = [&](const QString& why) {
+      *err = QString("pictures.txt line %1: %2").arg(ln).arg(why);
+      return false;
+    };
+    if (t[0] != "picture" || t.size() < 3) return fail("expected: picture FILE KIND ...");
+    const QString& file = t[1];
+    if (file.contains('/') || file.contains('\\') || file.startsWith('.') ||
+        !(file.endsWith(".bmp", Qt::CaseInsensitive) || file.endsWith(".jpg", Qt::CaseInsensitive)))
+      return fail("a picture is a plain file name ending in .bmp or .JPG: " + file);
+    QImage img;
+    QString why;
+    if (!parse_picture(t, &img, &why)) return fail(why);
+    const QByteArray bytes = encode(img, file);
+    if (bytes.isEmpty()) return fail("cannot encode " + file);
+    if (!out.put(out.sys(file), bytes, err)) return false;
   }
-
-  // promotion pictures 2..5 (queen, rook, knight, bishop): the pieces as actors
-  // with faces, on the characters' stage
-  const Piece promotion[] = {Piece::Queen, Piece::Rook, Piece::Knight, Piece::Bishop};
-  for (int i = 0; i < 4; ++i) {
-    const QImage img = paint(Qt::white, [&](QPainter& p) {
-      draw_stage(p);
-      draw_piece(p, promotion[i], true, true);
-    });
-    if (!out.put(out.sys(QString::number(i + 2) + ".bmp"), encode(img, "BMP"), err)) return false;
-  }
-
-  // set-up tools, shown beside the light-square pieces of the set-up panel
-  const QImage remove = paint(kLightSquare, [](QPainter& p) { draw_remove_tool(p); });
-  const QImage swap = paint(kLightSquare, [](QPainter& p) { draw_swap_tool(p); });
-  return out.put(out.sys("删除棋子.bmp"), encode(remove, "BMP"), err) &&
-         out.put(out.sys("棋子反色.bmp"), encode(swap, "BMP"), err);
+  return true;
 }
 
 }  // namespace pawnkin::mkdata

@@ -44,10 +44,11 @@ std::string piece_picture_name(int colour, int piece, bool squareLight, int sche
 ScreenSquare square_at(int cellSize, double px, double py) {
   if (cellSize <= 0 || !std::isfinite(px) || !std::isfinite(py)) return {-1, -1};
   const double c = cellSize;
-  // Far-away points are held to just outside the margin so they never overflow.
-  const auto step = [c](double v) {
-    return int(std::clamp(std::floor((v - c / 2) / c) + 1, -1.0, 10.0));
-  };
+  // floor((v - c/2) / c) + 1 inside the cells; a point exactly on a grid line
+  // counts to the cell above or left of it, so (30, 30) at cell size 60 is
+  // margin and (60, 510) is a1. Far-away points are held just outside the
+  // margin so they never overflow.
+  const auto step = [c](double v) { return int(std::clamp(std::ceil((v - c / 2) / c), -1.0, 10.0)); };
   ScreenSquare s;
   s.x = step(px);
   s.y = std::clamp(9 - step(py), -1, 10);

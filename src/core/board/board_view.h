@@ -56,8 +56,9 @@ inline bool square_is_light(int x, int y) { return (x + y) % 2 != 0; }
 std::string piece_picture_name(int colour, int piece, bool squareLight, int scheme);
 
 // The screen square under a point of the board picture with the given cell
-// size: x := floor((px - c/2)/c) + 1, y := 9 - (floor((py - c/2)/c) + 1). Values
-// 0 or 9 are the margin; points outside the picture give values beyond 0..9.
+// size: x := floor((px - c/2)/c) + 1, y := 9 - (floor((py - c/2)/c) + 1), where a
+// point exactly on a grid line belongs to the cell above or left of it. Values
+// 0 or 9 are the margin; points outside the picture give -1 or 10.
 struct ScreenSquare {
   int x = 0, y = 0;
   bool on_board() const { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }

@@ -347,9 +347,9 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
             break;
           }
         }
-        if (dots == 0 && k < w.size()) {
-          // Digits glued to letters: no number, no move we could read.
-          push(PgnTokenKind::Move, at, pgn_clean_move(w));
+        if (dots == 0) {
+          // A bare number is no marker; digits glued to letters are no move we could read.
+          if (k < w.size()) push(PgnTokenKind::Move, at, pgn_clean_move(w));
           break;
         }
         PgnToken t{PgnTokenKind::MoveNumber};

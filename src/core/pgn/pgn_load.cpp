@@ -111,7 +111,8 @@ class MoveReader {
 
   // Where a variation branches off: at the node of the line it was written in
   // whose next move has the variation's first move number; without a number
-  // that fits, it is an alternative to the move written before it.
+  // that fits, it is an alternative to the move written before it. -1 when
+  // its number lies beyond the end of that line (the variation is skipped).
   int start_node(const LineJob& job) const {
     const PgnToken* head = job.first < job.last && job.first < t_.size() ? &t_[job.first] : nullptr;
     if (head && head->kind == PgnTokenKind::MoveNumber) {
@@ -120,6 +121,17 @@ class MoveReader {
       if (want >= base_ && want <= have) {
         int n = job.after;
         for (std::int64_t k = have; k > want && n > 1; --k) n = rec_.node(n).FF;
+        return n;
+      }
+      if (want > have && job.afterMove) {
+        // Numbered beyond the move before it: further along the same line,
+        // which is the first child of each of its moves.
+        int n = job.after;
+        for (std::int64_t k = have; k < want; ++k) {
+          const std::vector<int> kids = parse_child_list(rec_.node(n).ZZ);
+          if (kids.empty()) return -1;
+          n = kids.front();
+        }
         return n;
       }
     }
@@ -134,7 +146,10 @@ class MoveReader {
       const LineJob job = jobs_.front();
       jobs_.pop_front();
       const int from = start_node(job);
-      if (from < 1 || from > rec_.NodeCount) continue;
+      if (from < 1 || from > rec_.NodeCount) {
+        ++read_.skippedVariations;
+        continue;
+      }
       if (variationsAt_[std::size_t(from)] >= kMaxVariationsAtNode) {
         ++read_.skippedVariations;
         continue;

@@ -25,7 +25,7 @@ constexpr int kMaxPgnNodes = 32000;
 struct PgnMovesRead {
   int moves = 0;                // nodes made
   int cutLines = 0;             // lines cut at kMaxLinePlies
-  int skippedVariations = 0;    // variations beyond kMaxVariationsAtNode
+  int skippedVariations = 0;    // beyond kMaxVariationsAtNode, or numbered past their line's end
   bool tooLarge = false;        // reading stopped at kMaxPgnNodes
   bool unclosedComment = false; // a "{" was never closed; the rest was a comment
 };

@@ -134,6 +134,10 @@ std::string san_to_move(Position& p, const LineContext& line, const std::string&
   }
 
   if (!on_board(from.x, from.y) || !on_board(to.x, to.y)) return {};
+  // The legality test leaves the target's colour to its callers: a move onto
+  // one's own piece only comes from a damaged PGN and is not resolved.
+  const SquareContent& target = p.live(to.x, to.y);
+  if (target.piece != 0 && target.colour == side) return {};
   if (!test_move_silent(p, line, from.x, from.y, to.x, to.y)) return {};
   std::string text = square_text(from.x, from.y) + square_text(to.x, to.y);
   if (promo) text += char('0' + promo);

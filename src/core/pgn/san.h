@@ -15,7 +15,8 @@ namespace pawnkin {
 // may stay. Every resolution is confirmed by test_move_silent, which reads the
 // record's line (`line`) for castling. A wrong disambiguation letter on a move
 // that only one piece can make is ignored; a promotion written without "="
-// ("e8Q") is not resolved. Changes layer 2 and the attack map, never layer 1.
+// ("e8Q") is not resolved, nor is a move onto a square held by the side's own
+// piece (only a damaged PGN has one). Changes layer 2 and the attack map, never layer 1.
 std::string san_to_move(Position& p, const LineContext& line, const std::string& san);
 
 // The SAN as a PGN gives it, with "+", "#", "-" and "*" removed.

@@ -76,14 +76,16 @@ TEST(BoardMapping, TransformsMatchTheirTableAndUndoThemselves) {
 TEST(BoardMapping, PointsBecomeScreenSquares) {
   struct Case { double px, py; int x, y; bool on; };
   const Case cases[] = {
-      {30, 30, 0, 9, false},     // top-left margin
-      {60, 510, 1, 1, true},     // a1
-      {29.9, 450, 0, 1, false},  // just left of a1
-      {89.9, 450, 1, 1, true},   // a1's right edge
-      {90, 450, 2, 1, true},     // b1
-      {510, 30, 9, 9, false},    // top-right margin
-      {509.9, 30, 8, 9, false},
-      {450, 89.9, 8, 8, true},   // h8
+      {30, 30, 0, 9, false},      // top-left margin
+      {30.1, 30.1, 1, 8, true},   // a8
+      {60, 510, 1, 1, true},      // a1, on its lower edge
+      {60, 510.1, 1, 0, false},   // bottom margin
+      {60, 480, 1, 1, true},      // a1's centre
+      {90, 480, 1, 1, true},      // the line between a1 and b1
+      {90.1, 480, 2, 1, true},    // b1
+      {510.1, 30.1, 9, 8, false}, // right margin
+      {509.9, 30.1, 8, 8, true},  // h8
+      {5, 5, 0, 9, false},
       {-1e12, 1e12, -1, -1, false},  // far outside: held just beyond the margin
   };
   for (const Case& c : cases) {
@@ -215,7 +217,7 @@ TEST_F(BoardViewTest, PieceSquareDrawsPictureByMappedSquareSchemeAndSwap) {
       {0, false, 0, 1, 1, kWhite, kRook, 30, 450, "白棋黑格车.bmp"},
       {0, false, 0, 1, 8, kBlack, kRook, 30, 30, "黑棋白格车.bmp"},
       {0, true, 0, 5, 1, kWhite, kKing, 270, 450, "黑棋黑格王.bmp"},   // colour swap
-      {0, true, 0, 4, 8, kBlack, kQueen, 210, 30, "白棋白格后.bmp"},
+      {0, true, 0, 4, 8, kBlack, kQueen, 210, 30, "白棋黑格后.bmp"},
       {1, false, 0, 1, 1, kWhite, kRook, 30, 30, "白棋白格车.bmp"},    // shown on a8: light
       {2, false, 0, 1, 1, kWhite, kRook, 450, 450, "白棋白格车.bmp"},  // shown on h1: light
       {3, false, 0, 1, 1, kWhite, kRook, 450, 30, "白棋黑格车.bmp"},   // shown on h8: dark
@@ -274,7 +276,7 @@ TEST_F(BoardViewTest, ShowPositionRebuildsFromTheNodesKey) {
   d.board.print_yuan_font(3, 3, kDotRed, "", 1);
   d.board.SHOW_JB(2, 1);
   EXPECT_EQ(jlbz_XX(d.pos), "5111,5826,");
-  EXPECT_EQ(image_names(), (std::vector<std::string>{"白棋白格王.bmp", "黑棋白格兵.bmp"}));
+  EXPECT_EQ(image_names(), (std::vector<std::string>{"白棋黑格王.bmp", "黑棋白格兵.bmp"}));
   EXPECT_TRUE(items(DrawItem::Dot).empty());
 
   // A non-root node with an empty key keeps the board but redraws it.
@@ -327,7 +329,9 @@ TEST_F(BoardViewTest, PieceSchemeMenusCheckAndRedraw) {
   EXPECT_EQ(d.board.PieceScheme, 0);
   EXPECT_TRUE(d.ctl.menu_set_qzfa_mr.checked);
   EXPECT_FALSE(d.ctl.menu_set_qzfa_2t.checked);
-  EXPECT_EQ(std::count(image_names().begin(), image_names().end(), "atm.JPG"), 0);
+  const auto after = image_names();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "atm.JPG"), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "白棋黑格王.bmp"), 1);
   EXPECT_EQ(d.ctl.menu_set_qzfa_2t.text, "第2方案");
 }
 
@@ -457,7 +461,7 @@ TEST_F(BoardViewTest, PaintedPictureHasTheListsColours) {
   EXPECT_EQ(at(240, 480), qc(kLightSquare));  // d1 without its picture file
   EXPECT_EQ(at(180, 240), qc(kDotCyan));      // c5's dot centre
   EXPECT_EQ(at(180 + 6, 240), qc(kDotCyan));  // inside the radius of 9
-  EXPECT_EQ(at(180 + 12, 240), qc(kLightSquare));
+  EXPECT_EQ(at(180 + 12, 240), qc(kDarkSquare));  // beyond it: c5 is dark
   EXPECT_EQ(at(3, 3), qc(kMarginColour));
 }
 

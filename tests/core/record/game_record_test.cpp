@@ -164,8 +164,10 @@ TEST(GameRecordTest, ALargeSubtreeIsFreedWhole) {
   }
   const int total = r.NodeCount;
   EXPECT_EQ(delete_NODE(r, top), total - 2);
-  for (int s = 2; s <= total; ++s)
-    if (s != keep) ASSERT_TRUE(r.node(s).is_free()) << s;
+  for (int s = 2; s <= total; ++s) {
+    if (s == keep) continue;
+    ASSERT_TRUE(r.node(s).is_free()) << s;
+  }
   EXPECT_FALSE(r.node(keep).is_free());
   EXPECT_FALSE(r.node(1).is_free());
   EXPECT_EQ(r.node(1).ZZ, std::to_string(keep) + ",");

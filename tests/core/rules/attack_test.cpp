@@ -102,7 +102,7 @@ TEST(KingSafety, GivenAnyMoveThenTheAttackMapIsLeftAsItWas) {
   const AttackMap before = p.attack;
   EXPECT_EQ(check_king_safety(p, 5, 2, 4, 3, 1), KingSafety::PieceExposesKing);
   EXPECT_EQ(check_king_safety(p, 5, 1, 4, 1, 1), KingSafety::Safe);
-  EXPECT_EQ(check_king_safety(p, 5, 1, 5, 2, 1), KingSafety::Safe);
+  EXPECT_EQ(check_king_safety(p, 5, 1, 5, 2, 1), KingSafety::KingWalksIntoCheck);
   EXPECT_TRUE(p.attack == before);
 }
 

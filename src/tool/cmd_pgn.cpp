@@ -1,0 +1,104 @@
+// pawnkin-tool replay FILE.pgn: every game of the collection replayed along its
+// main line (the first child at every node), as the program replays it. One
+// line a game:
+//   number TAB plies TAB placement placement ...[TAB unresolved SAN]
+// where each placement is the FEN placement field after one ply, and the last
+// field names the move at which the line stopped because it could not be
+// resolved. A game that cannot be opened is reported on stderr and skipped.
+#include <cstdio>
+#include <string>
+
+#include "command.h"
+#include "pgn/fen.h"
+#include "pgn/pgn_cut.h"
+#include "pgn/pgn_load.h"
+#include "pgn/pgn_resolve.h"
+
+namespace pawnkin::tool {
+namespace {
+
+bool has_extension(const std::string& path, const char* ext) {
+  const std::string e = ext;
+  if (path.size() < e.size()) return false;
+  std::string tail = path.substr(path.size() - e.size());
+  for (char& c : tail)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return tail == e;
+}
+
+// The replay line of one game (without its number), or false with the reason.
+bool replay_game(const std::string& text, std::string& out, std::string& why) {
+  PgnGame g = pgn_load_game(text);
+  if (!g.ok) {
+    why = g.message;
+    return false;
+  }
+  GameRecord& rec = g.record;
+  Position p = g.start;
+  LineContext line;
+  line.rootSide = rec.node(1).FF == kBlack ? kBlack : kWhite;
+  std::string placements;
+  std::string unresolved;
+  int plies = 0;
+  int node = 1;
+  for (;;) {
+    const std::vector<int> kids = parse_child_list(rec.node(node).ZZ);
+    if (kids.empty() || !rec.valid_slot(kids.front())) break;
+    RecordNode& child = rec.node(kids.front());
+    const std::string mov = resolve_child_move(p, line, child);
+    if (mov.empty() || !play_move_text(p, line, mov)) {
+      unresolved = child.MOV2.empty() ? child.MOV : child.MOV2;
+      break;
+    }
+    child.MOV = mov;
+    line.moves.push_back(mov);
+    if (!placements.empty()) placements += ' ';
+    placements += fen_placement(p);
+    ++plies;
+    node = kids.front();
+  }
+  out = std::to_string(plies) + '\t' + placements;
+  if (!unresolved.empty()) out += "\tunresolved " + unresolved;
+  return true;
+}
+
+int run_replay(const std::vector<std::string>& args) {
+  if (args.size() != 1) {
+    std::fprintf(stderr, "usage: pawnkin-tool replay FILE.pgn\n");
+    return 2;
+  }
+  const std::string& path = args[0];
+  if (!has_extension(path, ".pgn")) {
+    std::fprintf(stderr, "replay: only .pgn collections can be replayed yet: %s\n", path.c_str());
+    return 2;
+  }
+  PgnFileRead file = read_pgn_file(path);
+  if (!file.opened) {
+    std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(), file.error.c_str());
+    return 1;
+  }
+  if (!file.complete && !file.limitReached)
+    std::fprintf(stderr, "replay: reading %s stopped early: %s\n", path.c_str(), file.error.c_str());
+  if (file.limitReached)
+    std::fprintf(stderr, "replay: only the first %zu games of %s are read\n", kMaxPgnGames, path.c_str());
+
+  static char buffer[1 << 16];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  std::string out, why;
+  for (std::size_t i = 0; i < file.games.size(); ++i) {
+    if (!replay_game(file.games[i], out, why)) {
+      std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
+      continue;
+    }
+    std::string lineText = std::to_string(i + 1) + '\t' + out + '\n';
+    std::fwrite(lineText.data(), 1, lineText.size(), stdout);
+    std::string().swap(file.games[i]);  // the text is no longer needed
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+const Registrar reg{{"replay", "replay FILE.pgn          every game's main line replayed: plies and placements", run_replay}};
+
+}  // namespace
+}  // namespace pawnkin::tool

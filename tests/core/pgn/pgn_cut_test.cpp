@@ -1,0 +1,143 @@
+// Cutting a collection into game texts: at "[Event " lines with the tag lines
+// above them, at tag sections when there is no Event tag at all; the same
+// games whatever the pieces the text arrives in; reading files piece by piece.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pgn/pgn_cut.h"
+
+namespace pawnkin {
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(PAWNKIN_FIXTURES) + "/pgn/" + name; }
+
+struct CutCase {
+  const char* name;
+  std::string text;
+  std::vector<std::string> games;
+};
+
+class CutTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutTest, GivenCollectionWhenCutWholeThenGamesAreTheExpectedTexts) {
+  EXPECT_EQ(cut_pgn_games(GetParam().text), GetParam().games);
+}
+
+// The seams between pieces never change the result (the reader gets the file
+// in pieces, and a game may straddle any number of them).
+TEST_P(CutTest, GivenCollectionWhenFedInPiecesThenSameGames) {
+  const std::string& text = GetParam().text;
+  for (std::size_t piece : {1u, 2u, 3u, 7u, 13u, 64u}) {
+    PgnCutter c;
+    for (std::size_t i = 0; i < text.size(); i += piece) c.feed(std::string_view(text).substr(i, piece));
+    c.finish();
+    EXPECT_EQ(c.games(), GetParam().games) << "pieces of " << piece;
+  }
+}
+
+const std::string kG1 = "[Event \"a\"]\n[White \"W\"]\n\n1. e4 e5 1-0\n\n";
+const std::string kG2 = "[Event \"b\"]\n\n1. d4 *\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutTest,
+    ::testing::Values(
+        CutCase{"two_games", kG1 + kG2, {kG1, kG2}},
+        CutCase{"text_before_first_game_is_dropped", "{file comment}\nnotes\n\n" + kG1 + kG2, {kG1, kG2}},
+        // Event inside a comment or later on a line cuts nothing.
+        CutCase{"event_not_at_line_start",
+                "[Event \"a\"]\n\n1. e4 {see [Event \"x\"] here} e5 *\n" + kG2,
+                {"[Event \"a\"]\n\n1. e4 {see [Event \"x\"] here} e5 *\n", kG2}},
+        CutCase{"indented_event_line", kG1 + "  [Event \"b\"]\n1. d4 *\n", {kG1, "  [Event \"b\"]\n1. d4 *\n"}},
+        // A tag written above the Event tag belongs to its game, not the one before.
+        CutCase{"tag_above_event",
+                "[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n[Termination \"draw\"]\n[Event \"b\"]\n\n1. d4 *\n",
+                {"[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n", "[Termination \"draw\"]\n[Event \"b\"]\n\n1. d4 *\n"}},
+        // A game that lost its Event tag stays with the game before it.
+        CutCase{"game_without_event_joins_previous", kG1 + "[White \"X\"]\n\n1. c4 *\n\n" + kG2,
+                {kG1 + "[White \"X\"]\n\n1. c4 *\n\n", kG2}},
+        CutCase{"no_event_tags_cut_at_tag_sections",
+                "{intro}\n\n[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 *\n",
+                {"[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n", "[ECO \"A01\"]\n\n1. b3 *\n"}},
+        CutCase{"bare_movetext_is_one_game", "1. e4 e5 *\n", {"1. e4 e5 *\n"}},
+        CutCase{"last_game_without_line_break", kG1 + "[Event \"b\"]\n1. d4", {kG1, "[Event \"b\"]\n1. d4"}},
+        CutCase{"bracket_line_that_is_no_tag", "[Event \"a\"]\n[not a tag]\n1. e4 *\n", {"[Event \"a\"]\n[not a tag]\n1. e4 *\n"}},
+        CutCase{"blank_only", " \n\n\t\n", {}},
+        CutCase{"empty", "", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CutLimits, GivenMoreGamesThanTheLimitThenTheFirst99990AreTaken) {
+  std::string text;
+  for (std::size_t i = 0; i < kMaxPgnGames + 5; ++i) text += "[Event \"\"]\n*\n";
+  PgnCutter c;
+  c.feed(text);
+  c.finish();
+  EXPECT_EQ(c.games().size(), kMaxPgnGames);
+  EXPECT_TRUE(c.full());
+}
+
+// Opening-line files are recognised by the absence of Event tags; a large one
+// is still listed while it is read, once enough tag sections showed no Event.
+TEST(CutLimits, GivenLargeFileWithoutEventTagsThenGamesAppearBeforeTheEnd) {
+  PgnCutter c;
+  for (std::size_t i = 0; i < kSectionsBeforeNoEventMode + 10; ++i) c.feed("[ECO \"A00\"]\n\n1. b4 *\n\n");
+  EXPECT_GE(c.games().size(), kSectionsBeforeNoEventMode);
+  EXPECT_TRUE(c.by_tag_sections());
+  c.finish();
+  EXPECT_EQ(c.games().size(), kSectionsBeforeNoEventMode + 10);
+}
+
+struct FileCase {
+  const char* file;
+  std::size_t games;
+  std::string firstGameStart;
+  bool byTagSections;
+  TextEncoding enc;
+};
+
+TEST(ReadPgnFile, GivenFixturesWhenReadInSmallPiecesThenGamesDecodedAndCut) {
+  const FileCase cases[] = {
+      {"gbk.pgn", 2, "[Event \"全国少儿象棋赛\"]\n[Site \"北京\"]", false, TextEncoding::Gb18030},
+      {"utf8_bom_crlf.pgn", 2, "[Event \"Café\"]\n[White \"Müller\"]\n", false, TextEncoding::Utf8},
+      {"cr_only.pgn", 2, "[Event \"Old Mac\"]\n[White \"A\"]\n", false, TextEncoding::Ascii},
+      {"no_event.pgn", 3, "[ECO \"A00\"]\n[Opening \"Polish (Sokolsky) opening\"]\n", true, TextEncoding::Ascii},
+  };
+  for (const FileCase& c : cases) {
+    int calls = 0;
+    PgnFileRead r = read_pgn_file(
+        fixture(c.file), [&](const PgnReadProgress& p, const std::vector<std::string>&) {
+          ++calls;
+          EXPECT_LE(p.bytesRead, p.fileSize);
+          return true;
+        },
+        16);
+    EXPECT_TRUE(r.opened && r.complete) << c.file;
+    ASSERT_EQ(r.games.size(), c.games) << c.file;
+    EXPECT_EQ(r.games[0].substr(0, c.firstGameStart.size()), c.firstGameStart) << c.file;
+    EXPECT_EQ(r.byTagSections, c.byTagSections) << c.file;
+    EXPECT_EQ(r.encoding, c.enc) << c.file;
+    EXPECT_GT(calls, 2) << c.file;
+  }
+  // The Ctrl-Z at the end of the CR-only file is gone.
+  PgnFileRead r = read_pgn_file(fixture("cr_only.pgn"));
+  EXPECT_EQ(r.games.back(), "[Event \"Old Mac\"]\n[White \"C\"]\n\n1. c4 *\n");
+}
+
+TEST(ReadPgnFile, GivenStopFromProgressThenGamesSoFarKept) {
+  PgnFileRead r = read_pgn_file(
+      fixture("no_event.pgn"), [](const PgnReadProgress&, const std::vector<std::string>&) { return false; }, 8);
+  EXPECT_TRUE(r.opened);
+  EXPECT_FALSE(r.complete);
+  EXPECT_FALSE(r.error.empty());
+}
+
+TEST(ReadPgnFile, GivenMissingFileThenNotOpenedWithReason) {
+  PgnFileRead r = read_pgn_file(fixture("does_not_exist.pgn"));
+  EXPECT_FALSE(r.opened);
+  EXPECT_TRUE(r.games.empty());
+  EXPECT_FALSE(r.error.empty());
+}
+
+}  // namespace
+}  // namespace pawnkin
