@@ -23,14 +23,16 @@ for a in "$@"; do
 done
 command -v sqlite3 >/dev/null || { echo "needs the sqlite3 shell (apt-get install sqlite3)" >&2; exit 1; }
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAWNKIN_TESTS=OFF -DPAWNKIN_BENCH=ON >/dev/null
-fi
-cmake --build "$build" --target bench_table_store -j2 >/dev/null
-bench="$build/bench/bench_table_store"
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPAWNKIN_TESTS=OFF -DPAWNKIN_BENCH=ON \
+    >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
+fi
+cmake --build "$build" --target bench_table_store -j2 >"$work/build.log" 2>&1 ||
+  { cat "$work/build.log" >&2; exit 1; }
+bench="$build/bench/bench_table_store"
 "$bench" --emit "$work"
 
 now() { date +%s%N; }

@@ -21,9 +21,10 @@ constexpr int kDefaultSize = 720;  // picture side in pixels: 80-pixel squares
 constexpr int kMinSize = 90;
 constexpr int kMaxSize = 4500;
 
+// N is the picture's side in pixels, rounded to a whole number of squares.
 const char* const kUsage =
-    "render-board OUT.png|OUT.bmp [--size N] [--scheme 0|1]   draw the initial position; N is the "
-    "picture's side in pixels (90..4500, rounded to 9 squares' width; default 720)";
+    "render-board OUT.png|OUT.bmp [--size N] [--scheme 0|1]   the initial position as a picture "
+    "N pixels square (90..4500, default 720)";
 
 bool parse_int(const std::string& s, int& out) {
   if (s.empty() || s.size() > 6) return false;

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, BoardPressReachesTheCoreInPictureCoordinates) {
       {Qt::LeftButton, Qt::NoModifier, {60, 510}, 1, 0},
       {Qt::RightButton, Qt::ShiftModifier, {30, 30}, 2, 1},
       {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, {123, 45}, 1, 6},
-      {Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, {0, 0}, 4, 7},
+      {Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, {1, 2}, 4, 7},
   };
   auto* board = part<BoardWidget>("Picturego");
   int count = d().lastBoardPress.count;

@@ -15,7 +15,7 @@ struct DrawItem {
   // Box: rectangle (x, y, w, h) filled with `fill` when `filled`, outlined with `line`.
   // Image: the picture file `image` stretched to (x, y, w, h); a missing file draws nothing.
   // Dot: filled circle, centre (x, y), radius w, in `fill` with outline `line`;
-  //      an optional label `text` with its top-left corner at (textX, textY).
+  //      an optional black label `text` with its top-left corner at (textX, textY).
   // Text: `text` in colour `line`; centred in the box (x, y, w, h) when `centred`,
   //       else with its top-left corner at (textX, textY).
   enum Kind { Clear, Box, Image, Dot, Text } kind = Box;

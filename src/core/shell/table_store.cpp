@@ -498,11 +498,6 @@ bool TableStore::append(std::string_view table, const Row& row) {
 
 bool TableStore::append_all(std::string_view table, const std::vector<Row>& rows) {
   if (!db_) return fail("no database open");
-  if (in_transaction()) {
-    for (const Row& r : rows)
-      if (!append(table, r)) return false;
-    return true;
-  }
   Transaction t(*this);
   if (!t.ok()) return false;
   for (const Row& r : rows)

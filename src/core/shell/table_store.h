@@ -185,21 +185,27 @@ class TableStore {
   std::vector<std::string> insFields_;
 };
 
-// A transaction for a scope: rolled back unless commit() was called.
+// A transaction for a scope: rolled back unless commit() was called. Inside
+// a transaction that is open already (a SafeFileWriter's), it joins that one
+// and leaves committing to its owner.
 class Transaction {
  public:
-  explicit Transaction(TableStore& s) : s_(s), ok_(s.begin()) {}
+  explicit Transaction(TableStore& s)
+      : s_(s), owner_(!s.in_transaction()), ok_(!owner_ || s.begin()) {}
   ~Transaction() {
-    if (ok_ && !done_) s_.rollback();
+    if (owner_ && ok_ && !done_) s_.rollback();
   }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
   bool ok() const { return ok_; }
   bool commit() {
     done_ = true;
-    return ok_ && s_.commit();
+    return ok_ && (!owner_ || s_.commit());
   }
 
  private:
   TableStore& s_;
+  bool owner_;
   bool ok_;
   bool done_ = false;
 };
