@@ -15,14 +15,24 @@ using namespace pawnkin;
 
 namespace {
 
-const std::string& input_path() {
-  static const std::string path = [] {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("pawnkin-fuzz-" + std::to_string(::getpid()));
+// One file in a folder of this process's own, removed when the fuzzer ends.
+struct InputFile {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("pawnkin-fuzz-" + std::to_string(::getpid()));
+  std::string path;
+  InputFile() {
     std::filesystem::create_directories(dir);
-    return (dir / "input.pcgo").string();
-  }();
-  return path;
+    path = (dir / "input.pcgo").string();
+  }
+  ~InputFile() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+const std::string& input_path() {
+  static const InputFile file;
+  return file.path;
 }
 
 }  // namespace

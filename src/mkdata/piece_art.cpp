@@ -75,7 +75,7 @@ void shadow(QPainter& p) {
   p.restore();
 }
 
-// The stand every piece but the knight shares: a plinth and a wide base.
+// The stand every piece shares: a plinth and a wide base.
 void stand(QPainter& p, const Ink& k, qreal plinthHalf = 19) {
   shape(p, rounded(50 - plinthHalf, 69, 50 + plinthHalf, 78, 3), k);
   shape(p, rounded(24, 76, 76, 87, 4.5), k);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "mkdata.h"
@@ -187,7 +188,8 @@ void add_note(std::vector<double>& out, std::size_t at, Voice voice, double hz, 
       case Voice::Soft: {
         const double vib = t > 0.15 ? 1.0 + 0.003 * std::sin(2 * kPi * 5 * t) : 1.0;
         phase += 2 * kPi * hz * vib / kRate;
-        double env = attack(t, 0.02) * (t < 0.1 ? 1.0 - 2.5 * (t - 0.02) * (t > 0.02) : 0.8);
+        // rises in 20 ms, settles from full to 0.8 by 100 ms
+        double env = attack(t, 0.02) * (1.0 - 0.2 * std::clamp((t - 0.02) / 0.08, 0.0, 1.0));
         if (t > held) env *= std::max(0.0, 1.0 - (t - held) / 0.12);
         v = 0.24 * env * (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
         break;
@@ -232,18 +234,22 @@ void add_note(std::vector<double>& out, std::size_t at, Voice voice, double hz, 
 // Renders a clip to 16-bit samples: the tracks mixed, a little room echo,
 // peaks at about -2 dB, gentle fades at both ends.
 bool render(const Clip& c, std::vector<std::int16_t>* pcm, QString* err) {
-  std::vector<double> mix;
   const double secondsPerBeat = 60.0 / c.bpm;
+  for (const Track& tr : c.tracks) {
+    double beats = 0;
+    for (const Note& n : tr.notes) beats += n.beats;
+    if (beats * secondsPerBeat > kMaxClipSeconds) {
+      *err = QString("clip %1 is longer than %2 s").arg(c.file).arg(kMaxClipSeconds);
+      return false;
+    }
+  }
+  std::vector<double> mix;
   for (const Track& tr : c.tracks) {
     double beat = 0;
     for (const Note& n : tr.notes) {
       const std::size_t at = std::size_t(std::lround(beat * secondsPerBeat * kRate));
       for (double hz : n.hz) add_note(mix, at, tr.voice, hz, n.beats * secondsPerBeat * 0.95);
       beat += n.beats;
-    }
-    if (beat * secondsPerBeat > kMaxClipSeconds) {
-      *err = QString("clip %1 is longer than %2 s").arg(c.file).arg(kMaxClipSeconds);
-      return false;
     }
   }
   const std::size_t dry = mix.size();
@@ -309,24 +315,38 @@ QByteArray wav_bytes(const std::vector<std::int16_t>& pcm) {
   return b;
 }
 
-bool encode_mp3(const QString& lame, const std::vector<std::int16_t>& pcm, QByteArray* mp3, QString* err) {
-  QProcess p;
-  p.start(lame, {"--quiet", "-r", "-s", "44.1", "--bitwidth", "16", "--signed", "--little-endian", "-m",
-                 "m", "-b", "96", "-", "-"});
-  if (!p.waitForStarted(10000)) {
+// An MP3 encoding under way: lame reads the WAV from its input and writes
+// the MP3 to its output. The clips are encoded side by side.
+struct Encoding {
+  QString file;
+  std::unique_ptr<QProcess> lame;
+};
+
+bool start_mp3(const QString& lame, const QString& file, const std::vector<std::int16_t>& pcm,
+               std::vector<Encoding>* running, QString* err) {
+  auto p = std::make_unique<QProcess>();
+  p->start(lame, {"--quiet", "-m", "m", "-b", "96", "-", "-"});
+  if (!p->waitForStarted(10000)) {
     *err = "cannot start " + lame;
     return false;
   }
-  p.write(raw_bytes(pcm));
-  p.closeWriteChannel();
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+  p->write(wav_bytes(pcm));
+  p->closeWriteChannel();
+  running->push_back({file, std::move(p)});
+  return true;
+}
+
+bool finish_mp3(Encoding& e, QByteArray* mp3, QString* err) {
+  QProcess& p = *e.lame;
+  if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
     p.kill();
-    *err = "lame failed: " + QString::fromLocal8Bit(p.readAllStandardError());
+    p.waitForFinished(1000);
+    *err = e.file + ": lame failed: " + QString::fromLocal8Bit(p.readAllStandardError());
     return false;
   }
   *mp3 = p.readAllStandardOutput();
   if (mp3->isEmpty()) {
-    *err = "lame wrote nothing";
+    *err = e.file + ": lame wrote nothing";
     return false;
   }
   return true;
@@ -345,21 +365,22 @@ bool make_sounds(const QString& sourceDataDir, Output& out, QString* err) {
 
   const QString lame = QStandardPaths::findExecutable("lame");
   bool warned = false;
+  std::vector<Encoding> running;
   for (const Clip& c : clips) {
     std::vector<std::int16_t> pcm;
     if (!render(c, &pcm, err)) return false;
-    if (c.file.endsWith(".mp3", Qt::CaseInsensitive)) {
-      if (lame.isEmpty()) {
-        if (!warned)
-          std::fprintf(stderr, "pawnkin-mkdata: warning: lame not found, music clips skipped\n");
-        warned = true;
-        continue;
-      }
-      QByteArray mp3;
-      if (!encode_mp3(lame, pcm, &mp3, err) || !out.put(out.sys(c.file), mp3, err)) return false;
-    } else if (!out.put(out.sys(c.file), wav_bytes(pcm), err)) {
-      return false;
+    if (!c.file.endsWith(".mp3", Qt::CaseInsensitive)) {
+      if (!out.put(out.sys(c.file), wav_bytes(pcm), err)) return false;
+    } else if (!lame.isEmpty()) {
+      if (!start_mp3(lame, c.file, pcm, &running, err)) return false;
+    } else if (!warned) {
+      std::fprintf(stderr, "pawnkin-mkdata: warning: lame not found, music clips skipped\n");
+      warned = true;
     }
+  }
+  for (Encoding& e : running) {
+    QByteArray mp3;
+    if (!finish_mp3(e, &mp3, err) || !out.put(out.sys(e.file), mp3, err)) return false;
   }
   return true;
 }

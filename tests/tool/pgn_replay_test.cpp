@@ -7,15 +7,15 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
   std::string out, err;
   int status = -1;
 };
 
-Run run_tool(const std::string& args) {
+ToolRun run_tool(const std::string& args) {
   const std::string errFile = testing::TempDir() + "pgn_replay_err.txt";
   const std::string cmd = std::string(PAWNKIN_TOOL) + " " + args + " 2>" + errFile;
-  Run r;
+  ToolRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -32,14 +32,14 @@ Run run_tool(const std::string& args) {
 std::string fixture(const char* name) { return std::string(PAWNKIN_FIXTURES) + "/pgn/" + name; }
 
 TEST(ReplayCommand, GivenGameFromSetUpPositionThenPliesAndPlacements) {
-  const Run r = run_tool("replay " + fixture("fen_move23.pgn"));
+  const ToolRun r = run_tool("replay " + fixture("fen_move23.pgn"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "1\t4\t8/8/3k4/8/8/4K3/4P3/8 8/8/3k4/8/3K4/8/4P3/8 8/8/4k3/8/3K4/8/4P3/8 8/8/4k3/8/3KP3/8/8/8\n");
 }
 
 TEST(ReplayCommand, GivenMixedCollectionThenUnresolvedMarkedAndRefusedGameSkipped) {
-  const Run r = run_tool("replay " + fixture("replay_mix.pgn"));
+  const ToolRun r = run_tool("replay " + fixture("replay_mix.pgn"));
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out,
             "1\t2\trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR"

@@ -443,9 +443,6 @@ ScreenSquare BoardView::square_at(double px, double py) const {
 
 void BoardView::redisplay_current_node() { SHOW_JB(d.rec.CurrentNode, 0); }
 
-void BoardView::enter_record_editing() {
-  // Left empty on purpose: the edit-mode subsystem enters the record editing
-  // state (pop_menu_edit_qipu_Click) from here.
-}
+void BoardView::enter_record_editing() { d.gate.pop_menu_edit_qipu_Click(); }
 
 }  // namespace pawnkin

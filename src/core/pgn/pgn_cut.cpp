@@ -105,11 +105,16 @@ void PgnCutter::scan(bool atEnd) {
       pos = b + 1;
       continue;
     }
-    const void* lf = std::memchr(d + b, '\n', n - b);
+    // The end of the line; a long line that is still coming is not searched twice.
+    const std::size_t from = (waitAt_ == b && waitLf_ > b) ? waitLf_ : b;
+    const void* lf = std::memchr(d + from, '\n', n - from);
     if (!lf && !atEnd) {
       pos = b;  // look again when the rest of the line has come
+      waitAt_ = b;
+      waitLf_ = n;
       break;
     }
+    waitLf_ = 0;
     const std::size_t le = lf ? std::size_t(static_cast<const char*>(lf) - d) : n;
     const bool event = is_event_line(d + ls, d + le);
     if (event || is_tag_line(d + ls, d + le)) {
@@ -157,6 +162,12 @@ void PgnCutter::compact() {
   buf_.erase(0, base_);
   scan_ -= base_;
   for (std::size_t& s : sections_) s -= base_;
+  if (waitAt_ >= base_) {
+    waitAt_ -= base_;
+    waitLf_ -= base_;
+  } else {
+    waitAt_ = waitLf_ = 0;
+  }
   base_ = 0;
 }
 

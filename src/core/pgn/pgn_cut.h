@@ -55,6 +55,8 @@ class PgnCutter {
   std::string buf_;        // text not yet given away
   std::size_t base_ = 0;   // where the live part of buf_ begins; always a line start
   std::size_t scan_ = 0;   // where looking for tag lines goes on
+  std::size_t waitAt_ = 0; // a tag line whose end has not come yet ...
+  std::size_t waitLf_ = 0; // ... and how far its end was looked for
   bool inGame_ = false;    // the live part begins with the current game
   Mode mode_ = Mode::Undecided;
   std::vector<std::size_t> sections_;  // tag-section starts in buf_ while undecided

@@ -227,7 +227,9 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
   std::size_t depth = 0;
   bool lineStart = true;
   auto push = [&](PgnTokenKind k, std::size_t at, std::string text = {}) {
-    PgnToken t{k, std::move(text)};
+    PgnToken t;
+    t.kind = k;
+    t.text = std::move(text);
     t.offset = at;
     out.push_back(std::move(t));
   };
@@ -352,7 +354,8 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
           if (k < w.size()) push(PgnTokenKind::Move, at, pgn_clean_move(w));
           break;
         }
-        PgnToken t{PgnTokenKind::MoveNumber};
+        PgnToken t;
+        t.kind = PgnTokenKind::MoveNumber;
         t.number = num;
         t.black = dots >= 2;
         t.offset = at;

@@ -35,7 +35,7 @@ std::size_t pgn_movetext_start(std::string_view game);
 enum class PgnTokenKind { MoveNumber, Move, VariationStart, VariationEnd, Result };
 
 struct PgnToken {
-  PgnTokenKind kind;
+  PgnTokenKind kind = PgnTokenKind::Move;
   std::string text;         // Move: the cleaned SAN; Result: "1-0", "0-1", "1/2-1/2" or "*"
   std::int64_t number = 0;  // MoveNumber: the number (absurdly large ones are capped)
   bool black = false;       // MoveNumber: written with "..." (Black's move follows)

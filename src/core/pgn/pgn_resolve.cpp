@@ -115,7 +115,7 @@ ResolveStats resolve_game(GameRecord& rec) {
   };
   std::vector<Frame> stack;
   seen[1] = 1;
-  stack.push_back({children(1)});
+  stack.push_back(Frame{children(1), 0, nullptr});
   while (!stack.empty()) {
     Frame& f = stack.back();
     if (f.next >= f.kids.size()) {
@@ -142,7 +142,7 @@ ResolveStats resolve_game(GameRecord& rec) {
     node.QIP = jlbz_XX(cur);
     ++st.resolved;
     line.moves.push_back(mov);
-    stack.push_back({children(child)});
+    stack.push_back(Frame{children(child), 0, nullptr});
   }
   return st;
 }

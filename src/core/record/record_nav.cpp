@@ -300,6 +300,8 @@ void Nav::show_nod(int node) {
     d.board.show_newboard();
     return;
   }
+  // A slot freed since it was listed (a deleted named node, say) shows nothing.
+  if (node > 1 && r.node(node).is_free()) return;
   RecordWindowState& st = d.record.st;
   r.CurrentNode = i16(node);
   st.SelectedSquare = {};

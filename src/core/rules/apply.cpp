@@ -15,11 +15,11 @@ void for_each_legal_move(Position& p, const LineContext& line, F&& f) {
     for (i16 y1 = 1; y1 <= 8; ++y1) {
       const SquareContent& from = p.live(x1, y1);
       if (from.piece == 0 || from.colour != side) continue;
+      i16 codes[9][9];
+      if (test_moves_from(p, line, x1, y1, codes) == 0) continue;
       for (i16 x2 = 1; x2 <= 8; ++x2)
         for (i16 y2 = 1; y2 <= 8; ++y2) {
-          const SquareContent& to = p.live(x2, y2);
-          if (to.piece != 0 && to.colour == side) continue;
-          const i16 code = test_move_silent(p, line, x1, y1, x2, y2);
+          const i16 code = codes[x2][y2];
           if (code == kMoveIllegal) continue;
           if (code == kMovePromotion) {
             for (i16 promo : {kQueen, kRook, kKnight, kBishop}) f(Move{x1, y1, x2, y2, code, promo});

@@ -111,7 +111,7 @@ bool has_legal_move(Position& p, const LineContext& line, i16 side) {
       // The two moves the candidate scan leaves out: en passant and castling.
       if (s.piece == kPawn && p.EnPassantX != 0 && p.EnPassantY == y && std::abs(p.EnPassantX - x) == 1 &&
           on_board(p.EnPassantX, y + dir) && p.live(p.EnPassantX, y + dir).piece == 0)
-        found = false;
+        found = legal(x, y, p.EnPassantX, y + dir);
       if (!found && s.piece == kKing && x == 5 && y == home) {
         for (int corner : {8, 1}) {
           const SquareContent& rook = p.live(corner, home);
@@ -178,7 +178,7 @@ int Cfjm_3Cpd(const GameRecord& r, int node) { return third_repetition(line_keys
 int BCZ_50bpd(const Position& p, int plyCount) {
   if (plyCount < 100) return 0;
   if (plyCount > kHistoryMax) plyCount = kHistoryMax;
-  for (int ply = plyCount - 100; ply <= plyCount; ++ply)
+  for (int ply = plyCount - 99; ply <= plyCount; ++ply)
     if (p.CapturedHistory[ply] >= 1 || p.MovedHistory[ply] == kPawn) return 0;
   return 1;
 }

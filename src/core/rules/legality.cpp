@@ -23,14 +23,19 @@ bool path_blocked(const Position& p, int x1, int y1, int x2, int y2) {
 // Results inside the test: a result code 1..4, or a refusal as its negative.
 constexpr int refused(Refusal r) { return -int(r); }
 
+#define PAWNKIN_INLINE [[gnu::always_inline]] inline
+
 // The pawn's shape tests.
-int judge_pawn(const Position& p, i16 colour, int x1, int y1, int x2, int y2) {
-  const bool white = colour == kWhite;
+PAWNKIN_INLINE int judge_pawn(const Position& p, i16 colour, int x1, int y1, int x2, int y2) {
   const int dx = x2 - x1, dy = y2 - y1;
   const int adx = std::abs(dx), ady = std::abs(dy);
+  const bool occupied = p.live(x2, y2).piece != 0;
+  // Two files or more away: the answer of the tests below, found at once.
+  if (adx >= 2) return refused(occupied ? Refusal::PawnCaptureShape : Refusal::PawnSideways);
+  const bool white = colour == kWhite;
   const bool forward = white ? dy > 0 : dy < 0;
   const int lastRank = white ? 8 : 1;
-  if (p.live(x2, y2).piece != 0) {
+  if (occupied) {
     if (adx != 1 || ady != 1 || !forward) return refused(Refusal::PawnCaptureShape);
     return y2 == lastRank ? kMovePromotion : kMoveOrdinary;
   }
@@ -46,16 +51,16 @@ int judge_pawn(const Position& p, i16 colour, int x1, int y1, int x2, int y2) {
   return y2 == lastRank ? kMovePromotion : kMoveOrdinary;
 }
 
-// The whole test; `castleResult` receives check_castling's result when
-// castling was tried.
-int judge(Position& p, const LineContext& line, int x1, int y1, int x2, int y2, i16& castleResult) {
-  if ((x1 == x2 && y1 == y2) || !on_board(x1, y1) || !on_board(x2, y2)) return refused(Refusal::Silent);
-  const SquareContent from = p.live(x1, y1);
-  if (from.piece == 0 || from.colour == 0) return refused(Refusal::Silent);
+// The test of a move of `from` (standing on (x1, y1)) to another square, both
+// on the board. `piece` is from.piece; the move listing passes it as a constant
+// so that the compiler picks the piece's branch once per square.
+// `castleResult` receives check_castling's result when castling was tried.
+PAWNKIN_INLINE int judge_piece(Position& p, const LineContext& line, SquareContent from, i16 piece, int x1,
+                               int y1, int x2, int y2, i16& castleResult) {
   const int dx = x2 - x1, dy = y2 - y1;
   const int adx = std::abs(dx), ady = std::abs(dy);
   int code = kMoveOrdinary;
-  switch (from.piece) {
+  switch (piece) {
     case kPawn:
       code = judge_pawn(p, from.colour, x1, y1, x2, y2);
       if (code < 0) return code;
@@ -109,6 +114,39 @@ int judge(Position& p, const LineContext& line, int x1, int y1, int x2, int y2, 
   return code;
 }
 
+// The whole test from the start: nothing to move, then the piece's tests.
+PAWNKIN_INLINE int judge(Position& p, const LineContext& line, int x1, int y1, int x2, int y2,
+                         i16& castleResult) {
+  if ((x1 == x2 && y1 == y2) || !on_board(x1, y1) || !on_board(x2, y2)) return refused(Refusal::Silent);
+  const SquareContent from = p.live(x1, y1);
+  if (from.piece == 0 || from.colour == 0) return refused(Refusal::Silent);
+  return judge_piece(p, line, from, from.piece, x1, y1, x2, y2, castleResult);
+}
+
+// judge from one square to every square not holding a piece of the side to
+// move, for a piece known at compile time.
+template <i16 Piece>
+int scan_from(Position& p, const LineContext& line, SquareContent from, int x1, int y1, i16 (&codes)[9][9]) {
+  int legal = 0;
+  const i16 side = p.SideToMove;
+  for (int x2 = 1; x2 <= 8; ++x2)
+    for (int y2 = 1; y2 <= 8; ++y2) {
+      const SquareContent to = p.live(x2, y2);
+      i16 code = 0;
+      // The from-square itself holds a piece of the side (or is refused as no move).
+      if ((to.piece == 0 || to.colour != side) && (x2 != x1 || y2 != y1)) {
+        i16 castleResult = 0;
+        const int r = judge_piece(p, line, from, Piece == 0 ? from.piece : Piece, x1, y1, x2, y2, castleResult);
+        if (r > 0) {
+          code = i16(r);
+          ++legal;
+        }
+      }
+      codes[x2][y2] = code;
+    }
+  return legal;
+}
+
 }  // namespace
 
 MoveVerdict judge_move(Position& p, const LineContext& line, int x1, int y1, int x2, int y2) {
@@ -131,6 +169,24 @@ i16 test_move_silent(Position& p, const LineContext& line, int x1, int y1, int x
   i16 castleResult = 0;
   const int r = judge(p, line, x1, y1, x2, y2, castleResult);
   return r > 0 ? i16(r) : i16(0);
+}
+
+int test_moves_from(Position& p, const LineContext& line, int x1, int y1, i16 (&codes)[9][9]) {
+  const SquareContent from = on_board(x1, y1) ? p.live(x1, y1) : SquareContent{};
+  if (from.piece == 0 || from.colour == 0) {
+    for (auto& col : codes)
+      for (i16& c : col) c = 0;
+    return 0;
+  }
+  switch (from.piece) {
+    case kPawn: return scan_from<kPawn>(p, line, from, x1, y1, codes);
+    case kRook: return scan_from<kRook>(p, line, from, x1, y1, codes);
+    case kKnight: return scan_from<kKnight>(p, line, from, x1, y1, codes);
+    case kBishop: return scan_from<kBishop>(p, line, from, x1, y1, codes);
+    case kQueen: return scan_from<kQueen>(p, line, from, x1, y1, codes);
+    case kKing: return scan_from<kKing>(p, line, from, x1, y1, codes);
+    default: return scan_from<0>(p, line, from, x1, y1, codes);
+  }
 }
 
 i16 check_castling(Position& p, const LineContext& line, int x1, int y1, int x2, int y2) {

@@ -76,6 +76,11 @@ MoveVerdict judge_move(Position& p, const LineContext& line, int x1, int y1, int
 // code 0..4 only.
 i16 test_move_silent(Position& p, const LineContext& line, int x1, int y1, int x2, int y2);
 
+// test_move_silent from (x1, y1) to every square that does not hold a piece of
+// the side to move; codes[x2][y2] receives each result (0 for the squares left
+// out). Returns how many moves are legal. Move listing and perft use it.
+int test_moves_from(Position& p, const LineContext& line, int x1, int y1, i16 (&codes)[9][9]);
+
 // The castling conditions for the king on (x1, y1) going to x2 = 3 or 7:
 // 0 allowed, or one of the negative reasons above.
 i16 check_castling(Position& p, const LineContext& line, int x1, int y1, int x2, int y2);

@@ -1,7 +1,5 @@
 #include "rules/rules.h"
 
-#include <utility>
-
 #include "record/game_record.h"
 #include "shell/daro.h"
 
@@ -54,13 +52,7 @@ void Rules::csh_JBXX() {
   p.MovedHistory.clear();
   const RecordNode& root = d.rec.node(1);
   set_root_state(p, root.FF, root.MOV, root.MOV2);
-  show_ts_hb(p.SideToMove);
-}
-
-void Rules::show_ts_hb(i16 side) {
-  ColorRef white = kSystemWindowColour, black = rgb(0, 0, 0);
-  if (IndicatorInverted) std::swap(white, black);
-  d.ctl.text_xhs.back = side == kBlack ? black : white;
+  d.board.show_ts_hb(p.SideToMove);
 }
 
 }  // namespace pawnkin

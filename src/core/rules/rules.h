@@ -27,11 +27,9 @@ class Rules {
   void c_speak(const std::string& text);
 
   // csh_JBXX: reset the position state for showing the record from its root
-  // (side to move, en passant and castling from the root, history cleared).
+  // (current node, side to move and its indicator, en passant and castling from
+  // the root, history cleared). The board itself is left to SHOW_JB.
   void csh_JBXX();
-
-  // show_ts_hb: paint the side-to-move indicator for the given side.
-  void show_ts_hb(i16 side);
 
   // The line from the record's root to its current node, as the castling
   // history test reads it.
@@ -39,7 +37,6 @@ class Rules {
 
   std::vector<std::string> spoken;                      // every phrase handed to c_speak
   std::function<void(const std::string&)> speaker;      // the voices, once wired
-  bool IndicatorInverted = false;                       // swap the indicator's colours
 
  private:
   Daro& d;

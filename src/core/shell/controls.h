@@ -78,6 +78,41 @@ struct Controls {
   Control Cmd_qp_treee_redo{.text = "重载"};
   Control Cmd_close_tree{.text = "关闭本页"};
   ListControl Combo_ymjd{{.text = "有名节点"}};
+  // Move entry: the square-picking switch, the promotion panel Frame_bsb
+  // (queen, rook, knight, bishop by index 0..3; Picture_bsb's text is the
+  // picture file it shows) and the demonstration toolbox.
+  Control Check_qzxd{.checked = false, .text = "强制选点"};
+  Control Text_sb;
+  Control Check_bsb[4], Option_bsb[4], Picture_bsb[4];
+  Control Label_bsb{.text = "<-----当前棋谱首选"};
+  Control Cmd_ok{.text = "确定"}, Cmd_bsb_close{.text = "关闭"}, Cmd_bsb_hyy{.text = "换演员"};
+  Control Frame_fzys{.visible = false, .text = "辅助性演示工具箱"};
+  // Position set-up: the panel Frame_bfqz (pieces by index 0..5 = king..pawn,
+  // index 6 the delete / invert tool) and the small toolbox Frame_tsmall.
+  Control Picture_qz[7], Picture_qzh[7], Option_bzbf[7];
+  Control Cmd_bzjs{.text = "摆子结束"}, Cmd_qkqp{.text = "清空棋盘"}, Cmd_bfqp{.text = "摆放全盘"};
+  Control Command_pzbajs{.text = "盘中摆子结束"}, Command_closebfqz{.text = "关闭本页"};
+  Control Check_pzpz{.checked = false, .text = "盘中摆子"};
+  Control Frame_tsmall{.visible = false, .text = "摆子小工具箱"};
+  Control Text_HHb[7] = {{.text = "白王"}, {.text = "白后"}, {.text = "白车"}, {.text = "白马"},
+                         {.text = "白象"}, {.text = "白兵"}, {.text = "删除"}};
+  Control Text_WHh[7] = {{.text = "黑王"}, {.text = "黑后"}, {.text = "黑车"}, {.text = "黑马"},
+                         {.text = "黑象"}, {.text = "黑兵"}, {.text = "反色"}};
+  Control Command_TT[5] = {{.text = "摆放全盘"}, {.text = "清空棋盘"}, {.text = "摆子结束"},
+                           {.text = "盘中摆子结束"}, {.text = "关闭本工具箱"}};
+  // Board pop-up menu entries of set-up and the edit modes (the menus
+  // themselves are in shell/popup_menu.h); the two edit-state entries of the
+  // course tree's pop-up mirror the board's.
+  Control pop_menu_bfqiedit_menu{.text = "摆放棋子-----"};
+  Control pop_menu_bfqiedit[5] = {{.text = "摆放棋子"}, {.text = "摆子结束"}, {.text = "清空棋盘"},
+                                  {.text = "摆放全盘"}, {.text = "--------"}};
+  Control pop_menu_bcy{.text = "非常编辑"};
+  Control pop_menu_bcy_help_jpbz000[4] = {{.text = "盘中重新摆子 开始"}, {.text = "盘中重新摆子 结束"},
+                                          {.text = "设置为  （被引用节点）"}, {.text = "引用到  （被引用节点）"}};
+  Control pop_menu_edit_kcs{.text = "设置为（编辑课程树  ）状态"};
+  Control pop_menu_edit_qipu{.checked = true, .text = "设置为（编辑播放棋谱）状态"};
+  Control menu_pop_kcs_bjkcs{.text = "设置为（编辑课程树  ）状态"};
+  Control menu_pop_kcs_bjqp{.checked = true, .text = "设置为（编辑播放棋谱）状态"};
   // The pop-up menu the program is to open at the mouse after this event
   // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
   std::string PopupMenu;

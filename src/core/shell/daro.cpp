@@ -4,12 +4,20 @@ namespace pawnkin {
 
 Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   rules.speaker = [this](const std::string& text) { voices.c_speak(text); };
+  record.seams.editGate = [this](int kind) { return gate.allows(kind); };
+  record.seams.courseTreeEditing = [this] { return mode.CourseTreeEdit == 1; };
+  record.seams.setupActive = [this] { return mode.SetupActive; };
+  record.seams.endSetup = [this] { mode.SetupActive = false; };
+  record.seams.startSetup = [this] { setup.pop_menu_bfqiedit_Click(0); };
+  record.seams.pickUp = [this](int x, int y) { entry.SHOW_ts_xb(x, y); };
+  entry.add_board_menu_entries();
 }
 
 Daro::~Daro() = default;
 
 void Daro::Picturego_MouseDown(int button, int shift, double x, double y) {
   lastBoardPress = {button, shift, x, y, lastBoardPress.count + 1};
+  entry.Picturego_MouseDown(button, shift, x, y);
 }
 
 }  // namespace pawnkin

@@ -6,17 +6,23 @@
 
 #include "board/board_picture.h"
 #include "board/board_view.h"
+#include "board/move_entry.h"
 #include "record/game_record.h"
 #include "record/record_nav.h"
 #include "rules/position.h"
 #include "rules/game_end.h"
 #include "rules/rules.h"
+#include "rules/setup.h"
 #include "shell/controls.h"
+#include "shell/edit_gate.h"
 #include "shell/paths.h"
+#include "shell/popup_menu.h"
 #include "shell/settings.h"
 #include "shell/tree_model.h"
 #include "shell/ui.h"
 #include "speech/sound.h"
+
+#include <set>
 
 namespace pawnkin {
 
@@ -36,10 +42,15 @@ class Daro {
   Controls ctl;     // control states of the main window
   BoardPicture pic; // what the board shows now
   Trees trees;      // contents of the course tree, toolbox and record tree views
+  EditMode mode;    // record source, course-tree editing, set-up in progress
+  PopupMenus menus; // the pop-up menus' entries
+  // Letter keys held down now (upper case), filled by the program's key events;
+  // set-up reads them when the board is clicked.
+  std::set<char> heldKeys;
 
   // Picturego_MouseDown: a mouse press on the board picture at (x, y) in picture
   // coordinates; button 1 left, 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl,
-  // 4 Alt. Move entry takes the press over; until then it is only noted here.
+  // 4 Alt. Noted here, then handed to move entry (entry.Picturego_MouseDown).
   struct BoardPress {
     int button = 0, shift = 0;
     double x = 0, y = 0;
@@ -57,6 +68,9 @@ class Daro {
   BoardView board{*this};  // board drawing, sizes and layout, saving the picture
   Record record{*this};    // recording moves, Pass and reference nodes, move and marker state
   Nav nav{*this};          // showing nodes, navigation, the record tree view
+  EditGate gate{*this};    // the edit gate cwts_OUT and the edit-state switches
+  Setup setup{*this};      // position set-up: panel, toolbox, keys, ending it
+  MoveEntry entry{*this};  // board presses: hot spots, pick-up, moves, promotion, reminders
 };
 
 }  // namespace pawnkin

@@ -1,10 +1,12 @@
 // Sound effects and music from the system data folder, and the voices that
 // speak Chinese and English announcements.
 //
-// Sound plays WAV effects with QSoundEffect and MP3 music with QMediaPlayer on
-// Qt Multimedia's gstreamer backend. Everything is asynchronous and never
-// fails: a missing file, a missing audio device or no running application
-// object makes it silent.
+// Sound plays WAV effects with QSoundEffect and MP3 music with QMediaPlayer.
+// Everything is asynchronous and never fails: a missing file, a missing audio
+// device or no running application object makes it silent. Qt 6.4 plays the
+// effects through PulseAudio and picks the gstreamer backend for the player by
+// itself, so QT_MEDIA_BACKEND is left alone (the ffmpeg backend, which crashes
+// without an audio device, is never asked for).
 //
 // Voices holds the speech state of the announcements (switch, usable voices,
 // announcement counter, remark flags, pending Chinese half of a pair) and the

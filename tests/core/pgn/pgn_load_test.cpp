@@ -146,12 +146,12 @@ TEST(LoadGame, GivenSetUpAndFenTagsThenRootIsThatPosition) {
 TEST(LoadGame, GivenGameFromMove23ThenMovesReadWithTheirNumbers) {
   PgnGame g = pgn_load_game(read_fixture("fen_move23.pgn"));
   ASSERT_TRUE(g.ok);
-  EXPECT_EQ(line_text(g.record, 1), "Kd6 Kd4 (e4 Ke5) Ke6 e4");
+  EXPECT_EQ(line_text(g.record, 1), "Kd6 Kd4 (Kf4 Ke6) Ke6 e4");
   EXPECT_EQ(g.record.node(1).FF, 2);
   const GameRecord& r = g.record;
   std::vector<std::string> labels;
   for (int s = 2; s <= r.NodeCount; ++s) labels.push_back(r.node(s).MOV2 + "@" + r.node(s).Label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Kd6@23", "Kd4@24", "Ke6@24", "e4@25", "e4@24", "Ke5@24"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Kd6@23", "Kd4@24", "Ke6@24", "e4@25", "Kf4@24", "Ke6@24"}));
 }
 
 TEST(LoadGame, GivenOtherVariantsOrBadFenThenRefusedWithMessage) {

@@ -181,11 +181,6 @@ TEST_F(RulesFixture, GivenARecordRootThenCshJbxxResetsThePositionState) {
     EXPECT_EQ(d.pos.CastleFlags, r.flags) << r.mov2;
     EXPECT_EQ(d.ctl.text_xhs.back, r.indicator);
   }
-  d.rules.IndicatorInverted = true;
-  d.rules.show_ts_hb(kBlack);
-  EXPECT_EQ(d.ctl.text_xhs.back, kSystemWindowColour);
-  d.rules.show_ts_hb(kWhite);
-  EXPECT_EQ(d.ctl.text_xhs.back, rgb(0, 0, 0));
 }
 
 }  // namespace

@@ -184,20 +184,25 @@ TEST_F(TableStoreTest, GivenEmptiedTableWhenRowsAppendedAgainThenOnlyTheNewRowsI
 }
 
 TEST_F(TableStoreTest, GivenManyRowsWhenWrittenInOneTransactionThenAllOrNoneLand) {
-  const std::string path = file_with("many.pcgo", {});
+  const std::string path = dir + "/many.pcgo";
   std::vector<Row> rows;
   for (int i = 0; i < 5000; ++i) rows.push_back(Row().set("II", i).set("MC", std::to_string(i)));
-
+  {  // inside a writer, append_all joins the writer's one transaction
+    SafeFileWriter w(path, templ);
+    ASSERT_TRUE(w.begin());
+    ASSERT_TRUE(w.store().append_all("TP", rows)) << w.store().last_error();
+    EXPECT_TRUE(w.store().in_transaction());
+    ASSERT_TRUE(w.commit()) << w.error();
+  }
   TableStore s;
   ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
   {
     Transaction t(s);
     ASSERT_TRUE(t.ok());
-    ASSERT_TRUE(s.append_all("TP", rows));
+    ASSERT_TRUE(s.delete_all("TP"));
+    ASSERT_TRUE(s.append_all("TP", {Row().set("MC", "lost")}));
     // dropped without commit: rolled back
   }
-  EXPECT_EQ(s.count("TP"), 0);
-  ASSERT_TRUE(s.append_all("TP", rows)) << s.last_error();
   EXPECT_FALSE(s.in_transaction());
   EXPECT_EQ(s.count("TP"), 5000);
   int i = 0;

@@ -1,0 +1,53 @@
+// Any bytes as a PGN file: decoding, cutting into games (whole and in pieces,
+// which must give the same games), reading each game into a record and
+// replaying it with the rules must never crash, hang or read out of bounds.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "pgn/pgn_cut.h"
+#include "pgn/pgn_game.h"
+#include "pgn/pgn_load.h"
+#include "pgn/pgn_resolve.h"
+#include "pgn/text_decode.h"
+
+using namespace pawnkin;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string text = decode_pgn_bytes(bytes);
+
+  // The streaming decoder in uneven pieces: only complete, well-formed text out.
+  PgnTextDecoder decoder;
+  std::string streamed;
+  const std::size_t piece = size % 7 + 1;
+  for (std::size_t i = 0; i < size; i += piece) decoder.feed(bytes.substr(i, piece), streamed);
+  decoder.finish(streamed);
+
+  // Cutting in pieces gives exactly the games of cutting the whole.
+  const std::vector<std::string> games = cut_pgn_games(text);
+  PgnCutter cutter;
+  const std::size_t cutPiece = size % 13 + 1;
+  for (std::size_t i = 0; i < text.size(); i += cutPiece) cutter.feed(std::string_view(text).substr(i, cutPiece));
+  cutter.finish();
+  if (cutter.games() != games) std::abort();
+
+  std::size_t total = 0;
+  for (const std::string& g : games) total += g.size();
+  if (total > text.size()) std::abort();
+
+  for (std::size_t i = 0; i < games.size() && i < 8; ++i) {
+    pgn_clean_text(games[i]);
+    PgnGame g = pgn_load_game(games[i]);
+    if (g.ok) resolve_game(g.record);
+  }
+
+  // The text typed into the text pane is read as it is.
+  GameRecord rec;
+  rec.NodeCount = 1;
+  rec.node(1).Level = 1;
+  pgn_load_moves(rec, text, true);
+  return 0;
+}

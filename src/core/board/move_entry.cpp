@@ -1,0 +1,373 @@
+#include "board/move_entry.h"
+
+#include "rules/apply.h"
+#include "shell/daro.h"
+
+namespace pawnkin {
+
+namespace {
+
+constexpr const char* kBreak = "\r\n";
+constexpr const char* kPromotionCaption = "小兵立功升大将（国王有旨 升什么官 任你选择）";
+
+bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+
+}  // namespace
+
+std::string promotion_piece_name(int piece) {
+  switch (piece) {
+    case kQueen: return "后";
+    case kRook: return "车";
+    case kKnight: return "马";
+    case kBishop: return "象";
+    default: return {};
+  }
+}
+
+std::string square_label(int x, int y) { return std::string(1, char(96 + x)) + std::to_string(y); }
+
+HotSpot hot_spot(int x, int y) {
+  if (on_board(x, y)) return HotSpot::None;
+  if (x <= 0 && y >= 9) return HotSpot::SetupPanel;
+  if (x <= 0 && y <= 0) return HotSpot::SmallToolbox;
+  if (x >= 9 && y >= 9) return HotSpot::MarksPanel;
+  if (x >= 9 && y <= 0) return HotSpot::DemoToolbox;
+  if (x >= 9 && y == 5) return HotSpot::RecordTree;
+  if (x <= 0 && y == 5) return HotSpot::ParkingMenu;
+  if (x == 5 && y >= 9) return HotSpot::SamePosMenu;
+  return HotSpot::Nothing;
+}
+
+MoveEntry::MoveEntry(Daro& d) : d(d) {}
+MoveEntry::~MoveEntry() = default;
+
+void MoveEntry::pop_up(const std::string& menu) {
+  // Menus of parts of the program that are not there yet stay shut.
+  if (d.menus.find(menu)) d.ctl.PopupMenu = menu;
+}
+
+void MoveEntry::toggle_marks_panel() {
+  if (!marks_available()) return;
+  if (d.ctl.Frame_BJPD.visible)
+    d.ctl.Frame_BJPD.visible = false;
+  else
+    d.setup.SHOW_tool(1);
+}
+
+void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
+  Controls& c = d.ctl;
+  const ScreenSquare s = d.board.square_at(X, Y);
+  int x = s.x, y = s.y;
+
+  switch (hot_spot(x, y)) {
+    case HotSpot::None: break;
+    case HotSpot::SetupPanel:
+      if (c.Frame_bfqz.visible)
+        c.Frame_bfqz.visible = false;
+      else
+        d.setup.SHOW_tool(0);
+      return;
+    case HotSpot::SmallToolbox:
+      if (c.Frame_tsmall.visible)
+        c.Frame_tsmall.visible = false;
+      else
+        d.setup.SHOW_tool(2);
+      return;
+    case HotSpot::MarksPanel: toggle_marks_panel(); return;
+    case HotSpot::DemoToolbox:
+      if (seams.demoToolbox) seams.demoToolbox();
+      return;
+    case HotSpot::RecordTree: d.nav.cmdTP_PALY_tree(0); return;
+    case HotSpot::ParkingMenu: pop_up("menu_popselqp"); return;
+    case HotSpot::SamePosMenu: pop_up("menu_poptxtx"); return;
+    case HotSpot::Nothing: return;
+  }
+
+  // A square picked for another command.
+  if (c.Check_qzxd.checked) {
+    c.Text_selxy.text = square_label(x, y);
+    c.Check_qzxd.checked = false;
+    return;
+  }
+  if ((d.record.is_kong_qp() || d.rec.NodeCount <= 0) && !c.Frame_bfqz.visible && !c.Frame_tsmall.visible) {
+    d.setup.pop_menu_bfqiedit_Click(0);
+    return;
+  }
+
+  bbb_HHH(d.board.TransformMode, x, y);
+
+  if (button == 2) {
+    c.Text_selxy.text = square_label(x, y);
+    c.PopupMenu = "pop_menu";
+    return;
+  }
+  if (button != 1) return;
+  int refused = 0;
+  if (d.mode.CourseTreeEdit == 1) {
+    show_txcw(0, refused);
+    return;
+  }
+  if (d.setup.board_press(x, y, shift)) return;
+  if (c.Frame_BJPD.visible && marks_available()) {
+    seams.markSquare(x, y);
+    return;
+  }
+
+  GameRecord& r = d.rec;
+  if (r.NodeCount < 0 || r.CurrentNode < 1) {
+    d.ui.message("请打开棋谱或者编辑棋谱", MsgButtons::Ok);
+    return;
+  }
+  if (d.mode.SetupActive && !c.Frame_bfqz.visible) {
+    d.setup.err_tscz(0);
+    return;
+  }
+  if (c.Frame_bsb.visible) {
+    speak_out_tx("先给小兵升个官啊，大王！");
+    return;
+  }
+
+  RecordWindowState& rs = d.record.st;
+  for (const ContinuationMarker& m : rs.ContinuationMarkers) {
+    if (m.x != x || m.y != y) continue;
+    if (m.kind == 1)
+      d.record.show_PASS(m.node);
+    else if (m.kind == 2)
+      d.record.show_YYNOD(m.node);
+    return;
+  }
+
+  const SquareContent here = d.pos.live(x, y);
+  if (here.piece != kNoPiece && here.colour == d.pos.SideToMove) {
+    d.board.SHOW_JB(r.CurrentNode, 0);
+    SHOW_ts_xb(x, y);
+    d.record.show_marks(r.CurrentNode);
+    return;
+  }
+
+  const int sx = rs.SelectedSquare[0], sy = rs.SelectedSquare[1];
+  if (on_board(sx, sy) && d.pos.live(sx, sy).piece != kNoPiece && d.pos.live(sx, sy).colour == d.pos.SideToMove) {
+    move_to(x, y);
+    return;
+  }
+
+  c.Text_selxy.text = square_label(x, y);
+  show_txcw(1, refused);
+}
+
+void MoveEntry::move_to(int x, int y) {
+  RecordWindowState& rs = d.record.st;
+  Position& p = d.pos;
+  const int sx = rs.SelectedSquare[0], sy = rs.SelectedSquare[1];
+  d.ctl.Text_selxy.text = square_label(x, y);
+  st.MovingPiece = p.live(sx, sy).piece;
+
+  const i16 code = d.rules.CAN_move_ts(sx, sy, x, y);
+  if (code == kMoveIllegal) return;
+
+  if (code == kMovePromotion) beforePromotion_ = std::make_unique<Position>(p);
+  // A promoting pawn waits on the last rank until the panel is confirmed.
+  apply_move(p, sx, sy, x, y, code == kMovePromotion ? i16(kMoveOrdinary) : code);
+  st.SpecialMove = (code == kMoveEnPassant || code == kMoveCastling) ? 1 : 0;
+  rs.PendingMove = {i16(sx), i16(sy), i16(x), i16(y)};
+
+  if (code == kMovePromotion) {
+    show_bsb();
+    return;
+  }
+  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.record.show_nod_ADD(d.rec.CurrentNode);
+}
+
+void MoveEntry::SHOW_ts_xb(int x, int y) {
+  if (!on_board(x, y)) return;
+  d.board.print_yuan_font(x, y, kDotRed, "", 1);
+  RecordWindowState& rs = d.record.st;
+  rs.SelectedSquare = {i16(x), i16(y)};
+  rs.LastAction = 1;
+  d.ctl.Text_selxy.text = square_label(x, y);
+  show_pickup_hints(x, y);
+}
+
+void MoveEntry::show_pickup_hints(int x, int y) {
+  if (d.set.ShowHints == 0) return;
+  std::array<std::array<bool, 9>, 9> marked{};
+
+  d.nav.fenj_HXQB(d.rec.CurrentNode);
+  int number = 0;
+  for (const ChildEntry& child : d.record.st.ChildList) {
+    if (child.kind != 0) continue;
+    const MoveSquares m = move_squares(child.move);
+    if (m.x1 != x || m.y1 != y || !on_board(m.x2, m.y2)) continue;
+    ++number;
+    if (marked[m.x2][m.y2]) continue;
+    marked[m.x2][m.y2] = true;
+    d.board.print_yuan_font(m.x2, m.y2, child.label.empty() ? kDotCyan : kDotGreen, std::to_string(number), 1);
+  }
+
+  if (d.set.Speech == 2 && seams.sayMyName) seams.sayMyName(d.pos.live(x, y).piece);
+
+  if (d.set.MoveHints >= 1) {
+    d.outcome.jshf_QB(x, y);
+    const HintList& h = d.outcome.hints;
+    for (int i = 0; i < h.HintCount && i < HintList::kMax; ++i) {
+      const int hx = h.sq[std::size_t(i)][0], hy = h.sq[std::size_t(i)][1];
+      if (!on_board(hx, hy) || marked[hx][hy]) continue;
+      marked[hx][hy] = true;
+      d.board.print_yuan_font(hx, hy, kDotYellow, "", 1);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Promotion
+
+void MoveEntry::play_bsbbb(int) {
+  for (int i = 0; i < 4; ++i) d.ctl.Picture_bsb[i].text = d.paths.sys(std::to_string(i + 2) + ".bmp");
+}
+
+void MoveEntry::show_bsb() {
+  Controls& c = d.ctl;
+  st.ChosenPromotion = 0;
+  c.Text_sb.text = "后";
+  c.Frame_bsb.visible = true;
+  c.Frame_bsb.text = kPromotionCaption;
+  for (int i = 0; i < 4; ++i) c.Check_bsb[i].checked = c.Option_bsb[i].checked = false;
+  play_bsbbb(2);
+
+  const auto& pm = d.record.st.PendingMove;
+  const std::string pending = record_move_text(pm[0], pm[1], pm[2], pm[3], 0, 0);
+  d.nav.fenj_HXQB(d.rec.CurrentNode);
+  int first = -1;
+  for (const ChildEntry& child : d.record.st.ChildList)
+    for (int piece = kQueen; piece <= kBishop; ++piece)
+      if (child.move == pending + char('0' + piece)) {
+        c.Check_bsb[piece - 2].checked = true;
+        if (first < 0) first = piece - 2;
+      }
+  Picture_bsb_Click(first < 0 ? 0 : first);
+}
+
+void MoveEntry::Picture_bsb_Click(int index) {
+  if (index < 0 || index > 3) return;
+  st.ChosenPromotion = kPromotionPieces[index];
+  d.ctl.Text_sb.text = promotion_piece_name(st.ChosenPromotion);
+  for (int i = 0; i < 4; ++i) d.ctl.Option_bsb[i].checked = i == index;
+}
+
+void MoveEntry::Picture_bsb_DblClick(int index) {
+  Picture_bsb_Click(index);
+  Cmd_ok_Click();
+}
+
+void MoveEntry::Cmd_ok_Click() {
+  RecordWindowState& rs = d.record.st;
+  d.ctl.Frame_bsb.visible = false;
+  beforePromotion_.reset();
+  if (!rs.pending_move_complete()) return;
+  if (st.ChosenPromotion == 0) st.ChosenPromotion = kQueen;
+  const int x = rs.PendingMove[2], y = rs.PendingMove[3];
+  SquareContent& sq = d.pos.live(x, y);
+  sq.piece = st.ChosenPromotion;
+  rs.PromotionChoice = st.ChosenPromotion;
+  d.board.PLAY_bb(x, y, sq.colour, sq.piece);
+  d.board.print_yuan_font(x, y, kDotCyan, "", 1);
+  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.record.show_nod_ADD(d.rec.CurrentNode);
+  rs.PromotionChoice = 0;
+}
+
+void MoveEntry::Cmd_bsb_close_Click() {
+  d.ctl.Frame_bsb.visible = false;
+  // Closing without a choice takes the pawn's step back, so the board and
+  // the record never part; the pawn stays picked up for another try.
+  if (!beforePromotion_) return;
+  d.pos = *beforePromotion_;
+  beforePromotion_.reset();
+  RecordWindowState& rs = d.record.st;
+  const int sx = rs.PendingMove[0], sy = rs.PendingMove[1];
+  rs.PendingMove = {};
+  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  SHOW_ts_xb(sx, sy);
+}
+
+// ---------------------------------------------------------------------------
+
+void MoveEntry::Picturego_DragDrop(const std::string& source, double X, double Y) {
+  Control& box = d.ctl.Frame_tsmall;
+  if (source != "Frame_tsmall" || !box.visible) return;
+  box.left = std::max(0, d.ctl.Picturego.left) + int(X);
+  box.top = std::max(0, d.ctl.Picturego.top) + int(Y);
+}
+
+void MoveEntry::speak_out_tx(const std::string& text) {
+  d.rules.c_speak(text);
+  d.ui.message(text, MsgButtons::Ok);
+}
+
+void MoveEntry::show_txcw(int kind, int& refused) {
+  refused = 1;
+  if (d.mode.CourseTreeEdit == 1) {
+    if (st.ModeReminderCount < 11) ++st.ModeReminderCount;
+    if (st.ModeReminderCount >= 11) return;
+    const std::string q = std::string("为什么，不能下棋了？") + kBreak + "点右键" + kBreak + "设置为（编辑播放棋谱）状态" +
+                          kBreak + kBreak + "是: 提醒的好" + kBreak + "否: 儿科级的提醒 下次别出现了";
+    if (d.ui.message(q, MsgButtons::YesNo) == MsgAnswer::No) st.ModeReminderCount = 11;
+    return;
+  }
+  if (kind == 0) {
+    refused = 0;
+    return;
+  }
+  if (kind != 1) return;
+  if (st.TurnReminderCount < 11) ++st.TurnReminderCount;
+  if (st.TurnReminderCount >= 11) return;
+  const std::string ask = "看清楚，该谁下棋了？";
+  d.rules.c_speak(ask);
+  const std::string q = ask + kBreak + kBreak + "是: 提醒的好" + kBreak + "否: 儿科级的提醒 下次别出现了" + kBreak +
+                        "取消: 我要标记盘点" + kBreak + kBreak +
+                        (d.pos.SideToMove == kBlack ? "该黑下" : "该白下");
+  switch (d.ui.message(q, MsgButtons::YesNoCancel)) {
+    case MsgAnswer::No: st.TurnReminderCount = 11; break;
+    case MsgAnswer::Cancel:
+      if (marks_available()) {
+        d.ctl.Frame_BJPD.visible = true;
+        d.ctl.Frame_bfqz.visible = false;
+      }
+      break;
+    default: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+void MoveEntry::add_board_menu_entries() {
+  Controls& c = d.ctl;
+  PopupMenu& menu = d.menus.pop_menu;
+
+  MenuEntry setup{"pop_menu_bfqiedit", &c.pop_menu_bfqiedit_menu};
+  for (int i = 0; i < 5; ++i) {
+    MenuEntry e{"pop_menu_bfqiedit(" + std::to_string(i) + ")", i < 4 ? &c.pop_menu_bfqiedit[i] : nullptr};
+    if (i < 4) e.action = [this, i] { d.setup.pop_menu_bfqiedit_Click(i); };
+    setup.children.push_back(std::move(e));
+  }
+  menu.entries.push_back(std::move(setup));
+
+  MenuEntry special{"pop_menu_bcy", &c.pop_menu_bcy};
+  for (int i = 0; i < 4; ++i) {
+    MenuEntry e{"pop_menu_bcy_help_jpbz000(" + std::to_string(i) + ")", &c.pop_menu_bcy_help_jpbz000[i]};
+    e.action = [this, i] { d.setup.pop_menu_bcy_help_jpbz000_Click(i); };
+    special.children.push_back(std::move(e));
+  }
+  menu.entries.push_back(std::move(special));
+
+  menu.entries.push_back(MenuEntry{"pop_menu_000", nullptr});
+  MenuEntry kcs{"pop_menu_edit_kcs", &c.pop_menu_edit_kcs, [this] { d.gate.pop_menu_edit_kcs_Click(); }};
+  kcs.checkable = true;
+  MenuEntry qipu{"pop_menu_edit_qipu", &c.pop_menu_edit_qipu, [this] { d.gate.pop_menu_edit_qipu_Click(); }};
+  qipu.checkable = true;
+  menu.entries.push_back(std::move(kcs));
+  menu.entries.push_back(std::move(qipu));
+}
+
+}  // namespace pawnkin
