@@ -2,6 +2,7 @@
 // screen and draws the empty board.
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "main_window.h"
 #include "shell/paths.h"
@@ -23,6 +24,9 @@ int main(int argc, char** argv) {
 
   pawnkin::app::MainWindow w(dir);
   w.start();
+  // Without a window manager a full-screen request is not honoured: take the
+  // screen's size ourselves as well.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) w.setGeometry(screen->geometry());
   w.showFullScreen();
   return app.exec();
 }

@@ -160,11 +160,15 @@ void MainWindow::build_panels() {
 
   frameKcs_ = new QGroupBox(central);
   frameKcs_->setObjectName("Frame_kcs");
+  QFont titleFont = frameKcs_->font();
+  titleFont.setBold(true);
+  frameKcs_->setFont(titleFont);
   bind(frameKcs_, c.Frame_kcs);
 
   auto make_tree = [&](const char* name, TreeModel& model, Control& ctl) {
     auto* view = new QTreeView(frameKcs_);
     view->setObjectName(name);
+    view->setFont(QApplication::font());  // the frame's caption is bold, its trees are not
     view->setAnimated(true);
     view->setIconSize(QSize(18, 18));
     auto* adaptor = new TreeViewAdaptor(model);

@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Run {
+struct ToolRun {
   int status = -1;
   std::string out;
   std::string err;
 };
 
-Run tool(const std::vector<std::string>& args, const std::string& input = {}) {
+ToolRun tool(const std::vector<std::string>& args, const std::string& input = {}) {
   QProcess proc;
   QStringList list;
   for (const auto& a : args) list << QString::fromStdString(a);
@@ -39,14 +39,14 @@ TEST(ToolJudge, GivenAFenArgumentThenOneVerdictWord) {
   const std::pair<const char*, const char*> rows[] = {
       {kMate, "checkmate\n"}, {kStalemate, "stalemate\n"}, {kCheck, "check\n"}, {kOpening, "none\n"}};
   for (const auto& [fen, word] : rows) {
-    const Run r = tool({"judge", fen});
+    const ToolRun r = tool({"judge", fen});
     EXPECT_EQ(r.status, 0) << fen;
     EXPECT_EQ(r.out, word) << fen;
   }
 }
 
 TEST(ToolJudge, GivenFensOnStandardInputThenOneLineEachInOrderWithErrorForRefused) {
-  const Run r = tool({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
+  const ToolRun r = tool({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "checkmate\nerror\nnone\n");
 }
@@ -55,7 +55,7 @@ TEST(ToolSan, GivenFenAndSanArgumentsThenTheMoveTextOrAnEmptyLine) {
   const std::pair<const char*, const char*> rows[] = {
       {"e4", "5254\n"}, {"Nf3+", "7163\n"}, {"e5", "\n"}, {"Qh5#", "\n"}};
   for (const auto& [san, line] : rows) {
-    const Run r = tool({"san", kStart, san});
+    const ToolRun r = tool({"san", kStart, san});
     EXPECT_EQ(r.status, 0) << san;
     EXPECT_EQ(r.out, line) << san;
   }
@@ -65,13 +65,13 @@ TEST(ToolSan, GivenFenAndSanArgumentsThenTheMoveTextOrAnEmptyLine) {
 TEST(ToolSan, GivenLinesOnStandardInputThenOneResultEach) {
   const std::string input = std::string(kStart) + "\te4\n" + kStart + "\tNc3\n" + kStart + "\tKe2\n" +
                             "no tab here\n" + kOverflow + "\te4\n";
-  const Run r = tool({"san"}, input);
+  const ToolRun r = tool({"san"}, input);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "5254\n2133\n\nerror\nerror\n");
 }
 
 TEST(ToolJudgeSan, GivenARefusedFenArgumentThenOneErrorLineAndStatus2) {
-  for (const Run& r : {tool({"judge", kOverflow}), tool({"san", kOverflow, "e4"})}) {
+  for (const ToolRun& r : {tool({"judge", kOverflow}), tool({"san", kOverflow, "e4"})}) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     // One line of our own (the platform may add its own notes before it).

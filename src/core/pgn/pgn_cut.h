@@ -21,8 +21,9 @@ namespace pawnkin {
 
 // At most this many games are taken from one file.
 constexpr std::size_t kMaxPgnGames = 99990;
-// Bytes read from the file at a time.
-constexpr std::size_t kPgnPieceBytes = 1 << 20;
+// Bytes read from the file at a time: the pieces whose count the game list
+// shows while a file is read (small enough to stay in the processor's cache).
+constexpr std::size_t kPgnPieceBytes = 100000;
 // Tag sections read without meeting an Event tag before the file is taken to
 // be one without Event tags (so that a large one is listed while reading).
 constexpr std::size_t kSectionsBeforeNoEventMode = 1000;

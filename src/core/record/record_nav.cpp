@@ -276,6 +276,19 @@ void Record::cls_qp() {
 
 // =================== Nav ===================
 
+Nav::Nav(Daro& dd) : d(dd) {
+  Controls& c = d.ctl;
+  popQPTREE.entries = {
+      {"popQPTREE_ssqb", &c.popQPTREE_ssqb, [this] { popQPTREE_ssqb_Click(); }, {}, false},
+      {"popQPTREE_sszjd", &c.popQPTREE_sszjd, [this] { popQPTREE_sszjd_Click(); }, {}, false},
+      {"popQPTREE_sszjd_fxz", &c.popQPTREE_sszjd_fxz, [this] { popQPTREE_sszjd_fxz_Click(); }, {}, false},
+  };
+  for (int i = 0; i < 3; ++i)
+    pop_TSMOVE.entries.push_back({"pop_TSMOVE0(" + std::to_string(i) + ")", &c.pop_TSMOVE0[i],
+                                  [this, i] { pop_TSMOVE0_Click(i); }, {}, true});
+  c.pop_TSMOVE0[std::clamp<int>(d.set.MoveHints, 0, 2)].checked = true;
+}
+
 void Nav::SHOW_QIPU_ks(int count) {
   if (count <= kNoRecord) return;
   RecordWindowState& st = d.record.st;

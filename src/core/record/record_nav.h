@@ -16,6 +16,7 @@
 #include "record/game_record.h"
 #include "record/record_tree.h"
 #include "rules/position.h"
+#include "shell/popup_menu.h"
 
 namespace pawnkin {
 
@@ -166,7 +167,12 @@ class Record {
 
 class Nav {
  public:
-  explicit Nav(Daro& d) : d(d) {}
+  explicit Nav(Daro& d);
+
+  // The pop-up menus these commands open (named in ctl.PopupMenu): the
+  // record tree's and the move-hint level's.
+  PopupMenu popQPTREE{"popQPTREE"};
+  PopupMenu pop_TSMOVE{"pop_TSMOVE"};
 
   // SHOW_QIPU_ks: show the record from its start (count is NodeCount; nothing
   // happens without a record).

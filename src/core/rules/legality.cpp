@@ -23,6 +23,8 @@ bool path_blocked(const Position& p, int x1, int y1, int x2, int y2) {
 // Results inside the test: a result code 1..4, or a refusal as its negative.
 constexpr int refused(Refusal r) { return -int(r); }
 
+// The tests below are inlined into the move listing's loop, which runs them
+// for every square of the board.
 #define PAWNKIN_INLINE [[gnu::always_inline]] inline
 
 // The pawn's shape tests.
@@ -147,6 +149,8 @@ int scan_from(Position& p, const LineContext& line, SquareContent from, int x1, 
   return legal;
 }
 
+#undef PAWNKIN_INLINE
+
 }  // namespace
 
 MoveVerdict judge_move(Position& p, const LineContext& line, int x1, int y1, int x2, int y2) {
@@ -189,8 +193,7 @@ int test_moves_from(Position& p, const LineContext& line, int x1, int y1, i16 (&
   }
 }
 
-i16 check_castling(Position& p, const LineContext& line, int x1, int y1, int x2, int y2) {
-  (void)y2;
+i16 check_castling(Position& p, const LineContext& line, int x1, int y1, int x2, int /*y2*/) {
   if (!on_board(x1, y1)) return kCastleNoRook;
   const bool queenSide = x2 == 3;
   const i16 side = p.SideToMove;

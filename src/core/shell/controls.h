@@ -71,6 +71,10 @@ struct Controls {
   Control Cmd_pass{.text = "PASS交换先后手"}, Cmd_pass2{.text = "PASS交换先后手"};
   Control CMD_TS, CMD_TS2, Command_ts;
   Control pop_TSMOVE0[3] = {{.text = "关闭提示"}, {.text = "基本走步"}, {.text = "合法走步"}};
+  // The record tree's pop-up menu popQPTREE
+  Control popQPTREE_ssqb{.text = "收缩全部节点"};
+  Control popQPTREE_sszjd{.text = "收缩节点和子节点"};
+  Control popQPTREE_sszjd_fxz{.text = "收缩非现在节点"};
   // Record tree options (frame Frame_tree, "棋谱树操作")
   Control Check_gptr_jymc{.text = "简易名称"};
   Control Check_gptrfxss{.text = "非现收缩"};

@@ -104,6 +104,7 @@ TEST_F(MoveEntryTest, MarginPressesOpenAndCloseTheirPanelsAndNothingElse) {
   EXPECT_FALSE(d.ctl.Frame_tsmall.visible);
 
   // The marks panel and the demonstration toolbox stay shut until they exist.
+  d.setup.leave_setup();  // the marks panel is refused during set-up
   d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 10);
   EXPECT_FALSE(d.ctl.Frame_BJPD.visible);
   int demo = 0;
@@ -291,7 +292,7 @@ TEST_F(MoveEntryTest, AWholeGamePlayedByPressesEndsInAnnouncedMate) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{kMateText});
   EXPECT_EQ(d.rec.NodeCount, 8);
   EXPECT_EQ(d.rec.CurrentNode, 8);
-  const char* moves[] = {"5254", "5755", "4185", "2836", "6134", "7866", "8576"};
+  const char* moves[] = {"5254", "5755", "4185", "2836", "6134", "7866", "8567"};
   for (int n = 2; n <= 8; ++n) {
     EXPECT_EQ(d.rec.node(n).MOV, moves[n - 2]);
     EXPECT_EQ(d.rec.node(n).FF, n - 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <set>
@@ -276,6 +278,25 @@ TEST_F(AfterMove, GivenAHundredQuietPliesThenTheFiftyMoveDrawIsAnnouncedOnEveryM
   forget();
   play(tour[100 % 4]);
   EXPECT_EQ(events().back(), kMsgFifty);
+}
+
+TEST_F(AfterMove, GivenRealSoundWithoutAudioDeviceOrFileThenMovesGoOnSilently) {
+  // A real (tiny) MOVE.WAV beside a missing CHECK.WAV; whether or not this
+  // machine has an audio device, playing must neither fail nor wait.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString(d.paths.SystemDataDir)));
+  QFile wav(QString::fromStdString(d.paths.sys("MOVE.WAV")));
+  ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+  const char header[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x04\0\0\0";
+  wav.write(header, sizeof header - 1);
+  wav.write("\0\0\0\0", 4);
+  wav.close();
+  d.sound.enabled = true;
+  start("rnbqkbnr/ppp2ppp/3p4/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 3");
+  play("g1f3");
+  play("c8g4");
+  play("f1b5");
+  d.sound.play_mp3("missing.mp3");
+  EXPECT_EQ(d.sound.played, (std::vector<std::string>{"MOVE.WAV", "MOVE.WAV", "CHECK.WAV", "missing.mp3"}));
 }
 
 TEST_F(AfterMove, GivenNoMoverThenNothingHappens) {
