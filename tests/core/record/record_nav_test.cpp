@@ -280,6 +280,19 @@ TEST_F(RecordNavTest, HintLettersMarkThePiecesThatContinue) {
   EXPECT_TRUE(labels().empty());
 }
 
+TEST_F(RecordNavTest, OneKeyHintSwitches) {
+  d.nav.CMD_TS_Click();
+  EXPECT_EQ(d.set.ShowHints, 0);
+  d.nav.CMD_TS_Click();
+  EXPECT_EQ(d.set.ShowHints, 1);
+  d.nav.Command_ts_Click();
+  EXPECT_EQ(d.ctl.PopupMenu, "pop_TSMOVE");
+  EXPECT_TRUE(d.nav.pop_TSMOVE.trigger("pop_TSMOVE0(2)"));  // "合法走步"
+  EXPECT_EQ(d.set.MoveHints, 2);
+  EXPECT_TRUE(d.ctl.pop_TSMOVE0[2].checked);
+  EXPECT_FALSE(d.ctl.pop_TSMOVE0[0].checked);
+}
+
 TEST_F(RecordNavTest, PgnChildrenGetTheirMoveWhenListed) {
   const int child = add_child_node(d.rec, 1, "", "");
   d.rec.node(child).MOV2 = "Nf3+";
@@ -331,7 +344,7 @@ TEST_F(RecordNavTest, TheTreeFollowsTheCurrentNode) {
 
   d.nav.Tv_goputree_MouseUp(2);
   EXPECT_EQ(d.ctl.PopupMenu, "popQPTREE");
-  d.nav.popQPTREE_ssqb_Click();
+  EXPECT_TRUE(d.nav.popQPTREE.trigger("popQPTREE_ssqb"));  // "收缩全部节点"
   EXPECT_TRUE(m.item(m.find("T1")).expanded);
   EXPECT_FALSE(m.item(m.find("T2")).expanded);
 }

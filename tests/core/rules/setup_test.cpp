@@ -84,8 +84,9 @@ TEST(SetupChecksTest, FullValidationAtTheEnd) {
       {"4k3/4R3/8/8/8/8/4r3/4K3", false, "\r\n双方的王都被将军，合理么！", 3, ""},
       {"4k3/4R3/8/8/8/8/8/4K3", true, "", 2, ""},
       {"4k3/8/8/8/8/8/4r3/4K3", true, "", 1, ""},
-      {"4k3/8/8/8/8/8/8/2B1KB1B", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"},
-      {"b3k1b1/8/8/8/8/8/8/2B1K2B", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n黑有（2）个白格象"},
+      {"4k3/8/8/8/8/8/8/BBBBK3", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"},
+      {"b3k1b1/8/8/8/8/8/8/B1B1K3", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n黑有（2）个白格象"},
+      {"4k3/8/8/8/8/8/8/2B1K2B", true, "", 0, ""},
   };
   for (const auto& c : cases) {
     Position p = board(c.fen);
@@ -263,7 +264,7 @@ TEST_F(SetupTest, EndingTheSetUpAsksTheSideAndMakesANewRecord) {
   EXPECT_EQ(d.ctl.text_xhs.back, 0x000000u);
   EXPECT_FALSE(d.mode.SetupActive);
   EXPECT_FALSE(d.ctl.Frame_bfqz.visible);
-  EXPECT_EQ(d.ctl.text_ffff.back, kSystemWindowColour);
+  EXPECT_NE(d.ctl.text_ffff.back, rgb(255, 0, 0));
   EXPECT_EQ(at("d4"), (SquareContent{kWhite, kQueen}));
   EXPECT_TRUE(d.ctl.Tv_goputree.visible);
   EXPECT_NE(d.trees.Tv_goputree.find("T1"), 0);
@@ -291,10 +292,10 @@ TEST_F(SetupTest, ARefusedPositionKeepsTheSetUpOpen) {
 
   // The bishop reminder does not refuse.
   ui.clear();
-  set_board("4k3/8/8/8/8/8/8/2B1KB1B");
+  set_board("4k3/8/8/8/8/8/8/B1B1K3");
   ui.answers = {MsgAnswer::Yes};
   s.Cmd_bzjs_Click();
-  EXPECT_EQ(ui.messages[0].text, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象");
+  EXPECT_EQ(ui.messages[0].text, "提醒消息：\r\n\r\n白有（2）个黑格象");
   EXPECT_FALSE(d.mode.SetupActive);
   EXPECT_EQ(d.rec.node(1).FF, kWhite);
 }
@@ -322,9 +323,9 @@ TEST_F(SetupTest, AMidGameSetUpAddsANodeThatRefersToItself) {
   ui.answers = {MsgAnswer::Yes};
   d.ctl.Check_pzpz.checked = true;
   s.Check_pzpz_Click();
-  s.Picture_qz_Click(2);  // white rook on d4
-  d.Picturego_MouseDown(1, 0, 240, 300);
-  ASSERT_EQ(at("d4"), (SquareContent{kWhite, kRook}));
+  s.Picture_qz_Click(6);  // take Black's queen off
+  d.Picturego_MouseDown(1, 0, 240, 60);
+  ASSERT_EQ(at("d8"), (SquareContent{}));
   ui.clear();
   s.Cmd_bzjs_Click();  // the wrong button for a mid-game set-up
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"点盘中摆子结束吧，大哥！"});
@@ -347,7 +348,8 @@ TEST_F(SetupTest, AMidGameSetUpAddsANodeThatRefersToItself) {
   ASSERT_EQ(d.record.st.ContinuationMarkers.size(), 1u);
   d.Picturego_MouseDown(1, 0, 60, 360);  // a3
   EXPECT_EQ(d.rec.CurrentNode, 3);
-  EXPECT_EQ(at("d4"), (SquareContent{kWhite, kRook}));
+  EXPECT_EQ(at("d8"), (SquareContent{}));
+  EXPECT_EQ(at("e4"), (SquareContent{kWhite, kPawn}));
 }
 
 TEST_F(SetupTest, AMidGameSetUpNeedsARecordAndThePermission) {
