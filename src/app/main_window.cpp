@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -20,9 +21,12 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeView>
+#include <utility>
 
 #include "board/board_view.h"
+#include "board_panels.h"
 #include "board_widget.h"
+#include "held_keys.h"
 #include "tree_view_adaptor.h"
 
 #ifndef PAWNKIN_VERSION_TEXT
@@ -130,6 +134,8 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   build_panels();
   build_menus();
   layout_defaults();
+  panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
+  new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
   sync_from_context();
 }
 
@@ -352,7 +358,58 @@ void MainWindow::sync_from_context() {
   }
   if (frameKcs_->title() != q(c.Frame_kcs.text)) frameKcs_->setTitle(q(c.Frame_kcs.text));
 
+  if (panels_) panels_->sync();
   board_->set_image(d.board.image());
+
+  // A procedure asked for a pop-up menu: open it at the mouse once.
+  if (!d.ctl.PopupMenu.empty() && depth_ == 0) {
+    const std::string name = std::exchange(d.ctl.PopupMenu, std::string());
+    popup(name);
+  }
+}
+
+namespace {
+
+void fill_menu(QMenu* menu, const std::vector<MenuEntry>& entries) {
+  for (const MenuEntry& e : entries) {
+    if (!e.control) {
+      menu->addSeparator();
+      continue;
+    }
+    if (!e.control->visible) continue;
+    if (!e.children.empty()) {
+      QMenu* sub = menu->addMenu(QString::fromStdString(e.control->text));
+      sub->setEnabled(e.control->enabled);
+      fill_menu(sub, e.children);
+      continue;
+    }
+    QAction* a = menu->addAction(QString::fromStdString(e.control->text));
+    a->setObjectName(QString::fromStdString(e.name));
+    a->setData(QString::fromStdString(e.name));
+    a->setEnabled(e.control->enabled);
+    if (e.checkable) {
+      a->setCheckable(true);
+      a->setChecked(e.control->checked);
+    }
+  }
+}
+
+}  // namespace
+
+void MainWindow::popup(const std::string& name) {
+  PopupMenu* model = d_->menus.find(name);
+  if (!model) return;
+  QMenu menu(this);
+  menu.setObjectName(QString::fromStdString(name));
+  fill_menu(&menu, model->entries);
+  if (menu.isEmpty()) return;
+  QAction* chosen = menu.exec(QCursor::pos());
+  if (!chosen) return;
+  const std::string entry = chosen->data().toString().toStdString();
+  // Looked up again by name: the menu's model may have changed meanwhile.
+  run([&] {
+    if (PopupMenu* m = d_->menus.find(name)) m->trigger(entry);
+  });
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {

@@ -25,6 +25,7 @@ class QTreeView;
 
 namespace pawnkin::app {
 
+class BoardPanels;
 class BoardWidget;
 class TreeViewAdaptor;
 
@@ -73,6 +74,9 @@ class MainWindow : public QMainWindow {
   template <class F>
   void run(F&& f);
   void layout_defaults();
+  // Opens the pop-up menu of that name from the context's menu model at the
+  // mouse and runs the chosen entry.
+  void popup(const std::string& name);
 
   // Menu handlers.
   void on_saveasbmp();
@@ -88,6 +92,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<Daro> d_;
 
   BoardWidget* board_ = nullptr;
+  BoardPanels* panels_ = nullptr;  // promotion and set-up panels
   QGroupBox* frameKcs_ = nullptr;
   QTreeView* tvSgf_ = nullptr;
   QTreeView* tvCmd_ = nullptr;

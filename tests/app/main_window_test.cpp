@@ -136,6 +136,14 @@ TEST_F(MainWindowTest, BoardPressReachesTheCoreInPictureCoordinates) {
       {Qt::LeftButton, Qt::ControlModifier | Qt::AltModifier, {123, 45}, 1, 6},
       {Qt::MiddleButton, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, {1, 2}, 4, 7},
   };
+  // Whatever the core makes of a press (a message, a pop-up menu) is closed
+  // again, so that only the delivery is tested here.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [] {
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    if (QWidget* p = QApplication::activePopupWidget()) p->close();
+  });
+  closer.start(20);
   auto* board = part<BoardWidget>("Picturego");
   int count = d().lastBoardPress.count;
   for (const Case& c : cases) {
@@ -178,6 +186,36 @@ TEST_F(MainWindowTest, TextBoxesCopyEditsBackAndShowTheCore) {
   EXPECT_EQ(part<QLineEdit>("Text_wbjj")->palette().color(QPalette::Base), QColor(255, 0, 0));
   EXPECT_EQ(part<QLineEdit>("text_xhs")->palette().color(QPalette::Base), QColor(0, 0, 0));
   EXPECT_EQ(part<QGroupBox>("Frame_kcs")->title(), QString("棋谱树"));
+}
+
+TEST_F(MainWindowTest, PopupMenuAskedForByTheCoreOpensOnceAndRunsTheChoice) {
+  Control shown{.text = "显示"}, hidden{.visible = false, .text = "隐藏"}, off{.enabled = false, .text = "不可用"};
+  int ran = 0;
+  auto& entries = d().menus.pop_menu.entries;
+  entries.clear();
+  entries.push_back({"test_hidden", &hidden, [&] { ran += 100; }});
+  entries.push_back({"test_off", &off, [&] { ran += 10; }});
+  entries.push_back({"", nullptr, {}});
+  entries.push_back({"test_shown", &shown, [&] { ran += 1; }});
+
+  QStringList texts;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+      if (!a->isSeparator()) texts << a->text() + (a->isEnabled() ? "" : "(off)");
+    menu->setActiveAction(menu->findChild<QAction*>("test_shown"));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  d().ctl.PopupMenu = "pop_menu";
+  w->sync_from_context();
+  EXPECT_EQ(texts, (QStringList{"不可用(off)", "显示"}));
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(d().ctl.PopupMenu.empty());
+  // A name the model does not know opens nothing and is dropped.
+  d().ctl.PopupMenu = "no_such_menu";
+  w->sync_from_context();
+  EXPECT_TRUE(d().ctl.PopupMenu.empty());
 }
 
 TEST_F(MainWindowTest, FullScreenPlayHidesThePanelsAndEscapeComesBack) {

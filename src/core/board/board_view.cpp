@@ -17,16 +17,6 @@ namespace pawnkin {
 // ---------------------------------------------------------------------------
 // Pure helpers
 
-void bbb_HHH(int mode, int& x, int& y) {
-  switch (mode) {
-    case 1: y = 9 - y; break;
-    case 2: x = 9 - x; break;
-    case 3: x = 9 - x; y = 9 - y; break;
-    case 4: std::swap(x, y); break;
-    default: break;
-  }
-}
-
 std::string piece_picture_name(int colour, int piece, bool squareLight, int scheme) {
   static const char* const kPieceNames[7] = {"", "王", "后", "车", "马", "象", "兵"};
   if ((colour != kWhite && colour != kBlack) || piece < kKing || piece > kPawn) return {};

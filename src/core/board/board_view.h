@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/board_picture.h"
+#include "board/transforms.h"
 #include "rules/position.h"
 #include "shell/controls.h"
 
@@ -41,11 +42,7 @@ constexpr ColorRef kDotBlue = 0xFF0000;
 constexpr int kSchemeDefault = 0;  // "默认方案": square-coloured bitmaps for every piece
 constexpr int kSchemeSecond = 1;   // "第2方案": friendly pictures for kings and queens
 
-// bbb_HHH: map a square between screen and board for the view transform, in
-// place. Mode 1 gives (x, 9 - y), 2 (9 - x, y), 3 (9 - x, 9 - y), 4 (y, x); any
-// other mode leaves the square as it is. Each mapping is its own inverse, so the
-// same call maps a clicked screen square back to its board square.
-void bbb_HHH(int mode, int& x, int& y);
+// The view transform's square mapping, bbb_HHH, is in board/transforms.h.
 
 // A square is light when x + y is odd (a1 is dark).
 inline bool square_is_light(int x, int y) { return (x + y) % 2 != 0; }

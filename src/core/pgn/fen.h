@@ -27,9 +27,10 @@ void load_fen_fields(Position& p, const std::string& fields, RootState* out = nu
 
 // load_fen: set up layer 1 and the position state from a FEN tag: the whole
 // tag ("[FEN \"...\"]"), any text holding the FEN after a double quote, or the
-// bare FEN. A rank that describes more than 8 squares, or a ninth rank, is
-// refused: the function then returns false and changes nothing at all.
-// Other unknown characters are skipped; a short rank leaves its rest empty.
+// bare FEN. A rank that describes more than 8 squares, or a ninth rank that
+// describes any square, is refused: the function then returns false and
+// changes nothing at all. Other characters are skipped; a short rank leaves
+// its rest empty.
 bool load_fen(Position& p, const std::string& fen, RootState* out = nullptr);
 
 // The FEN placement field of layer 1 ("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR").

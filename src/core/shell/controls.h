@@ -63,6 +63,18 @@ struct Controls {
   Control menu_set_qzfa_mr, menu_set_qzfa_2t;
   Control menu_set_qpdx;        // "棋盘大小"
   Control MENU_FILE_saveasbmp;  // "另存为BMP图片"
+  // The settings menu's pairs and entries (check marks follow the settings).
+  Control menu_set_xs{.text = "做残局时显示提示设置"};
+  Control menu_set_xs_xs{.checked = true, .text = "显示"}, menu_set_xs_xsnot{.text = "不显示"};
+  Control menu_set_wjxgts{.text = "文件修改提示保存设置"};
+  Control menu_set_wjxgts1{.checked = true, .text = "提示"}, menu_set_wjxgts2{.text = "不提示"};
+  Control menu_set_jpbz{.text = "键盘摆子功能"};
+  Control menu_set_jpbz_kq{.checked = true, .text = "开启"}, menu_set_jpbz_gb{.text = "关闭"};
+  Control menu_set_tts{.text = "安装语音引擎"}, menu_set_yj{.text = "永久设置"};
+  // Shown only with the edit menus: "提取棋谱到布局库" and the board pop-up's
+  // separators around the editing entries.
+  Control MENU_FILE_tqdbjk{.text = "提取棋谱到布局库"};
+  Control pop_menu_000, pop_menu_222, pop_menu_001;
   // Record navigation (buttons of the play panel, their twins beside the
   // full-screen board) and the hint switches
   Control Cmd_first{.text = "回到棋谱开始位置"}, Cmd_first2{.text = "回到棋谱开始位置"};
@@ -117,6 +129,32 @@ struct Controls {
   Control pop_menu_edit_qipu{.checked = true, .text = "设置为（编辑播放棋谱）状态"};
   Control menu_pop_kcs_bjkcs{.text = "设置为（编辑课程树  ）状态"};
   Control menu_pop_kcs_bjqp{.checked = true, .text = "设置为（编辑播放棋谱）状态"};
+  // The board pop-up's control-point displays ("1 显示控制点", entry 7 the
+  // territory map) and board transforms ("2 棋盘八变换", captions set by
+  // show_qpbh_menu), and the button that pops up the transforms.
+  Control pop_menu_xskzd{.text = "1 显示控制点"};
+  Control pop_menu_zcxs0[8] = {{.text = "0 恢复正常显示"},       {.text = "1 显示白的全部控制点"},
+                               {.text = "2 显示黑的全部控制点"}, {.text = "3 显示当前棋子控制点"},
+                               {.text = "4 显示白王的活动空间"}, {.text = "5 显示黑王的活动空间"},
+                               {.text = "6 显示当前选子控制点"}, {.text = "7 两国势力划分图"}};
+  Control pop_menu_dcbh{.text = "2 棋盘八变换"};
+  Control pop_menu_dcbh0[9];
+  Control CMD_BH{.text = "棋盘变换"};
+  // Record files: the file menu's entries, the open button, the board pop-up's
+  // open and save entries.
+  Control MENU_FILE_save{.text = "保存棋谱 "}, MENU_FILE_saveAS{.text = "棋谱另存为"};
+  Control menu_file_open{.text = "打开棋谱"}, Cmd_open{.text = "打开文件"};
+  Control pop_menu_open{.text = "打开文件"}, pop_menu_save{.text = "保存文件"};
+  // Record editing entries of the board pop-up and the marks panel Frame_BJPD
+  // (its option buttons by index: "⊙", "☆", "●", "□", "△", "取消").
+  Control pop_menu_del_node{.text = "删除节点"}, pop_menu_xig_node{.text = "修改节点"};
+  Control pop_menu_tcjdwsx{.text = "提为首选"}, pop_menu_bjpd{.text = "标记盘点"};
+  Control pop_menu_pdhhe{.text = "判断回合"};
+  Control pop_menu_bjjd_bj{.text = "标记节点"}, pop_menu_bjjd_zd{.text = "转到标记"};
+  Control Option_bjpd[6] = {{.text = "⊙"}, {.text = "☆"}, {.text = "●"},
+                            {.text = "□"}, {.text = "△"}, {.text = "取消"}};
+  Control Text_pjpd;
+  Control Command_bjpd_save{.text = "保存修改"}, Command_pdbj_close{.text = "关闭本页"};
   // The pop-up menu the program is to open at the mouse after this event
   // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
   std::string PopupMenu;

@@ -10,7 +10,14 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   record.seams.endSetup = [this] { mode.SetupActive = false; };
   record.seams.startSetup = [this] { setup.pop_menu_bfqiedit_Click(0); };
   record.seams.pickUp = [this](int x, int y) { entry.SHOW_ts_xb(x, y); };
+  record.seams.showMarks = [this](int node) { edit.show_BJPD(node, 0); };
+  entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
+  setup.saveRecord = [this] { return file.MENU_FILE_save_Click(); };
+  setup.markSquare = [this](const std::string& mark, int x, int y) { edit.mark_with_key(mark, x, y); };
+  maps.add_board_menu_entries();
+  transforms.add_board_menu_entries();
   entry.add_board_menu_entries();
+  edit.add_board_menu_entries();
 }
 
 Daro::~Daro() = default;

@@ -7,8 +7,12 @@
 #include "board/board_picture.h"
 #include "board/board_view.h"
 #include "board/move_entry.h"
+#include "board/transforms.h"
 #include "record/game_record.h"
+#include "record/record_edit.h"
+#include "record/record_file.h"
 #include "record/record_nav.h"
+#include "rules/control_maps.h"
 #include "rules/position.h"
 #include "rules/game_end.h"
 #include "rules/rules.h"
@@ -18,6 +22,7 @@
 #include "shell/paths.h"
 #include "shell/popup_menu.h"
 #include "shell/settings.h"
+#include "shell/startup.h"
 #include "shell/tree_model.h"
 #include "shell/ui.h"
 #include "speech/sound.h"
@@ -66,11 +71,17 @@ class Daro {
   Voices voices{*this};    // spoken announcements
   GameEnd outcome{*this};  // after-move announcements, pick-up hints
   BoardView board{*this};  // board drawing, sizes and layout, saving the picture
+  BoardTransforms transforms{*this};  // the eight board transforms and their menu
   Record record{*this};    // recording moves, Pass and reference nodes, move and marker state
   Nav nav{*this};          // showing nodes, navigation, the record tree view
+  RecordFile file{*this};  // saving and opening record files, the backups
+  RecordEdit edit{*this};  // deleting, comments, first choice, marks, bookmarks
+  ControlMaps maps{*this};  // controlled squares, kings' space, the territory map
   EditGate gate{*this};    // the edit gate cwts_OUT and the edit-state switches
   Setup setup{*this};      // position set-up: panel, toolbox, keys, ending it
   MoveEntry entry{*this};  // board presses: hot spots, pick-up, moves, promotion, reminders
+  Startup startup{*this};        // start-up sequence, settings, start-up animation, closing
+  SettingsWindow formSet{*this};  // the settings window Form_set
 };
 
 }  // namespace pawnkin

@@ -36,6 +36,7 @@ bool PopupMenu::trigger(const std::string& entryName) {
 
 PopupMenu* PopupMenus::find(const std::string& menuName) {
   if (menuName == pop_menu.name) return &pop_menu;
+  if (menuName == pop_menu_dcbh.name) return &pop_menu_dcbh;
   return nullptr;
 }
 

@@ -35,6 +35,7 @@ struct PopupMenu {
 // entries to the menu they belong to.
 struct PopupMenus {
   PopupMenu pop_menu{"pop_menu"};  // the board's context menu
+  PopupMenu pop_menu_dcbh{"pop_menu_dcbh"};  // the board transforms, popped up by CMD_BH
 
   // The menu with this name, nullptr when the model has none of that name.
   PopupMenu* find(const std::string& menuName);

@@ -1,5 +1,9 @@
-// The twelve persistent settings (16-bit values, rows 1..12 of the settings file).
+// The twelve persistent settings (16-bit values, rows 1..12 of the settings
+// file "\系统数据\Sysset.pset"), and what a stored value may be.
 #pragma once
+
+#include <cstdint>
+#include <optional>
 
 #include "rules/position.h"
 
@@ -16,8 +20,37 @@ struct Settings {
   i16 SavePrompt = 0;      // 8 0 ask before discarding, 1 do not ask
   i16 RemarkInterval = 3;  // 9 3..8
   i16 SpeechRate = -1;     // 10 -4..2
-  i16 FontSize = 0;        // 11 text font size
+  i16 FontSize = 0;        // 11 text font size (0: the text pane's own size)
   i16 MoveHints = 0;       // 12 move hints
+
+  bool operator==(const Settings&) const = default;
 };
+
+constexpr int kSettingRows = 12;
+
+// Ranges of the settings that the program clamps.
+constexpr i16 kRemarkIntervalMin = 3, kRemarkIntervalMax = 8;
+constexpr i16 kSpeechRateMin = -4, kSpeechRateMax = 2;
+constexpr i16 kFontSizeMin = 6, kFontSizeMax = 72;
+
+// The label ("MC") written with row 1..12: "bbig", "sda", "spgn", then
+// "stmns" for rows 4 to 12. nullptr for any other row.
+const char* setting_label(int row);
+
+// The setting kept in row 1..12 (nullptr for any other row).
+i16* setting_at(Settings& s, int row);
+std::optional<i16> setting_value(const Settings& s, int row);
+
+// What a value stored in row 1..12 becomes when it is read:
+//   rows 9 (remark interval) and 10 (speech rate) are clamped to their ranges,
+//   row 12 (move hints) is clamped to 0..2 (every value above 0 means "on");
+//   every other row takes only the values it offers (0/1, speech 0..2, the
+//   font size 0 or 6..72) and ignores any other value: the setting keeps
+//   what it had, so a damaged file cannot switch something on by accident.
+// nullopt: ignore the value (also for a row outside 1..12).
+std::optional<i16> accept_setting(int row, std::int64_t value);
+
+// Clamps the remark interval and the speech rate into their ranges.
+void clamp_settings(Settings& s);
 
 }  // namespace pawnkin

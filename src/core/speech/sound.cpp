@@ -1,8 +1,5 @@
 #include "speech/sound.h"
 
-// The context first: its record has a member named like a Qt keyword macro.
-#include "shell/daro.h"
-
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -16,6 +13,8 @@
 #include <cmath>
 #include <map>
 #include <random>
+
+#include "shell/daro.h"
 
 namespace pawnkin {
 

@@ -1,7 +1,3 @@
-// The context before any Qt header: its record has a member named like a Qt
-// keyword macro.
-#include "shell/daro.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +11,7 @@
 #include "pgn/fen.h"
 #include "rules/apply.h"
 #include "rules/game_end.h"
+#include "shell/daro.h"
 
 using namespace pawnkin;
 
