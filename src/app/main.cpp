@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   }
 
   pawnkin::app::MainWindow w(dir);
-  w.start();
+  w.start_up();
   // Without a window manager a full-screen request is not honoured: take the
   // screen's size ourselves as well.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) w.setGeometry(screen->geometry());

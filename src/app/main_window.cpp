@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QApplication>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeView>
@@ -26,6 +28,9 @@
 #include "board/board_view.h"
 #include "board_panels.h"
 #include "board_widget.h"
+#include "form_pcl.h"
+#include "form_pgn.h"
+#include "settings_dialog.h"
 #include "held_keys.h"
 #include "tree_view_adaptor.h"
 
@@ -213,6 +218,12 @@ void MainWindow::build_panels() {
   textFfff_ = make_box("text_ffff", c.text_ffff, QStringLiteral("课程、棋谱或对局的名称"));
   textSelxy_ = make_box("Text_selxy", c.Text_selxy, QStringLiteral("最后点击的格子"));
 
+  auto* cmdBh = new QPushButton(q(c.CMD_BH.text), framePlay_);
+  cmdBh->setObjectName("CMD_BH");
+  cmdBh->setToolTip(QStringLiteral("棋盘八变换：翻转、旋转或黑白互换棋盘的显示"));
+  connect(cmdBh, &QPushButton::clicked, this, &MainWindow::on_transforms);
+  bind(cmdBh, c.CMD_BH);
+
   txtSm_ = new QTextEdit(central);
   txtSm_->setObjectName("txt_sm");
   txtSm_->setPlaceholderText(QStringLiteral("课程说明和棋步注释显示在这里。"));
@@ -247,6 +258,7 @@ void MainWindow::build_menus() {
   topMenus_.push_back({file, &c.MENU_FILE});
   add_action(file, &c.MENU_FILE_saveasbmp, "MENU_FILE_saveasbmp", QStringLiteral("另存为BMP图片"),
              &MainWindow::on_saveasbmp);
+  build_game_menus(file);
   file->addSeparator();
   QAction* quit = add_action(file, nullptr, "MENU_FILE_exit", QStringLiteral("退出"), nullptr);
   quit->setShortcut(QKeySequence::Quit);
@@ -277,10 +289,19 @@ void MainWindow::build_menus() {
              &MainWindow::on_scheme_second)
       ->setCheckable(true);
 
+  build_settings_menu(set);
+
   QMenu* help = bar->addMenu(QStringLiteral("帮助"));
   help->setObjectName("menu_help");
   topMenus_.push_back({help, &c.menu_help});
   add_action(help, nullptr, "menu_help_about", QStringLiteral("关于 Pawnkin"), &MainWindow::on_about);
+
+  // One-key menu " 8 ": the board transforms.
+  QAction* eight = bar->addAction(QStringLiteral(" 8 "));
+  eight->setObjectName("MENU_888");
+  eight->setToolTip(QStringLiteral("棋盘八变换"));
+  connect(eight, &QAction::triggered, this, &MainWindow::on_transforms);
+  menus_.push_back({eight, &c.MENU_888, QStringLiteral(" 8 ")});
 }
 
 // Where the controls sit before the first layout (and where the layout leaves
@@ -299,6 +320,7 @@ void MainWindow::layout_defaults() {
     else if (n == "Text_wbjj") b.designed = QRect(56, 12, 150, 34);
     else if (n == "Text_selxy") b.designed = QRect(0, 12, 64, 34);  // placed from the right
     else if (n == "text_ffff") b.designed = QRect(216, 12, 200, 34);
+    else if (n == "CMD_BH") b.designed = QRect(12, 58, 110, 34);
   }
 }
 
@@ -317,6 +339,8 @@ void MainWindow::run(F&& f) {
 void MainWindow::sync_from_context() {
   Daro& d = *d_;
   const Controls& c = d.ctl;
+  if (formPgn_) formPgn_->sync_from_context();
+  if (formPcl_) formPcl_->sync_from_context();
 
   // Menus first: hiding the whole bar in full screen changes the space below it.
   bool anyTop = false;
@@ -360,6 +384,8 @@ void MainWindow::sync_from_context() {
 
   if (panels_) panels_->sync();
   board_->set_image(d.board.image());
+  sync_timers();
+  if (settings_ && settings_->isVisible()) settings_->sync_from_context();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.
   if (!d.ctl.PopupMenu.empty() && depth_ == 0) {
@@ -426,6 +452,7 @@ void MainWindow::on_size_large() { run([&] { d_->board.menu_set_qpdx_da_Click();
 void MainWindow::on_size_full() { run([&] { d_->board.menu_set_qpdx_all_Click(); }); }
 void MainWindow::on_full_play() { run([&] { d_->board.menu_set_qpdx_alltuic_Click(); }); }
 void MainWindow::on_scheme_default() { run([&] { d_->board.menu_set_qzfa_mr_Click(); }); }
+void MainWindow::on_transforms() { run([&] { d_->transforms.CMD_BH_Click(); }); }
 void MainWindow::on_scheme_second() { run([&] { d_->board.menu_set_qzfa_2t_Click(); }); }
 
 void MainWindow::on_about() {
@@ -434,6 +461,138 @@ void MainWindow::on_about() {
                                     "<p>教孩子下国际象棋，帮老师准备课程。</p>"
                                     "<p>A chess teaching program for children and their teachers.</p>")
                          .arg(PAWNKIN_VERSION_TEXT));
+}
+
+// ---- start-up, settings and closing ----
+
+void MainWindow::build_settings_menu(QMenu* set) {
+  Controls& c = d_->ctl;
+  const auto entry = [&](QMenu* menu, Control& ctl, const char* name, void (Startup::*click)(), bool checkable) {
+    QAction* a = add_action(menu, &ctl, name, q(ctl.text), nullptr);
+    a->setCheckable(checkable);
+    connect(a, &QAction::triggered, this, [this, click] { run([&] { (d_->startup.*click)(); }); });
+  };
+  const auto pair = [&](Control& title, const char* name, Control& first, const char* firstName,
+                        void (Startup::*firstClick)(), Control& second, const char* secondName,
+                        void (Startup::*secondClick)()) {
+    QMenu* sub = set->addMenu(q(title.text));
+    sub->setObjectName(name);
+    entry(sub, first, firstName, firstClick, true);
+    entry(sub, second, secondName, secondClick, true);
+  };
+  set->addSeparator();
+  pair(c.menu_set_xs, "menu_set_xs", c.menu_set_xs_xs, "menu_set_xs_xs", &Startup::menu_set_xs_xs_Click,
+       c.menu_set_xs_xsnot, "menu_set_xs_xsnot", &Startup::menu_set_xs_xsnot_Click);
+  pair(c.menu_set_wjxgts, "menu_set_wjxgts", c.menu_set_wjxgts1, "menu_set_wjxgts1", &Startup::menu_set_wjxgts1_Click,
+       c.menu_set_wjxgts2, "menu_set_wjxgts2", &Startup::menu_set_wjxgts2_Click);
+  pair(c.menu_set_jpbz, "menu_set_jpbz", c.menu_set_jpbz_kq, "menu_set_jpbz_kq", &Startup::menu_set_jpbz_kq_Click,
+       c.menu_set_jpbz_gb, "menu_set_jpbz_gb", &Startup::menu_set_jpbz_gb_Click);
+  set->addSeparator();
+  entry(set, c.menu_set_tts, "menu_set_tts", &Startup::menu_set_tts_Click, false);
+  entry(set, c.menu_set_yj, "menu_set_yj", &Startup::menu_set_yj_Click, false);
+  ui_.register_window("Form_set", [this] { show_settings(); });
+}
+
+void MainWindow::build_game_menus(QMenu* file) {
+  file->addSeparator();
+  const auto entry = [&](const char* name, const QString& text, std::function<void()> f) {
+    QAction* a = add_action(file, nullptr, name, text, nullptr);
+    connect(a, &QAction::triggered, this, [this, f] { run(f); });
+  };
+  entry("MENU_FILE_open_png", QStringLiteral("打开PGN"), [this] { d_->games.MENU_FILE_open_png_Click(); });
+  entry("menu_dpfirst", QStringLiteral("<第一谱>"), [this] { d_->games.menu_dpfirst_Click(); });
+  entry("menu_dppri", QStringLiteral("<上一谱>"), [this] { d_->games.menu_dppri_Click(); });
+  entry("menu_dpnext", QStringLiteral("<下一谱>"), [this] { d_->games.menu_dpnext_Click(); });
+  entry("menu_dplast", QStringLiteral("<最后谱>"), [this] { d_->games.menu_dplast_Click(); });
+  entry("menu_edit_pcl", QStringLiteral("棋谱文件批处理"), [this] { d_->ui.show_window("Form_pcl"); });
+  ui_.register_window("Form_pgn", [this] { show_form_pgn(); });
+  ui_.register_window("Form_pcl", [this] { show_form_pcl(); });
+}
+
+void MainWindow::show_form_pgn() {
+  if (!formPgn_) {
+    formPgn_ = new FormPgn(
+        *d_,
+        [this](const std::function<void()>& f) {
+          ui_.set_parent(formPgn_);
+          run(f);
+          ui_.set_parent(this);
+        },
+        this);
+  }
+  formPgn_->open_window();
+}
+
+void MainWindow::show_form_pcl() {
+  if (!formPcl_) {
+    formPcl_ = new FormPcl(
+        *d_,
+        [this](const std::function<void()>& f) {
+          ui_.set_parent(formPcl_);
+          run(f);
+          ui_.set_parent(this);
+        },
+        this);
+  }
+  d_->ctl.Form_pcl.visible = true;
+  formPcl_->open_window();
+}
+
+void MainWindow::show_settings() {
+  if (!settings_) {
+    // Messages of the settings window sit above it, not behind it.
+    settings_ = new SettingsDialog(
+        *d_,
+        [this](const std::function<void()>& f) {
+          ui_.set_parent(settings_);
+          run(f);
+          ui_.set_parent(this);
+        },
+        this);
+  }
+  settings_->open_window();
+}
+
+void MainWindow::start_up() {
+  if (!timerTt_) {
+    timerTt_ = new QTimer(this);
+    timerTt_->setObjectName("Timer_tt");
+    connect(timerTt_, &QTimer::timeout, this, [this] {
+      // A tick that comes while a message box of another command is open waits for the next one.
+      if (depth_ == 0) run([&] { d_->startup.Timer_tt_Timer(); });
+    });
+    timerAutosave_ = new QTimer(this);
+    timerAutosave_->setObjectName("Timer_autosave");
+    connect(timerAutosave_, &QTimer::timeout, this, [this] {
+      if (depth_ == 0) run([&] { d_->file.Timer_autosave_Timer(); });
+    });
+  }
+  run([&] { d_->startup.Form_Load(); });
+  timerAutosave_->start(kAutosaveIntervalMs);
+}
+
+void MainWindow::sync_timers() {
+  if (!timerTt_) return;
+  const int interval = d_->startup.Timer_tt.Interval;
+  if (interval <= 0) {
+    timerTt_->stop();
+  } else if (!timerTt_->isActive() || timerTt_->interval() != interval) {
+    timerTt_->start(interval);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+  bool cancelled = false;
+  run([&] { cancelled = d_->startup.Form_QueryUnload(); });
+  if (cancelled) {
+    e->ignore();
+    return;
+  }
+  if (timerTt_) timerTt_->stop();
+  if (timerAutosave_) timerAutosave_->stop();
+  if (settings_) settings_->close();
+  e->accept();
+  QCoreApplication::quit();
 }
 
 }  // namespace pawnkin::app

@@ -21,12 +21,17 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTextEdit;
+class QTimer;
+class QCloseEvent;
 class QTreeView;
 
 namespace pawnkin::app {
 
 class BoardPanels;
 class BoardWidget;
+class FormPcl;
+class FormPgn;
+class SettingsDialog;
 class TreeViewAdaptor;
 
 // The program's look: the Chinese font (WenQuanYi Micro Hei), Qt's own
@@ -46,11 +51,16 @@ class MainWindow : public QMainWindow {
 
   // Start-up: the small board, drawn empty, with the panels in place.
   void start();
+  // The program's start-up: Form_Load (menus, settings, the start-up record
+  // and its animation), then the start-up and backup timers.
+  void start_up();
   // Copies the control states and the board picture of the context to the widgets.
   void sync_from_context();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  // Closing asks about a modified record and course tree first (Form_QueryUnload).
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   // A widget that shows one control's state.
@@ -74,6 +84,14 @@ class MainWindow : public QMainWindow {
   template <class F>
   void run(F&& f);
   void layout_defaults();
+  // The settings menu's own entries, the settings window and the timers.
+  void build_settings_menu(QMenu* set);
+  void show_settings();
+  // The game-list window Form_pgn and the batch window Form_pcl, made on first use.
+  void show_form_pgn();
+  void show_form_pcl();
+  void build_game_menus(QMenu* file);
+  void sync_timers();
   // Opens the pop-up menu of that name from the context's menu model at the
   // mouse and runs the chosen entry.
   void popup(const std::string& name);
@@ -87,6 +105,7 @@ class MainWindow : public QMainWindow {
   void on_scheme_default();
   void on_scheme_second();
   void on_about();
+  void on_transforms();  // CMD_BH and the one-key menu " 8 "
 
   QtUi ui_;
   std::unique_ptr<Daro> d_;
@@ -109,7 +128,12 @@ class MainWindow : public QMainWindow {
   std::vector<Binding> bindings_;
   std::vector<MenuBinding> menus_;
   std::vector<std::pair<QMenu*, Control*>> topMenus_;
-  int depth_ = 0;  // nesting of run()
+  int depth_ = 0;
+  SettingsDialog* settings_ = nullptr;
+  FormPgn* formPgn_ = nullptr;
+  FormPcl* formPcl_ = nullptr;
+  QTimer* timerTt_ = nullptr;          // Timer_tt, the start-up animation
+  QTimer* timerAutosave_ = nullptr;    // Timer_autosave, the backups  // nesting of run()
 };
 
 }  // namespace pawnkin::app

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       {"templates", make_templates},
       {"pictures", make_pictures},
       {"sounds", make_sounds},
+      {"records", make_records},
   };
   QString timings;
   for (const auto& s : steps) {

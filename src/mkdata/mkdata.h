@@ -33,4 +33,9 @@ bool make_pictures(const QString& sourceDataDir, Output& out, QString* err);
 // data/sounds/clips.txt.
 bool make_sounds(const QString& sourceDataDir, Output& out, QString* err);
 
+// The records the program opens by itself, in 内部棋谱, built from the sources
+// listed in data/records/records.txt (after the templates: they are copies of
+// the record template).
+bool make_records(const QString& sourceDataDir, Output& out, QString* err);
+
 }  // namespace pawnkin::mkdata

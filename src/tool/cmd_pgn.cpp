@@ -1,4 +1,4 @@
-// pawnkin-tool replay FILE.pgn: every game of the collection replayed along its
+// pawnkin-tool replay FILE.pgn|FILE.pcbu: every game of the collection replayed along its
 // main line (the first child at every node), as the program replays it. One
 // line a game:
 //   number TAB plies TAB placement placement ...[TAB unresolved SAN]
@@ -10,6 +10,7 @@
 
 #include "command.h"
 #include "pgn/fen.h"
+#include "pgn/game_db.h"
 #include "pgn/pgn_cut.h"
 #include "pgn/pgn_load.h"
 #include "pgn/pgn_resolve.h"
@@ -64,23 +65,20 @@ bool replay_game(const std::string& text, std::string& out, std::string& why) {
 
 int run_replay(const std::vector<std::string>& args) {
   if (args.size() != 1) {
-    std::fprintf(stderr, "usage: pawnkin-tool replay FILE.pgn\n");
+    std::fprintf(stderr, "usage: pawnkin-tool replay FILE.pgn|FILE.pcbu\n");
     return 2;
   }
   const std::string& path = args[0];
-  if (!has_extension(path, ".pgn")) {
-    std::fprintf(stderr, "replay: only .pgn collections can be replayed yet: %s\n", path.c_str());
+  if (!has_extension(path, ".pgn") && !has_extension(path, ".pcbu")) {
+    std::fprintf(stderr, "replay: not a .pgn or .pcbu collection: %s\n", path.c_str());
     return 2;
   }
-  PgnFileRead file = read_pgn_file(path);
-  if (!file.opened) {
+  CollectionRead file = read_collection(path);
+  if (!file.ok) {
     std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(), file.error.c_str());
     return 1;
   }
-  if (!file.complete && !file.limitReached)
-    std::fprintf(stderr, "replay: reading %s stopped early: %s\n", path.c_str(), file.error.c_str());
-  if (file.limitReached)
-    std::fprintf(stderr, "replay: only the first %zu games of %s are read\n", kMaxPgnGames, path.c_str());
+  if (!file.error.empty()) std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
 
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
@@ -98,7 +96,7 @@ int run_replay(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"replay", "replay FILE.pgn          every game's main line replayed: plies and placements", run_replay}};
+const Registrar reg{{"replay", "replay FILE.pgn|.pcbu    every game's main line replayed: plies and placements", run_replay}};
 
 }  // namespace
 }  // namespace pawnkin::tool

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeView>
@@ -97,7 +98,7 @@ TEST_F(MainWindowTest, SmallBoardLayoutComesFromTheControlStates) {
 TEST_F(MainWindowTest, MenuBarHasTheThreeMenusAndWorkingEntries) {
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"文件(&F)", "设置(&S)", "帮助"}));
+  EXPECT_EQ(top, (QStringList{"文件(&F)", "设置(&S)", "帮助", " 8 "}));
 
   struct Entry {
     const char* name;
@@ -216,6 +217,39 @@ TEST_F(MainWindowTest, PopupMenuAskedForByTheCoreOpensOnceAndRunsTheChoice) {
   d().ctl.PopupMenu = "no_such_menu";
   w->sync_from_context();
   EXPECT_TRUE(d().ctl.PopupMenu.empty());
+}
+
+TEST_F(MainWindowTest, TransformButtonAndOneKeyMenuOpenTheTransformsOrStartSetUp) {
+  auto* button = part<QPushButton>("CMD_BH");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->isVisible());
+
+  // Without a record the button starts placing pieces.
+  d().record.cls_qp();
+  d().rec.Modified = false;
+  w->sync_from_context();
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_TRUE(d().ctl.Frame_bfqz.visible);
+  d().setup.leave_setup();
+
+  // With one, " 8 " pops up the nine transforms; choosing one redraws the board.
+  new_record(d().rec, "", kWhite);
+  d().nav.SHOW_QIPU_ks(d().rec.NodeCount);
+  w->sync_from_context();
+  const QImage before = part<BoardWidget>("Picturego")->grab().toImage();
+  QStringList texts;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions()) texts << a->text() + (a->isChecked() ? "*" : "");
+    menu->setActiveAction(menu->findChild<QAction*>("pop_menu_dcbh0(1)"));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  action("MENU_888")->trigger();
+  EXPECT_EQ(texts, (QStringList{"0 不变*", "1 上下变换", "2 左右变换", "3 主对角变换", "4 次对角变换", "5 黑白变换",
+                                "6 黑白左右变换", "7 黑白主对角变换", "8 黑白次对角变换"}));
+  EXPECT_EQ(d().board.TransformMode, 1);
+  EXPECT_NE(part<BoardWidget>("Picturego")->grab().toImage(), before);
 }
 
 TEST_F(MainWindowTest, FullScreenPlayHidesThePanelsAndEscapeComesBack) {

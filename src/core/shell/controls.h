@@ -155,6 +155,14 @@ struct Controls {
                             {.text = "□"}, {.text = "△"}, {.text = "取消"}};
   Control Text_pjpd;
   Control Command_bjpd_save{.text = "保存修改"}, Command_pdbj_close{.text = "关闭本页"};
+  // The game-list window Form_pgn ("打开PGN格式棋谱"): shown or not, the piece
+  // count "总数" and the progress count "当前开始"; and the batch window
+  // Form_pcl: the folder chosen in Dir1, the file being handled, the log.
+  Control Form_pgn{.visible = false, .text = "打开PGN格式棋谱"};
+  Control Text_zs, Text_dqks;
+  Control Form_pcl{.visible = false, .text = "棋谱文件批处理(棋谱格式转换)"};
+  Control Dir1, Text_fname, Text_jg;
+  Control Command_st{.text = "开始"}, Command_end{.text = "结束"};
   // The pop-up menu the program is to open at the mouse after this event
   // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
   std::string PopupMenu;

@@ -8,6 +8,8 @@
 #include "board/board_view.h"
 #include "board/move_entry.h"
 #include "board/transforms.h"
+#include "pgn/batch.h"
+#include "pgn/game_db.h"
 #include "record/game_record.h"
 #include "record/record_edit.h"
 #include "record/record_file.h"
@@ -82,6 +84,8 @@ class Daro {
   MoveEntry entry{*this};  // board presses: hot spots, pick-up, moves, promotion, reminders
   Startup startup{*this};        // start-up sequence, settings, start-up animation, closing
   SettingsWindow formSet{*this};  // the settings window Form_set
+  GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
+  BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
 };
 
 }  // namespace pawnkin

@@ -149,7 +149,10 @@ void Startup::show_edit_nenu(bool show) {
 }
 
 bool Startup::user_took_over() const {
-  return d.rec.Modified || d.rec.RecordFileName != AnimatedRecord;
+  if (d.rec.Modified || d.mode.SetupActive) return true;
+  // Without a start-up record any record at all is the user's.
+  if (AnimatedRecord.empty()) return d.rec.NodeCount >= 1;
+  return d.rec.RecordFileName != AnimatedRecord;
 }
 
 void Startup::Timer_tt_Timer() {

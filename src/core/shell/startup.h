@@ -96,8 +96,10 @@ class Startup {
 
   StartupSeams seams;
   TimerState Timer_tt;  // the start-up animation, 1500 ms while it runs
-  // The record file the animation plays; the animation stops without
-  // opening the opening record once the user opens or changes a record.
+  // The record file the animation plays ("" when the start-up record could
+  // not be opened). Once the user opens another record, changes it or starts
+  // placing pieces, the animation stops without opening the opening record,
+  // so nothing the user did is thrown away.
   std::string AnimatedRecord;
 
   // Form_Load: the start-up sequence of the main window, in this order:

@@ -104,6 +104,7 @@ TEST_F(MoveEntryTest, MarginPressesOpenAndCloseTheirPanelsAndNothingElse) {
   EXPECT_FALSE(d.ctl.Frame_tsmall.visible);
 
   // The marks panel and the demonstration toolbox stay shut until they exist.
+  d.entry.seams = {};
   d.setup.leave_setup();  // the marks panel is refused during set-up
   d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 10);
   EXPECT_FALSE(d.ctl.Frame_BJPD.visible);

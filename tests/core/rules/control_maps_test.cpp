@@ -183,6 +183,7 @@ class ControlDisplayTest : public ::testing::Test {
       ASSERT_TRUE(load_fen(p, fen, &root));
       new_record(d.rec, position_key(p, 1), root.FF);
     }
+    d.rec.Modified = false;
     d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
     ui.clear();
   }

@@ -1,0 +1,366 @@
+#include "pgn/game_db.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include "pgn/pgn_game.h"
+#include "pgn/pgn_load.h"
+#include "shell/daro.h"
+#include "shell/file_helpers.h"
+#include "shell/table_store.h"
+
+namespace pawnkin {
+
+const std::array<std::string, kGridColumns>& game_grid_headers() {
+  static const std::array<std::string, kGridColumns> h = {"序号",     "白方",     "黑方",     "比赛名称",
+                                                          "比赛地点", "比赛日期", "比赛结果", "交战回合"};
+  return h;
+}
+
+void GET_XXpgn(std::string_view gameText, GridRow& row) {
+  PgnTags t = pgn_read_tags(gameText);
+  // A tag that is missing reads as "": its cell keeps what it had.
+  const std::pair<std::string*, int> cells[] = {{&t.Event, 3}, {&t.White, 1},  {&t.Black, 2},   {&t.Site, 4},
+                                                {&t.Date, 5},  {&t.Result, 6}, {&t.PlyCount, 7}};
+  for (const auto& [value, column] : cells)
+    if (!value->empty()) row[std::size_t(column)] = std::move(*value);
+}
+
+PcbuRead read_pcbu_file(const std::string& path, std::vector<std::string>& texts, int& count,
+                        const std::function<void(int)>& onRow) {
+  PcbuRead r;
+  texts.assign(1, std::string());
+  count = 0;
+  TableStore store;
+  if (!store.open(path)) {
+    r.error = store.last_error();
+    return r;
+  }
+  if (!store.has_table(kGameDbTable)) {
+    r.error = "no table QP";
+    return r;
+  }
+  r.opened = true;
+  Cursor c = store.read(kGameDbTable);
+  while (c.next()) {
+    const std::optional<int64_t> n = c.int64("II");
+    if (!n || *n < 1 || *n > int64_t(kMaxPgnGames)) {
+      ++r.skippedRows;
+      continue;
+    }
+    const int game = int(*n);
+    if (game > count) {
+      count = game;
+      if (texts.size() < std::size_t(count) + 1) texts.resize(std::size_t(count) + 1);
+    }
+    texts[std::size_t(game)] = c.text("QP");
+    if (onRow) onRow(count);
+  }
+  if (!c.ok()) {
+    r.error = c.error();
+    return r;
+  }
+  r.complete = true;
+  return r;
+}
+
+bool write_pcbu_file(const std::string& path, const std::string& templatePath,
+                     const std::vector<std::string>& games, std::string* error,
+                     const std::function<void(int)>& onRow) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  SafeFileWriter w(path, templatePath);
+  if (!w.begin()) return fail(w.error());
+  TableStore& s = w.store();
+  if (!s.has_table(kGameDbTable)) return fail("the template has no table QP");
+  Row row;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    row.clear();
+    row.set("II", int64_t(i + 1)).set("QP", games[i]);
+    if (!s.append(kGameDbTable, row)) return fail(s.last_error());
+    if (onRow) onRow(int(i + 1));
+  }
+  if (!w.commit()) return fail(w.error());
+  return true;
+}
+
+CollectionRead read_collection(const std::string& path) {
+  CollectionRead out;
+  const std::string ext = get_file_ext(path);
+  if (ext == "pcbu") {
+    std::vector<std::string> texts;
+    int count = 0;
+    if (file_exists(path) != 1) {
+      out.error = "no such file";
+      return out;
+    }
+    PcbuRead r = read_pcbu_file(path, texts, count);
+    if (!r.opened) {
+      out.error = r.error;
+      return out;
+    }
+    out.ok = true;
+    if (!r.complete) out.error = "reading stopped early: " + r.error;
+    else if (r.skippedRows > 0) out.error = std::to_string(r.skippedRows) + " rows without a game number skipped";
+    texts.erase(texts.begin());
+    out.games = std::move(texts);
+    return out;
+  }
+  if (ext != "pgn") {
+    out.error = "not a .pgn or .pcbu file";
+    return out;
+  }
+  PgnFileRead f = read_pgn_file(path);
+  if (!f.opened) {
+    out.error = f.error;
+    return out;
+  }
+  out.ok = true;
+  if (f.limitReached) out.error = "only the first " + std::to_string(kMaxPgnGames) + " games are read";
+  else if (!f.complete) out.error = "reading stopped early: " + f.error;
+  out.games = std::move(f.games);
+  return out;
+}
+
+// ---- the commands ----
+
+GameDb::GameDb(Daro& d) : d(d) {
+  d.file.seams.openPgn = [this](const std::string& p) {
+    open_pgn(p);
+    this->d.rec.RecordFileName = p;
+  };
+  d.file.seams.openPcbu = [this](const std::string& p) {
+    open_pcbu(p);
+    this->d.rec.RecordFileName = p;
+  };
+}
+
+const std::string& GameDb::game_text(int n) const {
+  static const std::string none;
+  if (n < 1 || std::size_t(n) >= GameTexts.size()) return none;
+  return GameTexts[std::size_t(n)];
+}
+
+void GameDb::set_games(std::vector<std::string>&& games0) {
+  GameTexts = std::move(games0);
+  GameTexts.insert(GameTexts.begin(), std::string());
+  GameCount = int(GameTexts.size()) - 1;
+  GameTextsCapacity = std::max(kGameTextsStep, GameCount + kGameTextsStep);
+}
+
+void GameDb::MENU_FILE_open_png_Click() {
+  std::error_code ec;
+  FileDialogRequest req;
+  req.title = "选择要打开的棋谱文件";
+  req.initialDir = std::filesystem::current_path(ec).string();
+  req.filter = " pcbu pgn |*.pcbu;*.pgn";
+  req.defaultExt = "pgn";
+  const std::string path = d.ui.open_file(req);
+  if (path.empty()) return;
+  const std::string ext = get_file_ext(path);
+  if (ext == "pgn")
+    open_pgn(path);
+  else if (ext == "pcbu")
+    open_pcbu(path);
+  else
+    return;
+  d.rec.RecordFileName = path;
+}
+
+void GameDb::open_pgn(const std::string& path) {
+  OpenFileTitle = get_file_title(path);
+  d.ctl.text_ffff.text = OpenFileTitle;
+  open_pgn2(path);
+  OUT_KIFU(GameCount, GameCount > kGridRows);
+}
+
+void GameDb::open_pcbu(const std::string& path) {
+  OpenFileTitle = get_file_title(path);
+  d.ctl.text_ffff.text = OpenFileTitle;
+  open_pcbu_SJK(path);
+  OUT_KIFU(GameCount, GameCount > kGridRows);
+}
+
+bool GameDb::PGN_open(const std::string& gameText) {
+  PgnGame g = pgn_load_game(gameText);
+  if (!g.ok) {
+    d.ui.message(g.message, MsgButtons::Ok);
+    return false;
+  }
+  d.ctl.text_ffff.text = OpenFileTitle + "_第" + std::to_string(CurrentGame) + "题";
+  d.ctl.Frame_bfqz.visible = false;
+  d.ctl.Frame_BJPD.visible = false;
+  const std::string fileName = d.rec.RecordFileName;
+  d.rec = std::move(g.record);
+  d.rec.RecordFileName = fileName;
+  d.record.st.RefPending = 0;
+  d.record.st.RefTarget = {};
+  d.mode.RecordSource = kSourcePgn;
+  d.edit.clear_bookmarks();
+  d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
+  d.nav.cmdTP_PALY_tree(0);
+  d.rec.Modified = false;
+  return true;
+}
+
+void GameDb::PGN_SHOW(bool flag) {
+  d.ctl.Frame_bfqz.visible = false;
+  d.ctl.Frame_BJPD.visible = false;
+  if (!flag) PGN_open(game_text(CurrentGame));
+  if (GameCount > 0) menu_dpfirst_Click();
+}
+
+void GameDb::step_to(int game) {
+  if (GameCount <= 0) {
+    d.ui.message(kNoCollectionMessage, MsgButtons::Ok);
+    return;
+  }
+  CurrentGame = game;
+  PGN_open(game_text(CurrentGame));
+}
+
+void GameDb::menu_dpfirst_Click() { step_to(1); }
+void GameDb::menu_dplast_Click() { step_to(GameCount); }
+void GameDb::menu_dppri_Click() { step_to(CurrentGame <= 1 || CurrentGame > GameCount ? GameCount : CurrentGame - 1); }
+void GameDb::menu_dpnext_Click() { step_to(CurrentGame >= GameCount || CurrentGame < 1 ? 1 : CurrentGame + 1); }
+
+void GameDb::open_pgn2(const std::string& path) {
+  GameTextsCapacity = kGameTextsStep;
+  const bool listWindow = d.set.GameListWindow != 0 && d.board.FullScreenPlay == 0;
+  int listedCount = 0;
+  std::size_t pieces = 0, lastGamesShown = 0;
+  auto progress = [&](const PgnReadProgress& p, const std::vector<std::string>& games) {
+    pieces = p.pieces;
+    bool pump = false;
+    if (p.pieces % kProgressEveryPieces == 0) {
+      d.ctl.Text_zs.text = std::to_string(p.pieces);
+      pump = true;
+    }
+    if (games.size() / kProgressEveryGames != lastGamesShown / kProgressEveryGames) {
+      d.ctl.Text_dqks.text = std::to_string(games.size() / kProgressEveryGames * kProgressEveryGames);
+      lastGamesShown = games.size();
+    }
+    // The first games are listed while the rest is read: as soon as there are
+    // two, and again once the grid can be filled.
+    const bool firstList = listedCount == 0 && games.size() >= 2;
+    const bool fullList = listedCount < kGridRows && games.size() >= std::size_t(kGridRows);
+    if (listWindow && (firstList || fullList)) {
+      const std::size_t n = std::min(games.size(), std::size_t(kGridRows));
+      set_games(std::vector<std::string>(games.begin(), games.begin() + std::ptrdiff_t(n)));
+      OUT_KIFU(GameCount, false);
+      listedCount = GameCount;
+      pump = true;
+    }
+    if (pump) d.ui.process_events();
+    return true;
+  };
+  PgnFileRead f = read_pgn_file(path, progress);
+  set_games(std::move(f.games));
+  d.ctl.Text_zs.text = std::to_string(pieces);
+  d.ctl.Text_dqks.text = std::to_string(GameCount);
+}
+
+void GameDb::open_pcbu_SJK(const std::string& path) {
+  if (file_exists(path) != 1) {
+    d.ui.message(kMissingFileMessage, MsgButtons::Ok);
+    return;
+  }
+  GameCount = 0;
+  GameTextsCapacity = kGameTextsStep;
+  int shownAt = 0;
+  read_pcbu_file(path, GameTexts, GameCount, [&](int count) {
+    if (count + kGameTextsStep > GameTextsCapacity) GameTextsCapacity = count + kGameTextsStep;
+    if (count == kGridRows && shownAt != kGridRows) {
+      shownAt = kGridRows;
+      OUT_KIFU(kGridRows, false);
+      d.ui.process_events();
+    }
+  });
+}
+
+bool GameDb::save_pcbu(const std::string& path) {
+  if (file_exists(path) == 1 && d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return false;
+  std::vector<std::string> games(GameTexts.begin() + (GameTexts.empty() ? 0 : 1), GameTexts.end());
+  games.resize(std::size_t(std::max(GameCount, 0)));
+  std::string error;
+  const bool ok = write_pcbu_file(path, d.paths.sys(kGameDbTemplate), games, &error, [&](int row) {
+    if (row % kProgressEveryGames == 0) {
+      d.ctl.Text_dqks.text = std::to_string(row);
+      d.ui.process_events();
+    }
+  });
+  if (!ok) return false;
+  d.ui.message(kGameDbSavedMessage, MsgButtons::Ok);
+  return true;
+}
+
+void GameDb::clear_grid() {
+  mg.rows.assign(std::size_t(kGridRows) + 1, GridRow{});
+  mg.rows[0] = game_grid_headers();
+  for (int r = 1; r <= kGridRows; ++r) mg.rows[std::size_t(r)][0] = std::to_string(r);
+}
+
+void GameDb::OUT_KIFU(int count, bool flag) {
+  (void)count;
+  if (!flag) CurrentGame = 1;
+  if (GameCount == 1) {
+    CurrentGame = 1;
+    PGN_open(game_text(1));
+    d.ctl.Form_pgn.visible = false;
+    return;
+  }
+  if (d.set.GameListWindow == 0 || d.board.FullScreenPlay != 0) {
+    PGN_SHOW(flag);
+    return;
+  }
+  clear_grid();
+  const int n = std::min(GameCount, kGridRows);
+  for (int i = 1; i <= n; ++i) GET_XXpgn(game_text(i), mg.rows[std::size_t(i)]);
+  d.ctl.Form_pgn.visible = true;
+  d.ui.show_window("Form_pgn");
+}
+
+void GameDb::cmd_pgn_to_pcbu_Click() {
+  FileDialogRequest req;
+  req.title = "选择要打开的棋谱文件";
+  req.filter = "pgn |*.pgn";
+  req.defaultExt = "pgn";
+  const std::string path = d.ui.open_file(req);
+  if (path.empty()) return;
+  open_pgn2(path);
+}
+
+void GameDb::Cmd_saveaspcbu_Click() {
+  FileDialogRequest req;
+  req.title = "选择要保存的棋谱文件";
+  req.filter = "pcbu |*.pcbu";
+  req.defaultExt = "pcbu";
+  const std::string path = d.ui.save_file(req);
+  if (path.empty()) return;
+  save_pcbu(path);
+}
+
+void GameDb::menu_file_open_Click() {
+  FileDialogRequest req;
+  req.title = "选择要打开的棋谱文件";
+  req.filter = "pgn |*.pgn";
+  req.defaultExt = "pgn";
+  const std::string path = d.ui.open_file(req);
+  if (path.empty()) return;
+  OpenFileTitle = get_file_title(path);
+  d.ctl.text_ffff.text = OpenFileTitle;
+  open_pgn2(path);
+  OUT_KIFU(GameCount, GameCount > kGridRows);
+}
+
+void GameDb::mg_RowClick(int row) {
+  if (row < 1 || row > GameCount) return;
+  CurrentGame = row;
+  PGN_open(game_text(row));
+}
+
+}  // namespace pawnkin

@@ -1,0 +1,155 @@
+// The game list and game databases. A collection is opened from a PGN file
+// (cut into game texts by pgn_cut.h) or from a game database (.pcbu: table
+// "QP", one row per game with its number "II" and its whole text "QP"); its
+// games are kept as texts in the game list and one game at a time is shown in
+// the main window. The list window Form_pgn shows the first 100 games in its
+// grid; the main window steps through all of them.
+//
+// The pure part (grid rows, reading and writing .pcbu files, reading either
+// kind of collection) serves the tool too; GameDb (d.games) holds the
+// commands of the main window and of the list window.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pgn/pgn_cut.h"
+#include "rules/position.h"
+
+namespace pawnkin {
+
+class Daro;
+
+inline constexpr const char* kGameDbTable = "QP";
+inline constexpr const char* kGameDbTemplate = "ppbk.ppgo";  // in SystemDataDir
+// The grid lists at most this many games; a database is shown once it holds them.
+constexpr int kGridRows = 100;
+constexpr int kGridColumns = 8;
+// Games are counted out to the user every so many games while saving or cutting.
+constexpr int kProgressEveryGames = 30;
+// The piece count is shown after every so many pieces of a PGN file.
+constexpr int kProgressEveryPieces = 5;
+// GameTextsCapacity starts here and stays this far ahead of GameCount.
+constexpr int kGameTextsStep = 3000;
+
+inline constexpr const char* kNoCollectionMessage = "请先打开总谱\r\n如：学残局-星河习题集";
+inline constexpr const char* kGameDbSavedMessage = "ok saved  棋谱";
+inline constexpr const char* kReplaceFileQuestion = "文件已经存在，是否替换？";
+
+// The grid's header texts, column 0 first.
+const std::array<std::string, kGridColumns>& game_grid_headers();
+
+using GridRow = std::array<std::string, kGridColumns>;
+
+// GET_XXpgn: fill columns 1..7 of a grid row from the game's tags: White,
+// Black, Event, Site, Date, Result, PlyCount. A missing tag leaves its cell
+// as it was. Column 0 (the row number) is not touched.
+void GET_XXpgn(std::string_view gameText, GridRow& row);
+
+// ---- game database files ----
+
+struct PcbuRead {
+  bool opened = false;    // the file is a data file of ours with table "QP"
+  bool complete = false;  // every row read without an error
+  int skippedRows = 0;    // rows whose "II" is not a game number 1..kMaxPgnGames
+  std::string error;      // why reading failed or ended early
+};
+
+// Reads a game database into `texts` (1-based: texts[n] is game n; texts[0]
+// stays empty) and `count` (the largest game number read). Rows may come in
+// any order; a number that is missing in between leaves an empty text.
+// `onRow` is called after every row with the count so far. On an error half-way
+// the rows read so far stay.
+PcbuRead read_pcbu_file(const std::string& path, std::vector<std::string>& texts, int& count,
+                        const std::function<void(int count)>& onRow = {});
+
+// Writes games (0-based: games[i] is game i + 1) into a new game database at
+// `path` made from `templatePath`, rows numbered 1..n in order. The file is
+// written beside the target and renamed over it only when complete, so a
+// failure leaves `path` as it was. `onRow` is called after every row.
+bool write_pcbu_file(const std::string& path, const std::string& templatePath,
+                     const std::vector<std::string>& games, std::string* error = nullptr,
+                     const std::function<void(int row)>& onRow = {});
+
+// A whole collection, from a .pgn or a .pcbu file chosen by the extension.
+struct CollectionRead {
+  bool ok = false;                 // the file was read (possibly with warnings)
+  std::vector<std::string> games;  // 0-based
+  std::string error;               // why it failed, or a warning when ok
+};
+CollectionRead read_collection(const std::string& path);
+
+// ---- the commands ----
+
+// The list window's grid: row 0 the headers, rows 1..100 the games.
+struct GameGrid {
+  std::vector<GridRow> rows;
+};
+
+class GameDb {
+ public:
+  explicit GameDb(Daro& d);
+
+  // The game list: GameTexts[n] is game n (1-based, [0] unused).
+  std::vector<std::string> GameTexts;
+  int GameCount = 0;    // 0 = no collection open
+  int CurrentGame = 0;  // the game shown, 1..GameCount
+  int GameTextsCapacity = kGameTextsStep;
+  std::string OpenFileTitle;  // title of the collection file last opened
+
+  GameGrid mg;  // the list window's grid
+
+  // The game's text, "" for a number outside the list.
+  const std::string& game_text(int n) const;
+
+  // ---- main window ----
+  // MENU_FILE_open_png_Click: "打开PGN": choose a .pgn or .pcbu file and open it.
+  void MENU_FILE_open_png_Click();
+  // open_pgn / open_pcbu: remember the file's title, then list the collection.
+  void open_pgn(const std::string& path);
+  void open_pcbu(const std::string& path);
+  // PGN_open: replace the record by one game of the collection and show it
+  // from its start. A game that cannot be read as standard chess is refused
+  // with its reason and the record stays as it was. Returns whether it opened.
+  bool PGN_open(const std::string& gameText);
+  // PGN_SHOW: show the collection in the main window without the list.
+  void PGN_SHOW(bool flag);
+  // Stepping through the games: "<第一谱>", "<最后谱>", "<上一谱>", "<下一谱>"
+  // (wrapping around at both ends).
+  void menu_dpfirst_Click();
+  void menu_dplast_Click();
+  void menu_dppri_Click();
+  void menu_dpnext_Click();
+
+  // ---- the list window Form_pgn ----
+  // open_pgn2: read a PGN file into the game list, listing the first games
+  // while the rest is read; progress in Text_zs (pieces) and Text_dqks (games).
+  void open_pgn2(const std::string& path);
+  // open_pcbu_SJK: read a game database into the game list; the first 100
+  // games are listed as soon as they are read.
+  void open_pcbu_SJK(const std::string& path);
+  // save_pcbu: write the game list into a new game database. Returns whether
+  // the file was written.
+  bool save_pcbu(const std::string& path);
+  // OUT_KIFU: show the collection: a single game at once, else the list
+  // window (or the main window alone, as the settings say).
+  void OUT_KIFU(int count, bool flag);
+  // "转为pcbu格式", "存为pcbu格式", "打开".
+  void cmd_pgn_to_pcbu_Click();
+  void Cmd_saveaspcbu_Click();
+  void menu_file_open_Click();
+  // A click on grid row r: open game r when there is one.
+  void mg_RowClick(int row);
+
+ private:
+  void step_to(int game);
+  void set_games(std::vector<std::string>&& games0);
+  void clear_grid();
+  Daro& d;
+};
+
+}  // namespace pawnkin

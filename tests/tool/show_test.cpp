@@ -1,0 +1,85 @@
+// pawnkin-tool show: a record file as tab-separated text, one line per node.
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "record/record_file.h"
+
+namespace pawnkin {
+namespace {
+
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+
+ToolRun tool(const std::vector<std::string>& args) {
+  QProcess proc;
+  QStringList list;
+  for (const auto& a : args) list << QString::fromStdString(a);
+  proc.start(QStringLiteral(PAWNKIN_TOOL), list);
+  if (!proc.waitForStarted(10000) || !proc.waitForFinished(30000)) {
+    proc.kill();
+    return {};
+  }
+  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(), proc.readAllStandardError().toStdString()};
+}
+
+const std::string kTemplate = PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo";
+
+TEST(ToolShow, GivenARecordThenOneLinePerNodeInSlotOrderWithItsFields) {
+  QTemporaryDir tmp;
+  GameRecord r;
+  new_record(r, "51161,", kBlack);
+  add_child_node(r, 1, "5756", "51161,58261,");
+  add_child_node(r, 1, "5857", "51161,57261,");
+  add_child_node(r, 2, "5151", "51161,58261,");  // a Pass
+  r.node(2).MC = "（国王\t出征）";
+  r.node(3).MC = "dropped";
+  r.node(2).SM = "<p>第一行</p><p>a\\b</p>";
+  r.node(3).SM = "plain\r\nnext";
+  r.node(2).BJ = "<PDF>44⊙<PDE>";
+  r.node(3).MOV2 = "Ke7";
+  delete_NODE(r, 4);
+  const std::string path = tmp.path().toStdString() + "/show me.pcgo";
+  std::string err;
+  ASSERT_TRUE(write_record_file(path, kTemplate, r, &err)) << err;
+
+  const ToolRun run = tool({"show", path});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "slot\tparent\tmove\tsan\tname\tmarks\tkey\tcomment\n"
+            "1\t2\t00\t1111\t\t\t51161,\t\n"
+            "2\t1\t5756\t\t（国王\\t出征）\t<PDF>44⊙<PDE>\t51161,58261,\t第一行\\na\\\\b\n"
+            "3\t1\t5857\tKe7\t\t\t51161,57261,\tplain\\r\\nnext\n");
+}
+
+TEST(ToolShow, GivenNoRecordThenTheProgramsMessageAndStatusOne) {
+  QTemporaryDir tmp;
+  const std::string junk = tmp.path().toStdString() + "/junk.pcgo";
+  std::ofstream(junk) << "not a record";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string errStart;
+  };
+  const Case cases[] = {
+      {{"show", junk}, 1, "棋谱文件已损坏，无法打开！"},
+      {{"show", tmp.path().toStdString() + "/none.pcgo"}, 1, "文件不存在！"},
+      {{"show"}, 2, "usage: pawnkin-tool show FILE.pcgo"},
+  };
+  for (const Case& c : cases) {
+    const ToolRun run = tool(c.args);
+    EXPECT_EQ(run.status, c.status) << c.errStart;
+    EXPECT_EQ(run.out, "") << c.errStart;
+    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+  }
+}
+
+}  // namespace
+}  // namespace pawnkin
