@@ -88,7 +88,7 @@ void FormPcl::sync_from_context() {
   textFname_->setText(q(d.ctl.Text_fname.text));
   QString log = q(d.ctl.Text_jg.text);
   log.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  if (textJg_->toPlainText() != log.chopped(log.endsWith('\n') ? 1 : 0)) {
+  if (textJg_->toPlainText() != log) {
     textJg_->setPlainText(log);
     textJg_->moveCursor(QTextCursor::End);
   }

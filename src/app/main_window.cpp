@@ -590,9 +590,10 @@ void MainWindow::closeEvent(QCloseEvent* e) {
   }
   if (timerTt_) timerTt_->stop();
   if (timerAutosave_) timerAutosave_->stop();
-  if (settings_) settings_->close();
+  // The program ends at once: every other window goes with this one.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w != this && w->isVisible()) w->close();
   e->accept();
-  QCoreApplication::quit();
 }
 
 }  // namespace pawnkin::app

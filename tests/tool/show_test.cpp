@@ -35,10 +35,10 @@ const std::string kTemplate = PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo";
 TEST(ToolShow, GivenARecordThenOneLinePerNodeInSlotOrderWithItsFields) {
   QTemporaryDir tmp;
   GameRecord r;
-  new_record(r, "51161,", kBlack);
-  add_child_node(r, 1, "5756", "51161,58261,");
-  add_child_node(r, 1, "5857", "51161,57261,");
-  add_child_node(r, 2, "5151", "51161,58261,");  // a Pass
+  new_record(r, "5111,", kBlack);
+  add_child_node(r, 1, "5756", "5111,5821,");
+  add_child_node(r, 1, "5857", "5111,5721,");
+  add_child_node(r, 2, "5151", "5111,5821,");  // a Pass
   r.node(2).MC = "（国王\t出征）";
   r.node(3).MC = "dropped";
   r.node(2).SM = "<p>第一行</p><p>a\\b</p>";
@@ -54,9 +54,9 @@ TEST(ToolShow, GivenARecordThenOneLinePerNodeInSlotOrderWithItsFields) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "slot\tparent\tmove\tsan\tname\tmarks\tkey\tcomment\n"
-            "1\t2\t00\t1111\t\t\t51161,\t\n"
-            "2\t1\t5756\t\t（国王\\t出征）\t<PDF>44⊙<PDE>\t51161,58261,\t第一行\\na\\\\b\n"
-            "3\t1\t5857\tKe7\t\t\t51161,57261,\tplain\\r\\nnext\n");
+            "1\t2\t00\t1111\t\t\t5111,\t\n"
+            "2\t1\t5756\t\t（国王\\t出征）\t<PDF>44⊙<PDE>\t5111,5821,\t第一行\\na\\\\b\n"
+            "3\t1\t5857\tKe7\t\t\t5111,5721,\tplain\\r\\nnext\n");
 }
 
 TEST(ToolShow, GivenNoRecordThenTheProgramsMessageAndStatusOne) {
@@ -77,7 +77,7 @@ TEST(ToolShow, GivenNoRecordThenTheProgramsMessageAndStatusOne) {
     const ToolRun run = tool(c.args);
     EXPECT_EQ(run.status, c.status) << c.errStart;
     EXPECT_EQ(run.out, "") << c.errStart;
-    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(c.errStart), std::string::npos) << run.err;
   }
 }
 

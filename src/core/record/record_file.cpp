@@ -247,8 +247,9 @@ RecordReadResult read_record_file(const std::string& path, GameRecord& out, cons
 }
 
 std::string comment_plain_text(const std::string& sm) {
+  // Rich text starts with a tag; "a < b" in a plain comment is not one.
   const QString text = QString::fromStdString(sm);
-  if (!Qt::mightBeRichText(text)) return sm;
+  if (!text.trimmed().startsWith(u'<') || !Qt::mightBeRichText(text)) return sm;
   QTextDocument doc;
   doc.setHtml(text);
   return doc.toPlainText().toStdString();

@@ -98,8 +98,9 @@ RecordReadResult read_record_file(const std::string& path, GameRecord& out, cons
 // on slots 1..NodeCount.
 RecordReadResult check_record(const GameRecord& r);
 
-// A comment's text without its formatting: rich text (HTML) becomes plain
-// text with line breaks, plain text stays as it is.
+// A comment's text without its formatting: rich text (HTML, a text that
+// starts with a tag) becomes plain text with line breaks, plain text stays
+// as it is.
 std::string comment_plain_text(const std::string& sm);
 
 // ---- the window's commands ----

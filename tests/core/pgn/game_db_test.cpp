@@ -12,6 +12,7 @@
 
 #include "fake_ui.h"
 #include "pgn/game_db.h"
+#include "pgn/pgn_game.h"
 #include "shell/daro.h"
 
 namespace pawnkin {

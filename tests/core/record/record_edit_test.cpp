@@ -39,7 +39,7 @@ TEST(MarksText, ReadAndWrittenSquareBySquare) {
 
   // Entries off the board and text after "<PDE>" are passed over; a missing
   // "<PDE>" ends at the text's end; a cut entry is dropped.
-  const SquareTextGrid odd = parse_marks("<PDF>90x0 3y55●<PDE>66□");
+  const SquareTextGrid odd = parse_marks("<PDF>90x 3y55●<PDE>66□");
   SquareTextGrid want{};
   want[5][5] = "●";
   EXPECT_EQ(odd, want);

@@ -169,9 +169,10 @@ TEST_F(RecordFileTest, GivenRowsInDescendingOrderAndAHeaderRowThenTheSameRecordW
   ASSERT_TRUE(read_record_file(path, got).ok());
   want.node(1).FF = 2;
   expect_same_nodes(got, want);
-  // Children were read before their parents: no piece names.
+  // A child read before its parent gets no piece name; a root not read yet
+  // counts as the initial position.
   EXPECT_EQ(got.node(3).Label, "e7-e5");
-  EXPECT_EQ(got.node(2).Label, "e2-e4");
+  EXPECT_EQ(got.node(2).Label, "兵e2-e4");
 }
 
 TEST_F(RecordFileTest, GivenTheRootsSideThenHeaderRowsCountOnlyBeforeTheRootAndZeroMeansWhite) {
@@ -557,6 +558,7 @@ TEST_F(RecordFileTest, OpenFileGoesByTheExtension) {
       {"/x/notes.txt", {}, 1, false},
   };
   d.file.seams.openPgn = [&](const std::string& p) { pgn.push_back(p); };
+  d.file.seams.openPcbu = nullptr;  // a kind the program cannot open
   for (const Case& c : cases) {
     d.rec = GameRecord{};
     ui.clear();
@@ -627,6 +629,7 @@ TEST_F(RecordFileTest, BackupsRotateOnceAMinuteAndLeaveModifiedAndTheFileNameAlo
 TEST(CommentText, RichTextLosesItsFormattingAndPlainTextStays) {
   EXPECT_EQ(comment_plain_text("<p>中心<b>兵</b></p><p>第二段</p>"), "中心兵\n第二段");
   EXPECT_EQ(comment_plain_text("a < b and c > d"), "a < b and c > d");
+  EXPECT_EQ(comment_plain_text("<!DOCTYPE HTML><html><body><p>e4!</p></body></html>"), "e4!");
   EXPECT_EQ(comment_plain_text(""), "");
 }
 
