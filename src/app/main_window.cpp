@@ -139,6 +139,7 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   build_panels();
   build_menus();
   layout_defaults();
+  build_play_controls();
   panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
   new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
   sync_from_context();
@@ -302,6 +303,7 @@ void MainWindow::build_menus() {
   eight->setToolTip(QStringLiteral("棋盘八变换"));
   connect(eight, &QAction::triggered, this, &MainWindow::on_transforms);
   menus_.push_back({eight, &c.MENU_888, QStringLiteral(" 8 ")});
+  build_one_key_menus(bar);
 }
 
 // Where the controls sit before the first layout (and where the layout leaves
@@ -335,6 +337,8 @@ void MainWindow::run(F&& f) {
   --depth_;
   sync_from_context();
 }
+
+void MainWindow::run_call(const std::function<void()>& f) { run(f); }
 
 void MainWindow::sync_from_context() {
   Daro& d = *d_;
@@ -386,6 +390,7 @@ void MainWindow::sync_from_context() {
   board_->set_image(d.board.image());
   sync_timers();
   if (settings_ && settings_->isVisible()) settings_->sync_from_context();
+  sync_play_controls();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.
   if (!d.ctl.PopupMenu.empty() && depth_ == 0) {
@@ -559,7 +564,10 @@ void MainWindow::start_up() {
     timerTt_->setObjectName("Timer_tt");
     connect(timerTt_, &QTimer::timeout, this, [this] {
       // A tick that comes while a message box of another command is open waits for the next one.
-      if (depth_ == 0) run([&] { d_->startup.Timer_tt_Timer(); });
+      if (depth_ == 0) {
+        run([&] { d_->startup.Timer_tt_Timer(); });
+        ensure_record();
+      }
     });
     timerAutosave_ = new QTimer(this);
     timerAutosave_->setObjectName("Timer_autosave");
@@ -568,6 +576,7 @@ void MainWindow::start_up() {
     });
   }
   run([&] { d_->startup.Form_Load(); });
+  ensure_record();
   timerAutosave_->start(kAutosaveIntervalMs);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@
 #include "qt_ui.h"
 #include "shell/daro.h"
 
+class QAbstractButton;
 class QAction;
+class QCheckBox;
+class QComboBox;
+class QMenuBar;
 class QApplication;
 class QFrame;
 class QGroupBox;
@@ -106,6 +111,27 @@ class MainWindow : public QMainWindow {
   void on_scheme_second();
   void on_about();
   void on_transforms();  // CMD_BH and the one-key menu " 8 "
+
+  // Playing (main_window_play.cpp): the play panel's navigation and hint
+  // buttons and their twins, the one-key menus " << " .. " T ", the record
+  // tree's clicks and its options frame; after start-up a record to play
+  // into; PAWNKIN_DUMP_RECORD's file for tests.
+  void build_play_controls();
+  // run() for callers outside main_window.cpp, where its template lives.
+  void run_call(const std::function<void()>& f);
+  void build_one_key_menus(QMenuBar* bar);
+  void sync_play_controls();
+  void ensure_record();
+  void dump_for_tests();
+  struct PlayButton {
+    QAbstractButton* button;
+    Control* control;
+  };
+  std::vector<PlayButton> playButtons_;
+  std::vector<std::pair<QCheckBox*, Control*>> checks_;
+  QComboBox* comboYmjd_ = nullptr;
+  QString dumpPath_;
+  QString lastDump_;
 
   QtUi ui_;
   std::unique_ptr<Daro> d_;

@@ -431,7 +431,14 @@ ScreenSquare BoardView::square_at(double px, double py) const {
   return pawnkin::square_at(d.pic.CellSize, px, py);
 }
 
-void BoardView::redisplay_current_node() { SHOW_JB(d.rec.CurrentNode, 0); }
+void BoardView::redisplay_current_node() {
+  // With a record the current node is shown again (markers, dots, hints);
+  // without one, or while pieces are being placed, the live board is redrawn.
+  if (d.rec.NodeCount >= 1 && !d.mode.SetupActive)
+    d.nav.show_nod(d.rec.CurrentNode);
+  else
+    SHOW_JB(d.rec.CurrentNode, 0);
+}
 
 void BoardView::enter_record_editing() { d.gate.pop_menu_edit_qipu_Click(); }
 

@@ -142,8 +142,8 @@ class BoardView {
   ScreenSquare square_at(double px, double py) const;
 
   // Hooks that later subsystems take over:
-  // Shows the current record node again after a size change; until navigation
-  // is in place it redraws the live position.
+  // Shows the current record node again after a size or scheme change
+  // (show_nod); without a record or during set-up it redraws the live position.
   void redisplay_current_node();
   // Enters the record editing state after "全屏播放"/"退出全屏"; the edit-mode
   // subsystem fills this in.

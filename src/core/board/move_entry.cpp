@@ -1,5 +1,7 @@
 #include "board/move_entry.h"
 
+#include <cmath>
+
 #include "rules/apply.h"
 #include "shell/daro.h"
 
@@ -56,6 +58,8 @@ void MoveEntry::toggle_marks_panel() {
 
 void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
   Controls& c = d.ctl;
+  // A point that is no point at all (or a board without size) hits nothing.
+  if (!std::isfinite(X) || !std::isfinite(Y) || d.pic.CellSize <= 0) return;
   const ScreenSquare s = d.board.square_at(X, Y);
   int x = s.x, y = s.y;
 
@@ -165,7 +169,11 @@ void MoveEntry::move_to(int x, int y) {
   const i16 code = d.rules.CAN_move_ts(sx, sy, x, y);
   if (code == kMoveIllegal) return;
 
-  if (code == kMovePromotion) beforePromotion_ = std::make_unique<Position>(p);
+  if (code == kMovePromotion) {
+    beforePromotion_ = std::make_unique<Position>(p);
+    promotionMove_ = {i16(sx), i16(sy), i16(x), i16(y)};
+    promotionNode_ = d.rec.CurrentNode;
+  }
   // A promoting pawn waits on the last rank until the panel is confirmed.
   apply_move(p, sx, sy, x, y, code == kMovePromotion ? i16(kMoveOrdinary) : code);
   st.SpecialMove = (code == kMoveEnPassant || code == kMoveCastling) ? 1 : 0;
@@ -260,11 +268,17 @@ void MoveEntry::Picture_bsb_DblClick(int index) {
   Cmd_ok_Click();
 }
 
+bool MoveEntry::promotion_pending() const {
+  // After navigation the board belongs to another node: nothing is pending any more.
+  return beforePromotion_ && d.record.st.PendingMove == promotionMove_ && d.rec.CurrentNode == promotionNode_;
+}
+
 void MoveEntry::Cmd_ok_Click() {
   RecordWindowState& rs = d.record.st;
   d.ctl.Frame_bsb.visible = false;
+  const bool pending = promotion_pending();
   beforePromotion_.reset();
-  if (!rs.pending_move_complete()) return;
+  if (!pending) return;
   if (st.ChosenPromotion == 0) st.ChosenPromotion = kQueen;
   const int x = rs.PendingMove[2], y = rs.PendingMove[3];
   SquareContent& sq = d.pos.live(x, y);
@@ -281,10 +295,13 @@ void MoveEntry::Cmd_bsb_close_Click() {
   d.ctl.Frame_bsb.visible = false;
   // Closing without a choice takes the pawn's step back, so the board and
   // the record never part; the pawn stays picked up for another try.
-  if (!beforePromotion_) return;
+  RecordWindowState& rs = d.record.st;
+  if (!promotion_pending()) {
+    beforePromotion_.reset();
+    return;
+  }
   d.pos = *beforePromotion_;
   beforePromotion_.reset();
-  RecordWindowState& rs = d.record.st;
   const int sx = rs.PendingMove[0], sy = rs.PendingMove[1];
   rs.PendingMove = {};
   d.board.SHOW_JB(d.rec.CurrentNode, 0);

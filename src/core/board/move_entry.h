@@ -6,6 +6,7 @@
 // two reminders a child gets when a press does nothing.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -113,10 +114,13 @@ class MoveEntry {
   bool marks_available() const { return static_cast<bool>(seams.markSquare); }
   void toggle_marks_panel();
   void pop_up(const std::string& menu);
+  bool promotion_pending() const;
 
   Daro& d;
   // The position before a promotion move, restored when the panel is closed.
   std::unique_ptr<Position> beforePromotion_;
+  std::array<i16, 4> promotionMove_{};
+  i16 promotionNode_ = 0;
 };
 
 }  // namespace pawnkin

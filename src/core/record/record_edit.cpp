@@ -88,6 +88,44 @@ std::string promote_child(const std::string& zz, int node) {
   return out;
 }
 
+int delete_node_and_orphans(GameRecord& r, int node) {
+  int freed = delete_NODE(r, node);
+  if (freed == 0) return 0;
+  const int count = std::min<int>(r.NodeCount, int(r.slots.size()) - 1);
+  // 0 unknown, 1 hangs from the root (or from a loop of parents), 2 orphaned;
+  // each parent chain is walked once.
+  std::vector<char> state(std::size_t(count) + 1, 0);
+  state[1] = 1;
+  std::vector<int> chain;
+  for (int s = 2; s <= count; ++s) {
+    if (state[std::size_t(s)] != 0 || r.node(s).is_free()) continue;
+    chain.clear();
+    int n = s;
+    char verdict = 1;
+    while (true) {
+      if (n < 1 || n > count || (n > 1 && r.node(n).is_free())) {
+        verdict = 2;
+        break;
+      }
+      if (state[std::size_t(n)] != 0) {
+        verdict = state[std::size_t(n)] == 3 ? 1 : state[std::size_t(n)];
+        break;
+      }
+      state[std::size_t(n)] = 3;  // on the chain now
+      chain.push_back(n);
+      n = r.node(n).FF;
+    }
+    for (int c : chain) state[std::size_t(c)] = verdict;
+  }
+  for (int s = 2; s <= count; ++s)
+    if (state[std::size_t(s)] == 2) {
+      r.node(s).MOV.clear();
+      r.node(s).MOV2.clear();
+      ++freed;
+    }
+  return freed;
+}
+
 // ---------------------------------------------------------------------------
 
 void RecordEdit::add_board_menu_entries() {
@@ -114,7 +152,7 @@ void RecordEdit::pop_menu_del_node_Click() {
   if (!r.in_use(r.CurrentNode)) return;
   if (d.ui.message(std::string("真的要删除么？") + kBreak, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   r.Modified = true;
-  delete_NODE(r, r.CurrentNode);
+  delete_node_and_orphans(r, r.CurrentNode);
   // Bookmarks of deleted nodes would lead to freed (and later reused) slots.
   int kept = 0;
   for (int i = 0; i < BookmarkCount; ++i)

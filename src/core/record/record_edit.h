@@ -45,6 +45,12 @@ std::string format_marks(const SquareTextGrid& marks);
 // entries in their order; unchanged when `node` is not listed or first.
 std::string promote_child(const std::string& zz, int node);
 
+// delete_NODE, then every node left whose parent is no longer a node (one
+// that no child list named, hanging below the deleted subtree) goes too, so
+// the record never holds a node whose parent is missing. Returns the number
+// of slots freed.
+int delete_node_and_orphans(GameRecord& r, int node);
+
 struct Bookmark {
   i16 node = 0, side = 0;
 };

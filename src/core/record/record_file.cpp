@@ -118,7 +118,9 @@ RecordReadResult check_record(const GameRecord& r) {
   for (int s = 2; s <= count; ++s) {
     const RecordNode& n = r.node(s);
     if (n.is_free()) continue;
-    if (n.FF < 1 || n.FF > count || n.FF == s)
+    // The parent must be a node: a record saved again keeps only its nodes,
+    // so a parent slot without one would be outside the record next time.
+    if (n.FF < 1 || n.FF > count || n.FF == s || (n.FF > 1 && r.node(n.FF).is_free()))
       return fault(RecordFault::BadParent, "slot " + std::to_string(s) + ": parent " + std::to_string(n.FF));
     if (!key_length_ok(n.QIP))
       return fault(RecordFault::BadKey, "slot " + std::to_string(s) + ": position key of length " + std::to_string(n.QIP.size()));

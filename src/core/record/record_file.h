@@ -10,12 +10,13 @@
 //
 // Reading checks what it reads. A file that is not one of ours, is damaged,
 // lacks the table or its fields, or holds rows that cannot belong to a record
-// (a slot number above 32767 or below -1, a parent outside the record, a
-// position key whose length is not a whole number of five-character steps,
-// a child list that leads back to one of its own ancestors, no root row) is
-// refused as a whole: the window then shows an empty record and
-// "棋谱文件已损坏，无法打开！". Rows with slot number 0 are not nodes and are
-// passed over, as are child-list entries naming slots without a node.
+// (a slot number above 32767 or below -1, a parent that is not a node of the
+// record, a position key whose length is not a whole number of
+// five-character steps, a child list that leads back to one of its own
+// ancestors, no root row) is refused as a whole: the window then shows an
+// empty record and "棋谱文件已损坏，无法打开！". Rows with slot number 0 are
+// not nodes and are passed over, as are child-list entries naming slots
+// without a node.
 #pragma once
 
 #include <functional>
@@ -66,7 +67,7 @@ enum class RecordFault {
   BadSlot,     // "II" not a number, above 32767 or below -1
   BadNumber,   // "FF" not a 16-bit number
   NoRoot,      // node rows but none for slot 1
-  BadParent,   // a node's parent outside 1..NodeCount, or the node itself
+  BadParent,   // a node's parent not a node of the record, or the node itself
   BadKey,      // a position key of the wrong length
   ChildLoop    // a child list names the root or one of the node's ancestors
 };

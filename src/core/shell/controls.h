@@ -59,6 +59,7 @@ struct Controls {
   Control menu_set;
   Control menu_help;
   Control MENU_FIRST, MENU_syfck, MENU_PRI, MENU_PASS, MENU_sss, MENU_888;
+  Control MENU_TTT;  // " T ": the move-hint menu
   Control menu_set_qpdx_xiao, menu_set_qpdx_da, menu_set_qpdx_all, menu_set_qpdx_alltuic;
   Control menu_set_qzfa_mr, menu_set_qzfa_2t;
   Control menu_set_qpdx;        // "棋盘大小"

@@ -14,6 +14,8 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
   setup.saveRecord = [this] { return file.MENU_FILE_save_Click(); };
   setup.markSquare = [this](const std::string& mark, int x, int y) { edit.mark_with_key(mark, x, y); };
+  menus.add(nav.popQPTREE);
+  menus.add(nav.pop_TSMOVE);
   maps.add_board_menu_entries();
   transforms.add_board_menu_entries();
   entry.add_board_menu_entries();

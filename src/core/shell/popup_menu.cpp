@@ -37,6 +37,8 @@ bool PopupMenu::trigger(const std::string& entryName) {
 PopupMenu* PopupMenus::find(const std::string& menuName) {
   if (menuName == pop_menu.name) return &pop_menu;
   if (menuName == pop_menu_dcbh.name) return &pop_menu_dcbh;
+  for (PopupMenu* m : others)
+    if (m->name == menuName) return m;
   return nullptr;
 }
 

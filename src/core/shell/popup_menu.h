@@ -39,6 +39,12 @@ struct PopupMenus {
 
   // The menu with this name, nullptr when the model has none of that name.
   PopupMenu* find(const std::string& menuName);
+  // Makes a menu that another subsystem owns (the record tree's popQPTREE,
+  // the move-hint menu pop_TSMOVE) findable by its name; it must outlive this.
+  void add(PopupMenu& menu) { others.push_back(&menu); }
+
+ private:
+  std::vector<PopupMenu*> others;
 };
 
 }  // namespace pawnkin

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "board/move_entry.h"
 #include "fake_ui.h"
 #include "pgn/fen.h"
@@ -399,6 +401,33 @@ TEST_F(PromotionTest, ClosingThePanelTakesThePawnBackStillPickedUp) {
   d.entry.Cmd_ok_Click();
   EXPECT_EQ(d.rec.node(2).MOV, "57582");
   EXPECT_EQ(at("e8"), (SquareContent{kWhite, kQueen}));
+}
+
+TEST_F(PromotionTest, NavigatingAwayDropsThePendingPromotion) {
+  play({"e7e8"});
+  d.nav.Cmd_first_Click();
+  ASSERT_EQ(at("e7"), (SquareContent{kWhite, kPawn}));
+  d.entry.Cmd_ok_Click();
+  EXPECT_FALSE(d.ctl.Frame_bsb.visible);
+  EXPECT_EQ(d.rec.NodeCount, 1);
+  EXPECT_EQ(at("e8").piece, kNoPiece);
+
+  play({"e7e8"});
+  d.nav.Cmd_first_Click();
+  d.entry.Cmd_bsb_close_Click();
+  EXPECT_EQ(at("e7"), (SquareContent{kWhite, kPawn}));
+  EXPECT_EQ(selected(), (std::array<i16, 2>{0, 0}));
+}
+
+TEST_F(MoveEntryTest, PointsThatAreNoPointsAreIgnored) {
+  start();
+  d.Picturego_MouseDown(1, 0, std::nan(""), 10);
+  d.Picturego_MouseDown(1, 0, 10, INFINITY);
+  d.pic.CellSize = 0;
+  press("e2");
+  EXPECT_FALSE(d.ctl.Frame_bfqz.visible || d.ctl.Frame_tsmall.visible);
+  EXPECT_EQ(selected(), (std::array<i16, 2>{0, 0}));
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(MoveEntryTest, TheSmallToolboxDroppedOnTheBoardMovesThere) {

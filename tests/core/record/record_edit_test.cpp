@@ -104,6 +104,17 @@ TEST_F(RecordEditTest, DeletingANodeFreesItsSubtreeAndShowsItsParent) {
   EXPECT_EQ(d.rec.CurrentNode, 2);
   EXPECT_TRUE(d.rec.Modified);
 
+  // A node no child list names, hanging below the deleted one, goes with it.
+  go(6);
+  const int orphan = allocate_node(d.rec);
+  d.rec.node(orphan).MOV = "2836";
+  d.rec.node(orphan).FF = 7;
+  ui.answers = {MsgAnswer::Yes};
+  d.edit.pop_menu_del_node_Click();
+  EXPECT_FALSE(d.rec.in_use(7));
+  EXPECT_FALSE(d.rec.in_use(orphan));
+  EXPECT_TRUE(d.rec.in_use(8));
+
   // The root cannot go; the gate says why.
   ui.clear();
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);

@@ -255,6 +255,7 @@ TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWit
       {"parent beyond 16 bits", [&] { return file_with_rows("d.pcgo", {root("2,"), node(2, 70000, "")}); }},
       {"parent outside the record", [&] { return file_with_rows("g.pcgo", {root("2,"), node(2, 9, "")}); }},
       {"parent 0", [&] { return file_with_rows("i.pcgo", {root("2,"), node(2, 0, "")}); }},
+      {"parent a slot without a node", [&] { return file_with_rows("pf.pcgo", {root("3,"), node(2, 1, "").set("MOV", ""), node(3, 2, "")}); }},
       {"node its own parent", [&] { return file_with_rows("j.pcgo", {root("2,"), node(2, 2, "")}); }},
       {"key of 7 characters", [&] { return file_with_rows("k.pcgo", {root("2,"), node(2, 1, "").set("QIP", "51161,5")}); }},
       {"root key too long", [&] { return file_with_rows("l.pcgo", {root("").set("QIP", std::string(325, '1'))}); }},

@@ -1,0 +1,160 @@
+// The record file reader on any input: it must open the record or refuse it,
+// never crash, hang or read out of bounds, and a record it opens must survive
+// the things the program does next (levels, the record tree, labels, the
+// lines from the root, deleting a node) and a save and reopen unchanged.
+//
+// Input: bytes starting with SQLite's header are the file itself. Anything
+// else is rows of table "TP", one a line, fields separated by "|" in the
+// order II|MC|ZZ|SM|MOV|MOV2|QIP|FF|BJ; "II" and "FF" are stored as integers
+// when they read as one and as text otherwise, so the fuzzer reaches the
+// reader's checks instead of SQLite's.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "record/record_edit.h"
+#include "record/record_file.h"
+#include "record/record_tree.h"
+
+using namespace pawnkin;
+
+namespace {
+
+struct Workspace {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("pawnkin-fuzz-pcgo-" + std::to_string(::getpid()));
+  std::string input, templ, again;
+  Workspace() {
+    std::filesystem::create_directories(dir);
+    input = (dir / "input.pcgo").string();
+    templ = (dir / "KQP.ppgo").string();
+    again = (dir / "again.pcgo").string();
+    std::filesystem::remove(templ);
+    // The program's template: "II" and "FF" integers, the rest text.
+    std::vector<FieldDef> f = fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP"});
+    f.push_back({"FF", FieldKind::Integer});
+    f.push_back({"BJ", FieldKind::Text});
+    TableStore s;
+    if (!s.create_empty(templ) || !s.create_table("TP", f)) std::abort();
+  }
+  ~Workspace() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Workspace& ws() {
+  static Workspace w;
+  return w;
+}
+
+void remove_side_files(const std::string& path) {
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+}
+
+bool write_bytes(const std::string& path, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  return true;
+}
+
+bool as_integer(std::string_view s, int64_t& v) {
+  if (s.empty() || s.size() > 18) return false;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  if (s[0] == '-') v = -v;
+  return true;
+}
+
+// The rows written as a file made from the template.
+bool write_rows(const std::string& path, std::string_view text) {
+  static const char* const names[] = {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"};
+  std::vector<Row> rows;
+  while (!text.empty() && rows.size() < 4000) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    Row row;
+    for (int f = 0; f < 9 && !line.empty(); ++f) {
+      const std::size_t bar = line.find('|');
+      const std::string_view v = line.substr(0, bar);
+      int64_t n = 0;
+      if ((f == 0 || f == 7) && as_integer(v, n))
+        row.set(names[f], n);
+      else if (!v.empty())
+        row.set(names[f], v);
+      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    }
+    rows.push_back(std::move(row));
+  }
+  SafeFileWriter w(path, ws().templ);
+  return w.begin() && w.store().append_all("TP", rows) && w.commit();
+}
+
+void check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Workspace& w = ws();
+  remove_side_files(w.input);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
+  if (!(sqliteFile ? write_bytes(w.input, data, size) : write_rows(w.input, bytes))) return 0;
+
+  GameRecord r;
+  if (!read_record_file(w.input, r).ok() || r.NodeCount < 1) return 0;
+
+  // What the program does with a record it has opened.
+  const RecordTree tree = build_record_tree(r, RecordTreeOptions{});
+  check(tree.count() >= 1);
+  for (int s = 1; s <= r.NodeCount; ++s) {
+    if (s > 1 && r.node(s).is_free()) continue;
+    GET_mc_gopu(r, s, 1, s % 2 == 0);
+    moves_from_root(r, s);
+    node_depth(r, s);
+  }
+
+  // Saved and opened again, the nodes stay as they were.
+  remove_side_files(w.again);
+  check(write_record_file(w.again, w.templ, r));
+  GameRecord back;
+  check(read_record_file(w.again, back).ok());
+  check(back.NodeCount <= r.NodeCount);
+  for (int s = 1; s <= r.NodeCount; ++s) {
+    const RecordNode& a = r.node(s);
+    if (s > 1 && a.is_free()) {
+      check(s > back.NodeCount || back.node(s).is_free());
+      continue;
+    }
+    const RecordNode& b = back.node(s);
+    check(a.MOV == b.MOV && a.MOV2 == b.MOV2 && a.ZZ == b.ZZ && a.FF == b.FF && a.QIP == b.QIP && a.SM == b.SM &&
+          a.BJ == b.BJ && a.MC == b.MC);
+  }
+
+  // Deleting any node leaves a record the reader still accepts.
+  const int victim = 2 + int(size % std::size_t(std::max<int>(1, r.NodeCount)));
+  if (r.in_use(victim)) {
+    delete_node_and_orphans(r, victim);
+    rebuild_levels(r);
+    check(check_record(r).ok());
+  }
+  return 0;
+}
