@@ -389,7 +389,6 @@ void MainWindow::sync_from_context() {
   if (panels_) panels_->sync();
   board_->set_image(d.board.image());
   sync_timers();
-  if (settings_ && settings_->isVisible()) settings_->sync_from_context();
   sync_play_controls();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.

@@ -121,7 +121,7 @@ SettingsDialog::SettingsDialog(Daro& dd, Runner run, QWidget* parent)
   connect(slider_, &QSlider::valueChanged, this, [this](int v) {
     if (syncing_) return;
     d.formSet.Slider_e_Change(v);
-    sync_from_context();
+    speed_->setText(q(d.formSet.ctl.Text_tts_speed.text));
   });
 
   help_ = new QPlainTextEdit;

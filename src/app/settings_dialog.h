@@ -2,6 +2,8 @@
 // buttons per setting, the two number boxes, the speech-rate slider and the
 // help text. The widgets show the window's control states (d.formSet.ctl);
 // the buttons copy the user's choices back and run the core's procedures.
+// The widgets are filled when the window opens and after its own buttons, so
+// choices not yet applied survive whatever the main window does meanwhile.
 #pragma once
 
 #include <QDialog>
