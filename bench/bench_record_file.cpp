@@ -105,8 +105,9 @@ void BM_OpenRecord(benchmark::State& state) {
   if (!w.d.file.pcgo_save(w.path, 0)) state.SkipWithError("save failed");
   for (auto _ : state)
     if (!w.d.file.open_pcgo(w.path)) state.SkipWithError("open failed");
+  // Every node gets a tree item, or the open did less than it should.
+  if (w.d.trees.Tv_goputree.count() != w.d.rec.NodeCount) state.SkipWithError("record tree incomplete");
   state.counters["nodes"] = w.d.rec.NodeCount;
-  state.counters["items"] = double(w.d.trees.Tv_goputree.count());
 }
 
 void BM_ReadRecordFileOnly(benchmark::State& state) {
@@ -117,6 +118,7 @@ void BM_ReadRecordFileOnly(benchmark::State& state) {
     if (!read_record_file(w.path, r).ok()) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(r.NodeCount);
   }
+  state.counters["nodes"] = kNodes;
 }
 
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -15,6 +15,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 corpus=$(cd "${2:-../shared/corpus}" && pwd)
+# Debian installs pgn-extract among the games.
+export PATH=$PATH:/usr/games
 
 if ! command -v pgn-extract >/dev/null 2>&1; then
   if [ "$(id -u)" = 0 ]; then
@@ -39,7 +41,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 PAWNKIN_CORPUS=$corpus "$bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
   --benchmark_format=csv 2>/dev/null >"$tmp/bench.csv"
-median_ms() { awk -F, -v n="\"$1_median\"" '$1 == n { printf "%.1f", $3 }' "$tmp/bench.csv"; }
+median_ms() { awk -F, -v n="\"$1/real_time_median\"" '$1 == n { printf "%.1f", $3 }' "$tmp/bench.csv"; }
 
 # run_ms RUNS CMD...: fastest wall time in ms over RUNS runs (output to files,
 # so that no tool stops early on a closed pipe); the peak resident size of the
@@ -65,7 +67,7 @@ out=$tmp/table.md
   echo "## PGN collections against peer tools (bench/pgn_vs_peers.sh)"
   echo
   echo "Command: \`bench/pgn_vs_peers.sh $build\` ($(date -u +%Y-%m-%d), $(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg) at the start;"
-  echo "$(pgn-extract -h 2>&1 | head -1 | tr -d '\r' || true))."
+  echo "pgn-extract $(dpkg-query -W -f '${Version}' pgn-extract 2>/dev/null || echo '?'))."
   echo "Opening: median of 3 runs of \`read_pgn_file\` (bench_pgn_open); every other column: fastest of 3 whole-process runs (1 run for files over 20 MB)."
   echo "Goals: first 100 under 50 ms; whole cut within 2x of grep; convert at most 0.5x pgn-extract -r; replay at most 1x pgn-extract -Wlalg; peak RSS under 3x the file size."
   echo

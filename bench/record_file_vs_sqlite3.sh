@@ -38,40 +38,43 @@ bench="$build/bench/bench_record_file"
 "$bench" --emit "$work" 2>/dev/null
 rows=$(grep -c '^INSERT' "$work/rows.sql")
 
-now() { date +%s%N; }
+# Wall and CPU (user + system) seconds of one command, added to the totals.
+TIMEFORMAT='%R %U %S'
+timed() {  # var_prefix command...
+  local t
+  t=$( { time "${@:2}" >/dev/null; } 2>&1 | tail -1)
+  read -r real user sys <<<"$t"
+  eval "$1_wall=\$(awk -v a=\"\${$1_wall}\" -v b=$real 'BEGIN { print a + b }')"
+  eval "$1_cpu=\$(awk -v a=\"\${$1_cpu}\" -v b=$user -v c=$sys 'BEGIN { print a + b + c }')"
+}
 runs=5
-w=0 r=0
+sw_wall=0 sw_cpu=0 sr_wall=0 sr_cpu=0
 db="$work/shell.pcgo"
+write_shell() { cp "$work/template.ppgo" "$db" && sqlite3 "$db" < "$work/rows.sql"; }
 for _ in $(seq $runs); do
   rm -f "$db"
-  t0=$(now)
-  cp "$work/template.ppgo" "$db"
-  sqlite3 "$db" < "$work/rows.sql"
-  t1=$(now)
-  sqlite3 "$db" "SELECT * FROM TP ORDER BY rowid" > /dev/null
-  t2=$(now)
-  w=$((w + t1 - t0))
-  r=$((r + t2 - t1))
+  timed sw write_shell
+  timed sr sqlite3 "$db" "SELECT * FROM TP ORDER BY rowid"
 done
 n=$(sqlite3 "$db" "SELECT count(*) FROM TP")
 [ "$n" = "$rows" ] || { echo "shell wrote $n rows of $rows" >&2; exit 1; }
-shell_w=$(awk -v t=$w -v n=$runs 'BEGIN { printf "%.1f", t / n / 1e6 }')
-shell_r=$(awk -v t=$r -v n=$runs 'BEGIN { printf "%.1f", t / n / 1e6 }')
+per_run() { awk -v t="$1" -v n=$runs 'BEGIN { printf "%.1f", t / n * 1000 }'; }
+shell_w=$(per_run "$sw_wall") shell_w_cpu=$(per_run "$sw_cpu")
+shell_r=$(per_run "$sr_wall") shell_r_cpu=$(per_run "$sr_cpu")
 
 csv=$("$bench" --benchmark_format=csv 2>/dev/null)
-ms() { echo "$csv" | grep "^\"$1" | cut -d, -f3 | awk '{ printf "%.1f", $1 }'; }
-save=$(ms BM_SaveRecord)
-open=$(ms BM_OpenRecord)
-readonly_=$(ms BM_ReadRecordFileOnly)
-ratio_w=$(awk -v a="$save" -v b="$shell_w" 'BEGIN { printf "%.2f", a / b }')
-ratio_r=$(awk -v a="$open" -v b="$shell_r" 'BEGIN { printf "%.2f", a / b }')
+ms() { echo "$csv" | grep "^\"$1" | cut -d, -f"$2" | awk '{ printf "%.1f", $1 }'; }
+save=$(ms BM_SaveRecord 3) save_cpu=$(ms BM_SaveRecord 4)
+open=$(ms BM_OpenRecord 3) open_cpu=$(ms BM_OpenRecord 4)
+reader=$(ms BM_ReadRecordFileOnly 3) reader_cpu=$(ms BM_ReadRecordFileOnly 4)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
-table="| side | write (save) ms | read (open) ms |
-|---|---|---|
-| pawnkin: \`pcgo_save\` / \`open_pcgo\` | $save | $open |
-| pawnkin: the reader alone (\`read_record_file\`) | | $readonly_ |
-| sqlite3 shell: SQL script in one transaction / \`SELECT *\` | $shell_w | $shell_r |
-| ratio pawnkin / shell | $ratio_w | $ratio_r |"
+table="| side | save / write: wall ms | CPU ms | open / read: wall ms | CPU ms |
+|---|---|---|---|---|
+| pawnkin: \`pcgo_save\` / \`open_pcgo\` | $save | $save_cpu | $open | $open_cpu |
+| pawnkin: the reader alone (\`read_record_file\`) | | | $reader | $reader_cpu |
+| sqlite3 shell: SQL script in one transaction / \`SELECT *\` | $shell_w | $shell_w_cpu | $shell_r | $shell_r_cpu |
+| ratio pawnkin / shell | $(ratio "$save" "$shell_w") | $(ratio "$save_cpu" "$shell_w_cpu") | $(ratio "$open" "$shell_r") | $(ratio "$open_cpu" "$shell_r_cpu") |"
 
 echo "$rows rows"
 echo "$table"
@@ -84,9 +87,10 @@ if [ $record = 1 ]; then
     echo
     echo "## Record file: saving and opening a 10,000-node record against the sqlite3 shell"
     echo
-    echo "\`bench/record_file_vs_sqlite3.sh $*\` on $(date -u +%Y-%m-%d), $(nproc) cores, sqlite3 $(sqlite3 --version | cut -d' ' -f1);" \
+    echo "\`bench/record_file_vs_sqlite3.sh $*\` on $(date -u +%Y-%m-%d), $(nproc) cores, load average" \
+      "$(cut -d' ' -f1 /proc/loadavg), sqlite3 $(sqlite3 --version | cut -d' ' -f1);" \
       "$rows rows (every node with a rich-text comment and a 160-character position key);" \
-      "pawnkin mean of 10 runs, shell mean of $runs runs (whole processes)"
+      "pawnkin mean of 10 runs, shell mean of $runs runs (whole processes; CPU = user + system)"
     echo
     echo "$table"
     echo

@@ -127,7 +127,8 @@ SettingsDialog::SettingsDialog(Daro& dd, Runner run, QWidget* parent)
   help_ = new QPlainTextEdit;
   help_->setObjectName("Text_sm");
   help_->setReadOnly(true);
-  help_->setMaximumHeight(110);
+  help_->setMinimumHeight(112);
+  help_->setMaximumHeight(130);
 
   auto* use = new QPushButton(q(c.Command_use.text));
   use->setObjectName("Command_use");

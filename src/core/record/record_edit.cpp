@@ -35,6 +35,11 @@ std::vector<std::string> characters(const std::string& s) {
   return out;
 }
 
+void clear_marks(SquareTextGrid& g) {
+  for (auto& column : g)
+    for (std::string& t : column) t.clear();
+}
+
 int digit(const std::string& ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9' ? ch[0] - '0' : -1; }
 
 }  // namespace
@@ -45,7 +50,7 @@ std::string first_character(const std::string& text) {
 }
 
 SquareTextGrid parse_marks(const std::string& bj) {
-  SquareTextGrid g{};
+  SquareTextGrid g;  // every text starts empty
   const std::size_t begin = bj.find(kMarksBegin);
   if (begin == std::string::npos) return g;
   const std::size_t from = begin + 5;
@@ -244,7 +249,7 @@ void RecordEdit::bj_PANDIAN(int x, int y) {
 void RecordEdit::show_BJPD(int node, int mode) {
   if (d.mode.RecordSource != kSourceOwn) return;
   if (mode == 0 && d.record.st.LastAction == 1) return;
-  SquareText = {};
+  clear_marks(SquareText);
   if (!d.rec.valid_slot(node) || d.rec.node(node).BJ.empty()) return;
   SquareText = parse_marks(d.rec.node(node).BJ);
   if (mode != -1) {
@@ -256,7 +261,7 @@ void RecordEdit::show_BJPD(int node, int mode) {
         if (!t.empty() && m.marker == 0 && !m.hint) d.board.print_yuan_font(x, y, kMarkDotColour, t, 2);
       }
   }
-  if (!d.ctl.Frame_BJPD.visible && mode == 0) SquareText = {};
+  if (!d.ctl.Frame_BJPD.visible && mode == 0) clear_marks(SquareText);
 }
 
 void RecordEdit::Option_bjpd_Click(int index) {

@@ -60,7 +60,7 @@ class RecordEdit {
   explicit RecordEdit(Daro& d) : d(d) {}
 
   // The marks shown or being edited on the board.
-  SquareTextGrid SquareText{};
+  SquareTextGrid SquareText;
   std::array<Bookmark, kMaxBookmarks> BookmarkList{};
   i16 BookmarkCount = 0;
   i16 BookmarkCursor = 0;

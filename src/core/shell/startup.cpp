@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "shell/daro.h"

@@ -58,8 +58,7 @@ TEST_F(NewGameTest, DumpListsTheSlotsInUseWithTheirParents) {
   const std::string root = jlbz_XX(d.pos);
   EXPECT_EQ(text, "record " + std::to_string(d.rec.NodeCount) + " 3 1 /x/a b.pcgo\n" + "node 1 0 00 " + root +
                       "\n" + "node 2 1 5254 k1\nnode 3 2 5755 k2\n");
-  clear_record(d.rec);
-  EXPECT_EQ(record_dump(d.rec), "record -3 0 0 -\n");
+  EXPECT_EQ(record_dump(GameRecord{}), "record -3 0 0 -\n");
 }
 
 TEST_F(NewGameTest, MenusOfOtherSubsystemsAreFoundByName) {

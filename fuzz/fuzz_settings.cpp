@@ -1,0 +1,92 @@
+// The settings file reader on any input: it must read what it can or keep
+// the defaults, never crash, and every setting it leaves must be one the
+// program can use (the clamped ranges, the offered switch values).
+//
+// Input: bytes starting with SQLite's header are the file itself. Anything
+// else is rows of table "QP", one a line, as "II|SET"; a part that reads as a
+// whole number is stored as an integer, anything else as text, and an empty
+// SET stays NULL.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shell/settings.h"
+#include "shell/startup.h"
+#include "shell/table_store.h"
+
+using namespace pawnkin;
+
+namespace {
+
+const std::string& input_path() {
+  static const std::string p = (std::filesystem::temp_directory_path() /
+                                ("pawnkin-fuzz-settings-" + std::to_string(::getpid()) + ".pset"))
+                                   .string();
+  return p;
+}
+
+void remove_files(const std::string& path) {
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+}
+
+void set_value(Row& row, const char* field, std::string_view text) {
+  if (text.empty()) return;
+  char* end = nullptr;
+  const std::string s(text);
+  const long long v = std::strtoll(s.c_str(), &end, 10);
+  if (*end == 0)
+    row.set(field, int64_t(v));
+  else
+    row.set(field, s);
+}
+
+bool write_rows(const std::string& path, std::string_view text) {
+  TableStore s;
+  if (!s.create_empty(path) ||
+      !s.create_table("QP", {{"II", FieldKind::Integer}, {"MC", FieldKind::Text}, {"SET", FieldKind::Integer}}))
+    return false;
+  while (!text.empty()) {
+    const std::size_t nl = text.find('\n');
+    const std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    const std::size_t bar = line.find('|');
+    Row row;
+    set_value(row, "II", line.substr(0, bar));
+    if (bar != std::string_view::npos) set_value(row, "SET", line.substr(bar + 1));
+    s.append("QP", row);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& path = input_path();
+  remove_files(path);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(data, 1, size, f);
+      std::fclose(f);
+    }
+  } else if (!write_rows(path, bytes)) {
+    return 0;
+  }
+  Settings s;
+  read_settings_file(path, s);
+  clamp_settings(s);
+  for (int row = 1; row <= kSettingRows; ++row) {
+    // Every value left must be one the reader itself would accept as it is.
+    const i16 v = *setting_value(s, row);
+    const std::optional<i16> again = accept_setting(row, v);
+    if (!again || *again != v) std::abort();
+  }
+  remove_files(path);
+  return 0;
+}
