@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "command.h"
 #include "shell/paths.h"
@@ -31,9 +32,14 @@ static void print_help() {
 }
 
 int main(int argc, char** argv) {
-  // Drawing needs a GUI application; the offscreen platform needs no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // Only drawing needs a GUI application (fonts, images); starting one costs
+  // about a tenth of a second, so the other commands run on a plain core one.
+  // The offscreen platform needs no display.
+  // ("show" reads rich-text comments, which needs the font database too.)
+  const bool draws = argc >= 2 && (!std::strcmp(argv[1], "render-board") || !std::strcmp(argv[1], "show"));
+  if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
+                                               : std::make_unique<QCoreApplication>(argc, argv);
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {
     print_help();

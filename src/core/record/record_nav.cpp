@@ -119,13 +119,13 @@ void Record::show_nod_ADD(int node) {
     d.board.SHOW_JB(node, 1);
     d.nav.SHOW_ts_xq(node);
     show_marks(node);
-    d.ctl.text_ffff.back = kGameEndBoxColour;
+    d.ctl.Text_wbjj.back = kGameEndBoxColour;  // the check indicator turns light green again
   } else if (pm[0] != 0 && pm[2] == 0) {
     clear_markers();
     d.board.SHOW_JB(node, 1);
     if (on_board(pm[0], pm[1])) pick_up(pm[0], pm[1]);
     show_marks(node);
-    d.ctl.text_ffff.back = kGameEndBoxColour;
+    d.ctl.Text_wbjj.back = kGameEndBoxColour;
   } else if (st.pending_move_complete() && on_board(pm[0], pm[1])) {
     record_pending_move();
   }

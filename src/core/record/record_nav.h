@@ -28,7 +28,7 @@ constexpr ColorRef kLastMoveToColour = 0xFFFF00;    // cyan
 constexpr ColorRef kLastMoveFromColour = 255;       // red
 constexpr ColorRef kMarkerColour = 0xFFFF00;        // "P" and "Y"
 constexpr ColorRef kHintLetterColour = 65280;       // green
-constexpr ColorRef kGameEndBoxColour = 0xC0FFC0;    // light green
+constexpr ColorRef kGameEndBoxColour = 0xC0FFC0;    // light green: the check indicator Text_wbjj with no check
 
 // A "P" (Pass child, kind 1) or "Y" (reference child, kind 2) on the board;
 // `node` is the Pass child, or the node the reference leads to.
