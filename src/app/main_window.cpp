@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <functional>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
@@ -257,6 +259,24 @@ void MainWindow::build_menus() {
   QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
   file->setObjectName("MENU_FILE");
   topMenus_.push_back({file, &c.MENU_FILE});
+  // Records: open, save, save as (the record file commands of the core).
+  const struct {
+    Control* control;
+    const char* name;
+    std::function<void()> call;
+  } recordEntries[] = {
+      {&c.Cmd_open, "Cmd_open", [this] { d_->file.Cmd_open_Click(); }},
+      {&c.menu_file_open, "menu_file_open", [this] { d_->file.menu_file_open_Click(); }},
+      {&c.MENU_FILE_save, "MENU_FILE_save", [this] { d_->file.MENU_FILE_save_Click(); }},
+      {&c.MENU_FILE_saveAS, "MENU_FILE_saveAS", [this] { d_->file.MENU_FILE_saveAS_Click(); }},
+  };
+  for (const auto& e : recordEntries) {
+    QAction* a = add_action(file, e.control, e.name, QString::fromStdString(e.control->text), nullptr);
+    connect(a, &QAction::triggered, this, [this, call = e.call] { run_call(call); });
+  }
+  file->actions().at(2)->setShortcut(QKeySequence::Save);
+  file->actions().at(0)->setShortcut(QKeySequence::Open);
+  file->addSeparator();
   add_action(file, &c.MENU_FILE_saveasbmp, "MENU_FILE_saveasbmp", QStringLiteral("另存为BMP图片"),
              &MainWindow::on_saveasbmp);
   build_game_menus(file);

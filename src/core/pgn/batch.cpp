@@ -78,7 +78,9 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
   for (auto& [slot, row] : rows) {
     // Every field the old file had must have a place in the new layout.
     Row out;
-    for (const auto& [name, value] : row.cells()) {
+    for (const auto& cell : row.cells()) {
+      const std::string& name = cell.first;
+      const auto& value = cell.second;
       auto it = std::find_if(newFields->begin(), newFields->end(), [&](const std::string& f) { return same_name(f, name); });
       if (it == newFields->end()) {
         if (std::holds_alternative<std::string>(value) && std::get<std::string>(value).empty()) continue;
