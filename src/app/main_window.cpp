@@ -232,6 +232,28 @@ void MainWindow::build_panels() {
   txtSm_->setPlaceholderText(QStringLiteral("课程说明和棋步注释显示在这里。"));
   bind(txtSm_, c.txt_sm);
 
+  // The marks panel "标记盘点": choose a mark, press squares, keep or close.
+  auto* frameBjpd = new QGroupBox(QStringLiteral("标记盘点"), central);
+  frameBjpd->setObjectName("Frame_BJPD");
+  for (int i = 0; i < 6; ++i) {
+    auto* b = new QPushButton(q(c.Option_bjpd[i].text), frameBjpd);
+    b->setObjectName(QString("Option_bjpd_%1").arg(i));
+    b->setGeometry(12 + i * 52, 28, 46, 40);
+    connect(b, &QPushButton::clicked, this, [this, i] { run_call([this, i] { d_->edit.Option_bjpd_Click(i); }); });
+    bind(b, c.Option_bjpd[i]);
+  }
+  auto* bjSave = new QPushButton(q(c.Command_bjpd_save.text), frameBjpd);
+  bjSave->setObjectName("Command_bjpd_save");
+  bjSave->setGeometry(12, 78, 120, 36);
+  connect(bjSave, &QPushButton::clicked, this, [this] { run_call([this] { d_->edit.Command_bjpd_save_Click(); }); });
+  bind(bjSave, c.Command_bjpd_save);
+  auto* bjClose = new QPushButton(q(c.Command_pdbj_close.text), frameBjpd);
+  bjClose->setObjectName("Command_pdbj_close");
+  bjClose->setGeometry(140, 78, 120, 36);
+  connect(bjClose, &QPushButton::clicked, this, [this] { run_call([this] { d_->edit.Command_pdbj_close_Click(); }); });
+  bind(bjClose, c.Command_pdbj_close);
+  bind(frameBjpd, c.Frame_BJPD);
+
   frameTool_ = new QFrame(central);
   frameTool_->setObjectName("Frame_tool");
   frameTool_->setFrameShape(QFrame::StyledPanel);

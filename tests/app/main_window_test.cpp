@@ -106,6 +106,10 @@ TEST_F(MainWindowTest, MenuBarHasTheThreeMenusAndWorkingEntries) {
     bool checked;
   };
   const Entry entries[] = {
+      {"Cmd_open", "打开文件", false},
+      {"menu_file_open", "打开棋谱", false},
+      {"MENU_FILE_save", "保存棋谱 ", false},
+      {"MENU_FILE_saveAS", "棋谱另存为", false},
       {"MENU_FILE_saveasbmp", "另存为BMP图片", false},
       {"menu_set_qpdx_xiao", "小盘", true},
       {"menu_set_qpdx_da", "大盘", false},
@@ -122,6 +126,22 @@ TEST_F(MainWindowTest, MenuBarHasTheThreeMenusAndWorkingEntries) {
     EXPECT_TRUE(a->isVisible() && a->isEnabled()) << e.name;
   }
   EXPECT_EQ(w->findChild<QMenu*>("menu_set_qpdx")->title(), QString("棋盘大小"));
+}
+
+TEST_F(MainWindowTest, MarksPanelOpensAndItsButtonsChooseTheMark) {
+  auto* panel = part("Frame_BJPD");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  d().ctl.Frame_BJPD.visible = true;
+  w->sync_from_context();
+  EXPECT_TRUE(panel->isVisible());
+  auto* star = part<QPushButton>("Option_bjpd_1");
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->text(), QString("☆"));
+  star->click();
+  EXPECT_EQ(d().ctl.Text_pjpd.text, "☆");
+  part<QPushButton>("Command_pdbj_close")->click();
+  EXPECT_FALSE(panel->isVisible());
 }
 
 TEST_F(MainWindowTest, BoardPressReachesTheCoreInPictureCoordinates) {
