@@ -23,6 +23,10 @@ struct Output {
   bool put(const QString& path, const QByteArray& bytes, QString* err);
 };
 
+// Reads a UTF-8 source file of data/ into `text`; false with `err` set when
+// it cannot be read.
+bool read_source(const QString& path, QString* text, QString* err);
+
 // Template databases listed in data/templates/templates.txt.
 bool make_templates(const QString& sourceDataDir, Output& out, QString* err);
 

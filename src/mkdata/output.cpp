@@ -23,4 +23,14 @@ bool Output::put(const QString& path, const QByteArray& bytes, QString* err) {
   return true;
 }
 
+bool read_source(const QString& path, QString* text, QString* err) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) {
+    *err = "cannot read " + path;
+    return false;
+  }
+  *text = QString::fromUtf8(f.readAll());
+  return true;
+}
+
 }  // namespace pawnkin::mkdata

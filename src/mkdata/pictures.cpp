@@ -88,12 +88,9 @@ QByteArray encode(const QImage& img, const QString& file) {
 }  // namespace
 
 bool make_pictures(const QString& sourceDataDir, Output& out, QString* err) {
-  QFile f(sourceDataDir + "/pictures/pictures.txt");
-  if (!f.open(QIODevice::ReadOnly)) {
-    *err = "cannot read " + f.fileName();
-    return false;
-  }
-  const QStringList lines = QString::fromUtf8(f.readAll()).split('\n');
+  QString text;
+  if (!read_source(sourceDataDir + "/pictures/pictures.txt", &text, err)) return false;
+  const QStringList lines = text.split('\n');
   for (int ln = 1; ln <= lines.size(); ++ln) {
     const QString line = lines[ln - 1].trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;

@@ -355,13 +355,10 @@ bool finish_mp3(Encoding& e, QByteArray* mp3, QString* err) {
 }  // namespace
 
 bool make_sounds(const QString& sourceDataDir, Output& out, QString* err) {
-  QFile f(sourceDataDir + "/sounds/clips.txt");
-  if (!f.open(QIODevice::ReadOnly)) {
-    *err = "cannot read " + f.fileName();
-    return false;
-  }
+  QString text;
+  if (!read_source(sourceDataDir + "/sounds/clips.txt", &text, err)) return false;
   std::vector<Clip> clips;
-  if (!parse_clips(QString::fromUtf8(f.readAll()), &clips, err)) return false;
+  if (!parse_clips(text, &clips, err)) return false;
 
   const QString lame = QStandardPaths::findExecutable("lame");
   bool warned = false;

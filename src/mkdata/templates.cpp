@@ -133,13 +133,10 @@ bool build(const TemplateFile& t, const QString& scratch, QByteArray* bytes, QSt
 }  // namespace
 
 bool make_templates(const QString& sourceDataDir, Output& out, QString* err) {
-  QFile f(sourceDataDir + "/templates/templates.txt");
-  if (!f.open(QIODevice::ReadOnly)) {
-    *err = "cannot read " + f.fileName();
-    return false;
-  }
+  QString text;
+  if (!read_source(sourceDataDir + "/templates/templates.txt", &text, err)) return false;
   std::vector<TemplateFile> files;
-  if (!parse_templates(QString::fromUtf8(f.readAll()), &files, err)) return false;
+  if (!parse_templates(text, &files, err)) return false;
   for (const TemplateFile& t : files) {
     const QString target = out.programDir + "/" + t.path;
     QByteArray bytes;

@@ -324,12 +324,16 @@ void GameDb::OUT_KIFU(int count, bool flag) {
   d.ui.show_window("Form_pgn");
 }
 
-void GameDb::cmd_pgn_to_pcbu_Click() {
+std::string GameDb::ask_pgn_path() {
   FileDialogRequest req;
   req.title = "选择要打开的棋谱文件";
   req.filter = "pgn |*.pgn";
   req.defaultExt = "pgn";
-  const std::string path = d.ui.open_file(req);
+  return d.ui.open_file(req);
+}
+
+void GameDb::cmd_pgn_to_pcbu_Click() {
+  const std::string path = ask_pgn_path();
   if (path.empty()) return;
   open_pgn2(path);
 }
@@ -345,11 +349,7 @@ void GameDb::Cmd_saveaspcbu_Click() {
 }
 
 void GameDb::menu_file_open_Click() {
-  FileDialogRequest req;
-  req.title = "选择要打开的棋谱文件";
-  req.filter = "pgn |*.pgn";
-  req.defaultExt = "pgn";
-  const std::string path = d.ui.open_file(req);
+  const std::string path = ask_pgn_path();
   if (path.empty()) return;
   OpenFileTitle = get_file_title(path);
   d.ctl.text_ffff.text = OpenFileTitle;

@@ -140,6 +140,8 @@ class GameDb {
   void OUT_KIFU(int count, bool flag);
   // "转为pcbu格式", "存为pcbu格式", "打开".
   void cmd_pgn_to_pcbu_Click();
+  // The open dialog for a PGN collection; "" when cancelled.
+  std::string ask_pgn_path();
   void Cmd_saveaspcbu_Click();
   void menu_file_open_Click();
   // A click on grid row r: open game r when there is one.
