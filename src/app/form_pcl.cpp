@@ -1,13 +1,19 @@
 #include "form_pcl.h"
 
+#include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace pawnkin::app {
@@ -23,19 +29,52 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   setWindowTitle(q(d.ctl.Form_pcl.text));
   auto* top = new QVBoxLayout(this);
 
-  auto* folder = new QHBoxLayout;
-  folder->addWidget(new QLabel(QStringLiteral("文件夹")));
-  dir1_ = new QLineEdit;
+  // The drives: every mounted volume's root, as the system lists them.
+  drive1_ = new QComboBox;
+  drive1_->setObjectName("Drive1");
+  QStringList roots;
+  for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
+    if (v.isValid() && v.isReady() && !roots.contains(v.rootPath())) roots << v.rootPath();
+  if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
+  roots.sort();
+  for (const QString& r : roots) drive1_->addItem(r, r);
+
+  dirModel_ = new QFileSystemModel(this);
+  dirModel_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+  dir1_ = new QTreeView;
   dir1_->setObjectName("Dir1");
-  folder->addWidget(dir1_, 1);
-  auto* browse = new QPushButton(QStringLiteral("选择…"));
-  browse->setObjectName("Cmd_dir");
-  connect(browse, &QPushButton::clicked, this, [this] {
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("选择要处理的文件夹"), dir1_->text());
-    if (!chosen.isEmpty()) dir1_->setText(chosen);
+  dir1_->setModel(dirModel_);
+  dir1_->setHeaderHidden(true);
+  for (int c = 1; c < dirModel_->columnCount(); ++c) dir1_->hideColumn(c);
+
+  fileModel_ = new QFileSystemModel(this);
+  fileModel_->setFilter(QDir::Files);
+  fileModel_->setNameFilters({QStringLiteral("*.pcgo")});
+  fileModel_->setNameFilterDisables(false);
+  file1_ = new QListView;
+  file1_->setObjectName("File1");
+  file1_->setModel(fileModel_);
+
+  textDir_ = new QLineEdit;
+  textDir_->setObjectName("Text_dir");
+
+  auto* lists = new QHBoxLayout;
+  auto* left = new QVBoxLayout;
+  left->addWidget(drive1_);
+  left->addWidget(dir1_, 1);
+  lists->addLayout(left, 1);
+  lists->addWidget(file1_, 1);
+  top->addLayout(lists, 2);
+  auto* path = new QHBoxLayout;
+  path->addWidget(new QLabel(QStringLiteral("文件夹")));
+  path->addWidget(textDir_, 1);
+  top->addLayout(path);
+
+  connect(drive1_, &QComboBox::activated, this, [this](int i) { set_folder(drive1_->itemData(i).toString()); });
+  connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& i) { set_folder(dirModel_->filePath(i)); });
+  connect(textDir_, &QLineEdit::editingFinished, this, [this] {
+    if (!set_folder(textDir_->text())) textDir_->setText(folder());
   });
-  folder->addWidget(browse);
-  top->addLayout(folder);
 
   auto* now = new QHBoxLayout;
   now->addWidget(new QLabel(QStringLiteral("正在处理")));
@@ -64,7 +103,8 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
 
   connect(start_, &QPushButton::clicked, this, [this] {
     if (d.batch.Running) return;
-    d.ctl.Dir1.text = dir1_->text().toStdString();
+    if (!set_folder(textDir_->text())) return;  // a typed path that is no folder
+    d.ctl.Dir1.text = folder().toStdString();
     progress_->start();
     run_([this] { d.batch.Command_st_Click(); });
     progress_->stop();
@@ -76,12 +116,39 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
 }
 
 void FormPcl::open_window() {
-  if (dir1_->text().isEmpty())
-    dir1_->setText(d.ctl.Dir1.text.empty() ? q(d.paths.RecordDir) : q(d.ctl.Dir1.text));
+  if (folder().isEmpty() && !set_folder(q(d.ctl.Dir1.text))) set_folder(q(d.paths.RecordDir));
   sync_from_context();
   show();
   raise();
   activateWindow();
+}
+
+bool FormPcl::set_folder(const QString& wanted) {
+  const QFileInfo info(wanted);
+  if (wanted.isEmpty() || !info.isDir()) return false;
+  const QString path = info.absoluteFilePath();
+  // The drive is the volume whose root is the longest start of the path.
+  int drive = -1;
+  qsizetype best = -1;
+  for (int i = 0; i < drive1_->count(); ++i) {
+    const QString root = drive1_->itemData(i).toString();
+    const bool under = path == root || path.startsWith(root.endsWith('/') ? root : root + '/');
+    if (under && root.size() > best) {
+      best = root.size();
+      drive = i;
+    }
+  }
+  if (drive < 0) return false;
+  drive1_->setCurrentIndex(drive);
+  const QString root = drive1_->itemData(drive).toString();
+  dir1_->setRootIndex(dirModel_->setRootPath(root));
+  const QModelIndex here = dirModel_->index(path);
+  dir1_->setCurrentIndex(here);
+  dir1_->scrollTo(here);
+  file1_->setRootIndex(fileModel_->setRootPath(path));
+  textDir_->setText(path);
+  folder_ = path;
+  return true;
 }
 
 void FormPcl::sync_from_context() {

@@ -27,7 +27,19 @@ bool has_extension(const std::string& path, const char* ext) {
   return tail == e;
 }
 
-// The replay line of one game (without its number), or false with the reason.
+// The first child slot named in a child list ("2,7,12," gives 2), or 0.
+int first_child(const std::string& zz) {
+  int v = 0;
+  for (char c : zz) {
+    if (c < '0' || c > '9') break;
+    v = v * 10 + (c - '0');
+    if (v > kMaxSlot) return 0;
+  }
+  return v;
+}
+
+// The replay line of one game (without its number) appended to `out`, or
+// false with the reason.
 bool replay_game(const std::string& text, std::string& out, std::string& why) {
   PgnGame g = pgn_load_game(text);
   if (!g.ok) {
@@ -35,30 +47,28 @@ bool replay_game(const std::string& text, std::string& out, std::string& why) {
     return false;
   }
   GameRecord& rec = g.record;
-  Position p = g.start;
+  Position& p = g.start;
   LineContext line;
   line.rootSide = rec.node(1).FF == kBlack ? kBlack : kWhite;
-  std::string placements;
-  std::string unresolved;
+  std::string placements, unresolved, mov;
   int plies = 0;
-  int node = 1;
-  for (;;) {
-    const std::vector<int> kids = parse_child_list(rec.node(node).ZZ);
-    if (kids.empty() || !rec.valid_slot(kids.front())) break;
-    RecordNode& child = rec.node(kids.front());
-    const std::string mov = resolve_child_move(p, line, child);
-    if (mov.empty() || !play_move_text(p, line, mov)) {
+  for (int node = 1;;) {
+    const int next = first_child(rec.node(node).ZZ);
+    if (!rec.valid_slot(next)) break;
+    RecordNode& child = rec.node(next);
+    if (!play_child_move(p, line, child, mov)) {
       unresolved = child.MOV2.empty() ? child.MOV : child.MOV2;
       break;
     }
-    child.MOV = mov;
     line.moves.push_back(mov);
-    if (!placements.empty()) placements += ' ';
-    placements += fen_placement(p);
+    if (plies > 0) placements += ' ';
+    append_fen_placement(p, placements);
     ++plies;
-    node = kids.front();
+    node = next;
   }
-  out = std::to_string(plies) + '\t' + placements;
+  out += std::to_string(plies);
+  out += '\t';
+  out += placements;
   if (!unresolved.empty()) out += "\tunresolved " + unresolved;
   return true;
 }
@@ -84,12 +94,14 @@ int run_replay(const std::vector<std::string>& args) {
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   std::string out, why;
   for (std::size_t i = 0; i < file.games.size(); ++i) {
+    out = std::to_string(i + 1);
+    out += '\t';
     if (!replay_game(file.games[i], out, why)) {
       std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
       continue;
     }
-    std::string lineText = std::to_string(i + 1) + '\t' + out + '\n';
-    std::fwrite(lineText.data(), 1, lineText.size(), stdout);
+    out += '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
     std::string().swap(file.games[i]);  // the text is no longer needed
   }
   std::fflush(stdout);

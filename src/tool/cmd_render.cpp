@@ -22,9 +22,7 @@ constexpr int kMinSize = 90;
 constexpr int kMaxSize = 4500;
 
 // N is the picture's side in pixels, rounded to a whole number of squares.
-const char* const kUsage =
-    "render-board OUT.png|OUT.bmp [--size N] [--scheme 0|1]   the initial position as a picture "
-    "N pixels square (90..4500, default 720)";
+const char* const kUsage = kRenderBoardUsage;
 
 bool parse_int(const std::string& s, int& out) {
   if (s.empty() || s.size() > 6) return false;

@@ -63,7 +63,7 @@ int run_show(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"show", "show FILE.pcgo            the record file as text, one tab-separated line per node", run_show}};
+const Registrar reg{{"show", kShowUsage, run_show}};
 
 }  // namespace
 }  // namespace pawnkin::tool

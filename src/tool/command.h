@@ -20,6 +20,16 @@ struct Registrar {
   explicit Registrar(Command c) { commands().push_back(std::move(c)); }
 };
 
+// The commands that draw run in a second program beside this one,
+// pawnkin-tool-gui, which starts a GUI application (fonts, images); the other
+// commands then start without loading the GUI libraries. pawnkin-tool hands
+// these on to it unchanged.
+inline const char* const kRenderBoardUsage =
+    "render-board OUT.png|OUT.bmp [--size N] [--scheme 0|1]   the initial position as a picture "
+    "N pixels square (90..4500, default 720)";
+inline const char* const kShowUsage =
+    "show FILE.pcgo            the record file as text, one tab-separated line per node";
+
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.
 std::string program_dir();

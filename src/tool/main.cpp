@@ -1,10 +1,16 @@
 // pawnkin-tool: the core without windows, for batch work and checks.
+// Built twice: as pawnkin-tool on a plain core application, and with
+// PAWNKIN_TOOL_GUI as pawnkin-tool-gui, which runs the commands that draw.
+#include <unistd.h>
+
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#ifdef PAWNKIN_TOOL_GUI
+#include <QGuiApplication>
+#endif
 
 #include "command.h"
 #include "shell/paths.h"
@@ -24,22 +30,42 @@ std::string program_dir() {
 
 using namespace pawnkin::tool;
 
-static void print_help() {
+namespace {
+
+#ifndef PAWNKIN_TOOL_GUI
+char** g_argv = nullptr;
+
+// Runs the drawing commands in pawnkin-tool-gui beside this program, with the
+// same arguments; returns only when that program cannot be started.
+int hand_to_gui(const std::vector<std::string>&) {
+  const std::string gui = QCoreApplication::applicationDirPath().toStdString() + "/pawnkin-tool-gui";
+  ::execv(gui.c_str(), g_argv);
+  std::fprintf(stderr, "pawnkin-tool: cannot start %s: %s\n", gui.c_str(), std::strerror(errno));
+  return 2;
+}
+
+const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
+const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
+#endif
+
+void print_help() {
   auto list = commands();
   std::sort(list.begin(), list.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
   std::printf("usage: pawnkin-tool COMMAND [ARGS]\n\ncommands:\n");
   for (const Command& c : list) std::printf("  %s\n", c.usage.c_str());
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Only drawing needs a GUI application (fonts, images); starting one costs
-  // about a tenth of a second, so the other commands run on a plain core one.
+#ifdef PAWNKIN_TOOL_GUI
   // The offscreen platform needs no display.
-  // ("show" reads rich-text comments, which needs the font database too.)
-  const bool draws = argc >= 2 && (!std::strcmp(argv[1], "render-board") || !std::strcmp(argv[1], "show"));
-  if (draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  std::unique_ptr<QCoreApplication> app = draws ? std::make_unique<QGuiApplication>(argc, argv)
-                                               : std::make_unique<QCoreApplication>(argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+#else
+  g_argv = argv;
+  QCoreApplication app(argc, argv);
+#endif
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {
     print_help();

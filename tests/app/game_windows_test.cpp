@@ -1,9 +1,15 @@
 // The game-list window and the batch window, offscreen: the grid shows the
 // core's rows and a click opens the game; the batch window runs the rewrite
-// from its folder box and shows the log.
+// from the folder chosen in its drive list, folder tree or path box, lists the
+// folder's record files and shows the log.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,19 +68,46 @@ TEST_F(GameWindowsTest, GridShowsTheListAndARowClickOpensItsGame) {
 
 TEST_F(GameWindowsTest, BatchWindowRewritesTheChosenFolderAndShowsTheLog) {
   const std::string folder = dir.path() + "/batch";
-  QDir().mkpath(QString::fromStdString(folder));
-  // A record the program itself saved.
+  QDir().mkpath(QString::fromStdString(folder + "/sub"));
+  // A record the program itself saved, and a file that is not a record.
   new_record(d().rec, "5111,5821,", kWhite);
   ASSERT_TRUE(d().file.pcgo_save(folder + "/mine.pcgo", 0));
+  std::ofstream(folder + "/notes.txt") << "not a record";
 
   w->findChild<QAction*>("menu_edit_pcl")->trigger();
-  auto* box = w->findChild<QLineEdit*>("Dir1");
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->window()->isVisible());
-  box->setText(QString::fromStdString(folder));
+  auto* pathBox = w->findChild<QLineEdit*>("Text_dir");
+  auto* drives = w->findChild<QComboBox*>("Drive1");
+  auto* tree = w->findChild<QTreeView*>("Dir1");
+  auto* files = w->findChild<QListView*>("File1");
+  ASSERT_TRUE(pathBox && drives && tree && files);
+  EXPECT_TRUE(tree->window()->isVisible());
+  EXPECT_GT(drives->count(), 0);
+
+  // A typed path that is no folder is refused and the box shows the folder again.
+  pathBox->setText(QString::fromStdString(folder + "/missing"));
+  Q_EMIT pathBox->editingFinished();
+  EXPECT_NE(pathBox->text(), QString::fromStdString(folder + "/missing"));
+
+  pathBox->setText(QString::fromStdString(folder));
+  Q_EMIT pathBox->editingFinished();
+  const QString canonical = QFileInfo(QString::fromStdString(folder)).absoluteFilePath();
+  EXPECT_TRUE(canonical.startsWith(drives->currentData().toString()));
+  auto* dirs = qobject_cast<QFileSystemModel*>(tree->model());
+  EXPECT_EQ(dirs->filePath(tree->currentIndex()), canonical);
+  // The file list shows the folder's record files only (it fills in the background).
+  QStringList listed;
+  for (int tries = 0; tries < 500 && listed.isEmpty(); ++tries) {
+    QTest::qWait(10);
+    const QModelIndex root = files->rootIndex();
+    for (int r = 0; r < files->model()->rowCount(root); ++r)
+      listed << files->model()->index(r, 0, root).data().toString();
+  }
+  EXPECT_EQ(listed, QStringList{"mine.pcgo"});
+
   QTest::mouseClick(w->findChild<QPushButton*>("Command_st"), Qt::LeftButton);
   EXPECT_EQ(w->findChild<QPlainTextEdit*>("Text_jg")->toPlainText(), QString("mine\n"));
   EXPECT_EQ(d().ctl.Text_fname.text, "mine");
+  EXPECT_EQ(d().ctl.Dir1.text, canonical.toStdString());
 }
 
 }  // namespace

@@ -119,8 +119,9 @@ bool load_fen(Position& p, const std::string& fen, RootState* out) {
   return true;
 }
 
-std::string fen_placement(const Position& p) {
-  std::string s;
+void append_fen_placement(const Position& p, std::string& out) {
+  char buf[72];  // 64 squares and 7 slashes at the most
+  std::size_t n = 0;
   for (int y = 8; y >= 1; --y) {
     int empty = 0;
     for (int x = 1; x <= 8; ++x) {
@@ -129,13 +130,19 @@ std::string fen_placement(const Position& p) {
         ++empty;
         continue;
       }
-      if (empty) s += char('0' + empty);
+      if (empty) buf[n++] = char('0' + empty);
       empty = 0;
-      s += c;
+      buf[n++] = c;
     }
-    if (empty) s += char('0' + empty);
-    if (y > 1) s += '/';
+    if (empty) buf[n++] = char('0' + empty);
+    if (y > 1) buf[n++] = '/';
   }
+  out.append(buf, n);
+}
+
+std::string fen_placement(const Position& p) {
+  std::string s;
+  append_fen_placement(p, s);
   return s;
 }
 

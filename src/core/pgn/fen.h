@@ -35,5 +35,7 @@ bool load_fen(Position& p, const std::string& fen, RootState* out = nullptr);
 
 // The FEN placement field of layer 1 ("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR").
 std::string fen_placement(const Position& p);
+// The same field appended to `out`.
+void append_fen_placement(const Position& p, std::string& out);
 
 }  // namespace pawnkin

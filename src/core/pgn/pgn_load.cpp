@@ -1,5 +1,6 @@
 #include "pgn/pgn_load.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -36,7 +37,11 @@ class MoveReader {
     }
     if (first >= t_.size()) return read_;
     base_ = (t_[first].number - 1) * 2 + (t_[first].black ? 1 : 0);
-    variationsAt_.assign(std::size_t(kMaxPgnNodes) + 2, 0);
+    std::size_t moves = 0;
+    for (const PgnToken& t : t_) moves += t.kind == PgnTokenKind::Move ? 1 : 0;
+    rec_.slots.reserve(std::min(moves, std::size_t(kMaxPgnNodes)) + 2);
+    // Nodes number at most one per move token (and never above kMaxPgnNodes).
+    variationsAt_.assign(std::min(t_.size(), std::size_t(kMaxPgnNodes)) + 2, 0);
     pgn_read_line(first, t_.size(), 1);
     pgn_read_variations();
     return read_;
@@ -63,8 +68,10 @@ class MoveReader {
   int add_node(int parent, const std::string& san) {
     const int slot = rec_.NodeCount + 1;
     rec_.NodeCount = i16(slot);
-    if (rec_.NodeCount + 500 > rec_.NodeCapacity) rec_.NodeCapacity = i16(rec_.NodeCount + 500);
-    if (rec_.slots.size() < std::size_t(rec_.NodeCapacity) + 1) rec_.slots.resize(std::size_t(rec_.NodeCapacity) + 1);
+    // The slot array grows with the game (the vector doubles its room), so a
+    // short game costs a few slots, not the 500 of an interactive record.
+    if (rec_.slots.size() <= std::size_t(slot)) rec_.slots.resize(std::size_t(slot) + 1);
+    if (rec_.NodeCapacity < slot) rec_.NodeCapacity = i16(slot);
     RecordNode& n = rec_.node(slot);
     n = RecordNode{};
     n.FF = i16(parent);
@@ -220,7 +227,7 @@ PgnGame pgn_load_game(std::string_view gameText) {
   g.read = pgn_load_moves(rec, gameText, false);
   if (g.read.tooLarge) {
     g.message = kTooLargeMessage;
-    g.record = GameRecord{};
+    g.record = GameRecord{2};
     return g;
   }
   g.ok = true;

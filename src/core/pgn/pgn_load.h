@@ -45,7 +45,7 @@ PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs);
 struct PgnGame {
   bool ok = false;
   std::string message;  // why the game is not opened (shown to the user)
-  GameRecord record;    // root and move nodes; slot 0 holds "PGN" and the text
+  GameRecord record{2};  // root and move nodes; slot 0 holds "PGN" and the text
   Position start;       // the position at the root (layer 1 and state)
   PgnTags tags;
   PgnMovesRead read;

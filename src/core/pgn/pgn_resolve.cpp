@@ -69,6 +69,24 @@ bool play_move_text(Position& p, const LineContext& line, const std::string& mov
   return true;
 }
 
+bool play_child_move(Position& p, const LineContext& line, const RecordNode& child, std::string& mov) {
+  mov.clear();
+  if (!child.MOV.empty() || child.MOV2.empty() || is_null_move(child.MOV2)) {
+    mov = resolve_child_move(p, line, child);
+    if (!mov.empty() && play_move_text(p, line, mov)) return true;
+    mov.clear();
+    return false;
+  }
+  // The SAN is resolved and played in one go: its legality test gave the kind.
+  const SanMove m = san_resolve(p, line, child.MOV2);
+  if (m.kind == kMoveIllegal) return false;
+  if (m.promo != 0 && m.kind != kMovePromotion) return false;
+  apply_move(p, m.x1, m.y1, m.x2, m.y2, m.kind, m.promo != 0 ? m.promo : i16(kQueen));
+  switch_side(p);
+  mov = san_move_text(m);
+  return true;
+}
+
 bool root_position(const GameRecord& rec, Position& p) {
   if (rec.NodeCount < 1 || rec.slots.size() < 2) return false;
   const RecordNode& root = rec.node(1);
@@ -131,8 +149,7 @@ ResolveStats resolve_game(GameRecord& rec) {
     }
     RecordNode& node = rec.node(child);
     std::string mov;
-    if (line.moves.size() < std::size_t(kHistoryMax - 1)) mov = resolve_child_move(cur, line, node);
-    if (mov.empty() || !play_move_text(cur, line, mov)) {
+    if (line.moves.size() >= std::size_t(kHistoryMax - 1) || !play_child_move(cur, line, node, mov)) {
       ++st.unresolved;
       skip_subtree(child);
       continue;

@@ -1,6 +1,5 @@
 #include "pgn/san.h"
 
-#include <vector>
 
 namespace pawnkin {
 
@@ -34,29 +33,28 @@ struct Square {
   int x = 0, y = 0;
 };
 
-// Which one of several pieces of the kind makes the move; {0, 0} when none or
-// when it stays ambiguous.
-Square pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile,
-                 int fromRank) {
-  std::vector<Square> candidates;
+// Which one of the side's pieces of the kind makes the move, with the kind
+// test_move_silent gave it; kind 0 when none can or when it stays ambiguous.
+// Only pieces that pass the test are weighed against the disambiguation, so a
+// wrong letter on a move only one piece can make is ignored.
+SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile, int fromRank) {
+  SanMove passing[10];  // a side has at most 10 pieces of a kind
+  int count = 0;
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       const SquareContent& s = p.live(x, y);
-      if (s.piece == piece && s.colour == p.SideToMove) candidates.push_back({x, y});
+      if (s.piece != piece || s.colour != p.SideToMove) continue;
+      const i16 kind = test_move_silent(p, line, x, y, to.x, to.y);
+      if (kind == kMoveIllegal) continue;
+      if (count == 10) return {};  // more than a game can hold: never guessed
+      passing[count++] = SanMove{x, y, to.x, to.y, kind, 0};
     }
-  if (candidates.size() == 1) {
-    const Square c = candidates[0];
-    return test_move_silent(p, line, c.x, c.y, to.x, to.y) ? c : Square{};
-  }
-  std::vector<Square> passing;
-  for (const Square& c : candidates)
-    if (test_move_silent(p, line, c.x, c.y, to.x, to.y)) passing.push_back(c);
-  if (passing.empty()) return {};
-  if (passing.size() == 1) return passing[0];
-  for (const Square& c : passing) {
+  if (count == 1) return passing[0];
+  for (int i = 0; i < count; ++i) {
+    const SanMove& c = passing[i];
     if (fromRank != 0) {
-      if (c.y == fromRank) return c;
-    } else if (fromFile != 0 && c.x == fromFile) {
+      if (c.y1 == fromRank) return c;
+    } else if (fromFile != 0 && c.x1 == fromFile) {
       return c;
     }
   }
@@ -65,8 +63,8 @@ Square pick_from(Position& p, const LineContext& line, i16 piece, Square to, int
 
 }  // namespace
 
-std::string san_to_move(Position& p, const LineContext& line, const std::string& sanIn) {
-  std::string san = sanIn;
+SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn) {
+  std::string san(sanIn);
   const i16 side = p.SideToMove;
   const int d = side == kBlack ? -1 : 1;
 
@@ -82,16 +80,19 @@ std::string san_to_move(Position& p, const LineContext& line, const std::string&
       (san[0] - san[1] == 1 || san[1] - san[0] == 1))
     san = std::string{san[0], 'x', san[1]};
 
-  Square from, to;
+  SanMove m;  // kind stays 0 until a test has passed
   if (san.size() == 2 && is_file(san[0]) && is_rank(san[1])) {
     // A pawn advance: one or two squares back from the target.
-    to = {san[0] - 'a' + 1, san[1] - '0'};
+    m.x2 = san[0] - 'a' + 1;
+    m.y2 = san[1] - '0';
     int counting = 0;
     for (int step : {1, 2}) {
-      const Square c{to.x, to.y - step * d};
+      const Square c{m.x2, m.y2 - step * d};
       if (!on_board(c.x, c.y) || p.live(c.x, c.y).piece != kPawn) continue;
-      if (test_move_silent(p, line, c.x, c.y, to.x, to.y)) {
-        from = c;
+      if (const i16 kind = test_move_silent(p, line, c.x, c.y, m.x2, m.y2)) {
+        m.x1 = c.x;
+        m.y1 = c.y;
+        m.kind = kind;
         ++counting;
       }
     }
@@ -105,20 +106,23 @@ std::string san_to_move(Position& p, const LineContext& line, const std::string&
       const SquareContent& target = p.live(tx, r + d);
       if (pawn.piece == kPawn && pawn.colour == side && target.piece != 0 &&
           target.colour == opponent(side)) {
-        from = {fx, r};
-        to = {tx, r + d};
+        m.x1 = fx;
+        m.y1 = r;
+        m.x2 = tx;
+        m.y2 = r + d;
         break;
       }
     }
-    if (from.x == 0) return {};
+    if (m.x1 == 0) return {};
   } else if (san == "OO" || san == "OOO") {
     const int home = side == kBlack ? 8 : 1;
-    from = {5, home};
-    to = {san == "OO" ? 7 : 3, home};
+    m.x1 = 5;
+    m.y1 = m.y2 = home;
+    m.x2 = san == "OO" ? 7 : 3;
   } else {
     const char rank = san[san.size() - 1], file = san[san.size() - 2];
     if (!is_rank(rank) || !is_file(file)) return {};
-    to = {file - 'a' + 1, rank - '0'};
+    const Square to{file - 'a' + 1, rank - '0'};
     std::string rest = san.substr(0, san.size() - 2);
     if (!rest.empty() && rest.back() == 'x') rest.pop_back();
     const i16 piece = piece_of_san(rest);
@@ -127,21 +131,34 @@ std::string san_to_move(Position& p, const LineContext& line, const std::string&
       if (is_file(c)) fromFile = c - 'a' + 1;
       if (is_rank(c)) fromRank = c - '0';
     }
-    if (fromFile != 0 && fromRank != 0)
-      from = {fromFile, fromRank};
-    else
-      from = pick_from(p, line, piece, to, fromFile, fromRank);
+    if (fromFile != 0 && fromRank != 0) {
+      m = SanMove{fromFile, fromRank, to.x, to.y, 0, 0};
+    } else {
+      m = pick_from(p, line, piece, to, fromFile, fromRank);
+      if (m.kind == kMoveIllegal) return {};
+    }
   }
 
-  if (!on_board(from.x, from.y) || !on_board(to.x, to.y)) return {};
+  if (!on_board(m.x1, m.y1) || !on_board(m.x2, m.y2)) return {};
   // The legality test leaves the target's colour to its callers: a move onto
   // one's own piece only comes from a damaged PGN and is not resolved.
-  const SquareContent& target = p.live(to.x, to.y);
+  const SquareContent& target = p.live(m.x2, m.y2);
   if (target.piece != 0 && target.colour == side) return {};
-  if (!test_move_silent(p, line, from.x, from.y, to.x, to.y)) return {};
-  std::string text = square_text(from.x, from.y) + square_text(to.x, to.y);
-  if (promo) text += char('0' + promo);
+  if (m.kind == kMoveIllegal) m.kind = test_move_silent(p, line, m.x1, m.y1, m.x2, m.y2);
+  if (m.kind == kMoveIllegal) return {};
+  m.promo = promo;
+  return m;
+}
+
+std::string san_move_text(const SanMove& m) {
+  if (m.kind == kMoveIllegal) return {};
+  std::string text = square_text(m.x1, m.y1) + square_text(m.x2, m.y2);
+  if (m.promo) text += char('0' + m.promo);
   return text;
+}
+
+std::string san_to_move(Position& p, const LineContext& line, const std::string& san) {
+  return san_move_text(san_resolve(p, line, san));
 }
 
 std::string strip_san_marks(const std::string& san) {

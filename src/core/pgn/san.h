@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "rules/legality.h"
 #include "rules/position.h"
@@ -18,6 +19,22 @@ namespace pawnkin {
 // ("e8Q") is not resolved, nor is a move onto a square held by the side's own
 // piece (only a damaged PGN has one). Changes layer 2 and the attack map, never layer 1.
 std::string san_to_move(Position& p, const LineContext& line, const std::string& san);
+
+// A SAN move resolved on the board: its squares, the kind test_move_silent
+// gave it (kMoveIllegal when it could not be resolved) and the promotion
+// piece written after "=" (0 when none was written).
+struct SanMove {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  i16 kind = kMoveIllegal;
+  i16 promo = 0;
+};
+
+// san_resolve: san_to_move's work, giving the move and its kind so that the
+// caller can play it without testing it again.
+SanMove san_resolve(Position& p, const LineContext& line, std::string_view san);
+
+// The move text of a resolved move ("" when it was not resolved).
+std::string san_move_text(const SanMove& m);
 
 // The SAN as a PGN gives it, with "+", "#", "-" and "*" removed.
 std::string strip_san_marks(const std::string& san);

@@ -37,6 +37,11 @@ struct RecordNode {
 };
 
 struct GameRecord {
+  GameRecord() = default;
+  // A record with only slots 0..slotCount-1, for records built node by node
+  // that grow as they go (a PGN game); allocate_node grows it as usual.
+  explicit GameRecord(std::size_t slotCount) : slots(slotCount), NodeCapacity(i16(slotCount - 1)) {}
+
   std::vector<RecordNode> slots = std::vector<RecordNode>(501);  // 0..NodeCapacity
   i16 NodeCount = kNoRecord;
   i16 NodeCapacity = 500;

@@ -3,27 +3,18 @@
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QString>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
-#include <utility>
 
 namespace pawnkin {
 
 namespace {
 
 bool is_sep(QChar c) { return c == u'\\' || c == u'/'; }
-
-std::string to_native(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
 
 // "*" any run of characters, "?" exactly one; everything else literal.
 bool wildcard_match(std::u32string_view pat, std::u32string_view name) {
@@ -48,39 +39,18 @@ bool wildcard_match(std::u32string_view pat, std::u32string_view name) {
 
 bool has_wildcard(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
 
-// Files the desktop would run rather than show.
-bool launches_something(const QString& ext) {
-  static const QStringList kinds = {
-      "desktop", "sh",  "bash", "zsh", "csh",      "ksh", "fish", "py",  "pl",  "rb",
-      "php",     "jar", "exe",  "com", "bat",      "cmd", "msi",  "ps1", "vbs", "vbe",
-      "js",      "jse", "wsf",  "wsh", "lnk",      "scr", "pif",  "cpl", "run", "bin",
-      "deb",     "rpm", "snap", "apk", "appimage", "flatpakref",  "command", "elf"};
-  return kinds.contains(ext.toLower());
-}
-
-ShellOpener& opener_hook() {
-  static ShellOpener fn;
-  return fn;
-}
-
-void hand_to_desktop(const QUrl& url) {
-  if (opener_hook()) {
-    opener_hook()(url.toString(QUrl::FullyEncoded).toStdString());
-    return;
-  }
-  // The desktop services need a GUI application; without one (the tool)
-  // there is no desktop to hand anything to.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    QDesktopServices::openUrl(url);
-}
-
 }  // namespace
+
+std::string native_path(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
 
 int16_t copy_file(std::string source, std::string destination) {
   if (source.empty() || destination.empty()) return 0;
   std::error_code ec;
-  const bool ok = std::filesystem::copy_file(to_native(std::move(source)),
-                                             to_native(std::move(destination)),
+  const bool ok = std::filesystem::copy_file(native_path(std::move(source)),
+                                             native_path(std::move(destination)),
                                              std::filesystem::copy_options::overwrite_existing, ec);
   return ok && !ec ? 1 : 0;
 }
@@ -114,7 +84,7 @@ std::string get_file_ext(const std::string& path) {
 }
 
 int16_t file_exists(const std::string& path) {
-  const std::string native = to_native(path);
+  const std::string native = native_path(path);
   if (native.empty()) return 0;
   const size_t cut = native.rfind('/');
   const std::string folder = cut == std::string::npos ? "." : native.substr(0, cut ? cut : 1);
@@ -134,41 +104,6 @@ int16_t file_exists(const std::string& path) {
   for (const QString& entry : dir.entryList(QDir::Files | QDir::NoDotAndDotDot))
     if (!entry.startsWith(u'.') && wildcard_match(pat, entry.toStdU32String())) return 1;
   return 0;
-}
-
-void shell_open(const std::string& target) {
-  const QString t = QString::fromStdString(target).trimmed();
-  if (t.isEmpty()) return;
-
-  const QString lower = t.toLower();
-  if (lower.startsWith("http://") || lower.startsWith("https://")) {
-    const QUrl url(t, QUrl::TolerantMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty())
-      hand_to_desktop(url);
-    return;
-  }
-
-  // Anything else must be an existing document or folder on this machine;
-  // other address schemes ("file:", "mailto:", ...) name no such path.
-  const QFileInfo fi(QString::fromStdString(to_native(target)).trimmed());
-  const QString real = fi.canonicalFilePath();  // "" when it does not exist
-  if (real.isEmpty()) return;
-  const QFileInfo info(real);
-  struct stat st {};
-  if (::stat(real.toStdString().c_str(), &st) != 0) return;
-  if (S_ISDIR(st.st_mode)) {
-    hand_to_desktop(QUrl::fromLocalFile(real));
-    return;
-  }
-  if (!S_ISREG(st.st_mode)) return;
-  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return;
-  if (launches_something(info.suffix())) return;
-  hand_to_desktop(QUrl::fromLocalFile(real));
-}
-
-ShellOpener set_shell_opener(ShellOpener opener) {
-  return std::exchange(opener_hook(), std::move(opener));
 }
 
 }  // namespace pawnkin

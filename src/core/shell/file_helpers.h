@@ -39,6 +39,10 @@ std::string get_file_ext(const std::string& path);
 // files do not count; "*" and "?" in the file name match as wildcards.
 int16_t file_exists(const std::string& path);
 
+// The path with "\" written as "/": paths stored or typed with "\" name the
+// same file.
+std::string native_path(std::string path);
+
 // Hands a web address (http, https) or an existing document or folder to the
 // desktop to open. Programs, scripts and other address schemes are refused.
 // Reports nothing either way.

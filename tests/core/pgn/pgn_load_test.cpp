@@ -202,6 +202,24 @@ TEST(LoadGame, GivenLimitsExceededThenLinesCutVariationsSkippedHugeGamesRefused)
   EXPECT_EQ(g.message, kTooLargeMessage);
 }
 
+// A game's record holds only the slots it uses; opened in the window it grows
+// like any other record when the user adds a move.
+TEST(LoadGame, GivenLoadedGameWhenNodesAreAddedThenTheRecordGrows) {
+  PgnGame g = pgn_load_game("[Event \"x\"]\n\n1. e4 e5 2. Nf3 *");
+  ASSERT_TRUE(g.ok);
+  GameRecord& r = g.record;
+  ASSERT_EQ(r.NodeCount, 4);
+  EXPECT_EQ(r.node(0).MOV2, "PGN");
+  for (int want = 5; want <= 600; ++want) {
+    const int slot = allocate_node(r);
+    ASSERT_EQ(slot, want);
+    r.node(slot).MOV = "5254";
+  }
+  EXPECT_GE(int(r.slots.size()), r.NodeCapacity + 1);
+  EXPECT_GE(r.NodeCapacity, r.NodeCount);
+  EXPECT_EQ(r.node(4).MOV2, "Nf3");
+}
+
 TEST(LoadGame, GivenAbsurdNumbersAndNestingThenNoCrash) {
   PgnGame g = pgn_load_game("[Event \"x\"]\n\n99999999999999999999. e4 (1. d4) (99999999999999999999... c5) e5");
   ASSERT_TRUE(g.ok);

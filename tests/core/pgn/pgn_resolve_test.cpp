@@ -82,6 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "rnbqkbnr/pppppppp/8/8/3PP3/8/PPP2PPP/RNBQKBNR"},
         ResolveCase{"promotion_to_knight", "[Event \"x\"]\n[FEN \"8/4P3/8/8/8/8/8/k6K w - - 0 1\"]\n\n1. e8=N+ *",
                     {"57584"}, "4N3/8/8/8/8/8/8/k6K"},
+        // Without a piece the pawn becomes a queen; a promotion written on a
+        // move that is none is not guessed away.
+        ResolveCase{"promotion_without_piece_is_a_queen",
+                    "[Event \"x\"]\n[FEN \"8/4P3/8/8/8/8/8/k6K w - - 0 1\"]\n\n1. e8 *", {"5758"},
+                    "4Q3/8/8/8/8/8/8/k6K"},
+        ResolveCase{"promotion_on_an_ordinary_move_stops_the_line", "[Event \"x\"]\n\n1. e4=Q e5 *", {"", ""},
+                    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR"},
         // A first move for the side that is not to move is refused.
         ResolveCase{"wrong_side_first_move", "[Event \"x\"]\n[FEN \"2q3k1/8/8/5N2/6P1/7K/8/8 w - - 0 1\"]\n\n1... Nxg5 *",
                     {""}, "2q3k1/8/8/5N2/6P1/7K/8/8"}),

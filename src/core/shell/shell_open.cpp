@@ -1,0 +1,82 @@
+// Handing documents, folders and web addresses to the desktop, with the
+// refusals that keep programs and scripts from being run.
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QString>
+#include <QUrl>
+#include <utility>
+
+#include "shell/file_helpers.h"
+
+namespace pawnkin {
+
+namespace {
+
+// Files the desktop would run rather than show.
+bool launches_something(const QString& ext) {
+  static const QStringList kinds = {
+      "desktop", "sh",  "bash", "zsh", "csh",      "ksh", "fish", "py",  "pl",  "rb",
+      "php",     "jar", "exe",  "com", "bat",      "cmd", "msi",  "ps1", "vbs", "vbe",
+      "js",      "jse", "wsf",  "wsh", "lnk",      "scr", "pif",  "cpl", "run", "bin",
+      "deb",     "rpm", "snap", "apk", "appimage", "flatpakref",  "command", "elf"};
+  return kinds.contains(ext.toLower());
+}
+
+ShellOpener& opener_hook() {
+  static ShellOpener fn;
+  return fn;
+}
+
+void hand_to_desktop(const QUrl& url) {
+  if (opener_hook()) {
+    opener_hook()(url.toString(QUrl::FullyEncoded).toStdString());
+    return;
+  }
+  // The desktop services need a GUI application; without one (the tool)
+  // there is no desktop to hand anything to.
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QDesktopServices::openUrl(url);
+}
+
+}  // namespace
+
+void shell_open(const std::string& target) {
+  const QString t = QString::fromStdString(target).trimmed();
+  if (t.isEmpty()) return;
+
+  const QString lower = t.toLower();
+  if (lower.startsWith("http://") || lower.startsWith("https://")) {
+    const QUrl url(t, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty())
+      hand_to_desktop(url);
+    return;
+  }
+
+  // Anything else must be an existing document or folder on this machine;
+  // other address schemes ("file:", "mailto:", ...) name no such path.
+  const QFileInfo fi(QString::fromStdString(native_path(target)).trimmed());
+  const QString real = fi.canonicalFilePath();  // "" when it does not exist
+  if (real.isEmpty()) return;
+  const QFileInfo info(real);
+  struct stat st {};
+  if (::stat(real.toStdString().c_str(), &st) != 0) return;
+  if (S_ISDIR(st.st_mode)) {
+    hand_to_desktop(QUrl::fromLocalFile(real));
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) return;
+  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return;
+  if (launches_something(info.suffix())) return;
+  hand_to_desktop(QUrl::fromLocalFile(real));
+}
+
+ShellOpener set_shell_opener(ShellOpener opener) {
+  return std::exchange(opener_hook(), std::move(opener));
+}
+
+}  // namespace pawnkin
