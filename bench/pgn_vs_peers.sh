@@ -44,15 +44,14 @@ PAWNKIN_CORPUS=$corpus "$bench" --benchmark_repetitions=3 --benchmark_report_agg
 median_ms() { awk -F, -v n="\"$1/real_time_median\"" '$1 == n { printf "%.1f", $3 }' "$tmp/bench.csv"; }
 
 # run_ms RUNS CMD...: fastest wall time in ms over RUNS runs (output to files,
-# so that no tool stops early on a closed pipe); the peak resident size of the
-# last run in KiB is left in $tmp/rss.
+# so that no tool stops early on a closed pipe).
 run_ms() {
   local runs=$1 best=
   shift
   for ((i = 0; i < runs; i++)); do
     local t0 t1
     t0=$(date +%s%N)
-    /usr/bin/time -f %M -o "$tmp/rss" "$@" >"$tmp/out" 2>"$tmp/err" || true
+    "$@" >"$tmp/out" 2>"$tmp/err" || true
     t1=$(date +%s%N)
     local us=$(((t1 - t0) / 1000))
     if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
@@ -68,7 +67,7 @@ out=$tmp/table.md
   echo
   echo "Command: \`bench/pgn_vs_peers.sh $build\` ($(date -u +%Y-%m-%d), $(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg) at the start;"
   echo "pgn-extract $(dpkg-query -W -f '${Version}' pgn-extract 2>/dev/null || echo '?'))."
-  echo "Opening: median of 3 runs of \`read_pgn_file\` (bench_pgn_open); every other column: fastest of 3 whole-process runs (1 run for files over 20 MB)."
+  echo "Opening: median of 3 runs of \`read_pgn_file\` (bench_pgn_open); every other column: fastest of 10 whole-process runs (1 run for files over 20 MB); peak RSS from /usr/bin/time."
   echo "Goals: first 100 under 50 ms; whole cut within 2x of grep; convert at most 0.5x pgn-extract -r; replay at most 1x pgn-extract -Wlalg; peak RSS under 3x the file size."
   echo
   echo "| file | MB | first 100 ms | cut ms | grep ms | cut/grep | convert ms | pgn-extract -r ms | convert/peer | replay ms | pgn-extract -Wlalg ms | replay/peer | list peak RSS MB | RSS/size |"
@@ -77,16 +76,16 @@ out=$tmp/table.md
     name=$(basename "$f")
     bytes=$(stat -c %s "$f")
     mb=$(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1048576 }')
-    runs=3
+    runs=10
     if [ "$bytes" -gt 20000000 ]; then runs=1; fi
     first=$(median_ms "first100/$name")
     whole=$(median_ms "whole/$name")
-    g=$(run_ms 3 grep -c '^\[Event ' "$f")
+    g=$(run_ms "$runs" grep -c '^\[Event ' "$f")
     conv=$(run_ms "$runs" "$tool" convert "$f" "$tmp/out.pcbu")
     peerr=$(run_ms "$runs" pgn-extract -r --quiet "$f")
     rep=$(run_ms "$runs" "$tool" replay "$f")
     peerw=$(run_ms "$runs" pgn-extract -Wlalg --quiet -o /dev/null "$f")
-    run_ms 1 "$tool" list "$f" >/dev/null
+    /usr/bin/time -f %M -o "$tmp/rss" "$tool" list "$f" >/dev/null 2>&1 || true
     rss=$(awk '{ printf "%.1f", $1 / 1024 }' "$tmp/rss")
     rssr=$(awk -v k="$(cat "$tmp/rss")" -v b="$bytes" 'BEGIN { printf "%.2f", k * 1024 / b }')
     echo "| $name | $mb | $first | $whole | $g | $(ratio "$whole" "$g") | $conv | $peerr | $(ratio "$conv" "$peerr") | $rep | $peerw | $(ratio "$rep" "$peerw") | $rss | $rssr |"

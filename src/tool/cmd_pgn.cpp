@@ -39,8 +39,8 @@ int first_child(const std::string& zz) {
 }
 
 // The replay line of one game (without its number) appended to `out`, or
-// false with the reason.
-bool replay_game(const std::string& text, std::string& out, std::string& why) {
+// false with the reason. `placements` is scratch space kept between games.
+bool replay_game(const std::string& text, std::string& out, std::string& why, std::string& placements) {
   PgnGame g = pgn_load_game(text);
   if (!g.ok) {
     why = g.message;
@@ -50,7 +50,8 @@ bool replay_game(const std::string& text, std::string& out, std::string& why) {
   Position& p = g.start;
   LineContext line;
   line.rootSide = rec.node(1).FF == kBlack ? kBlack : kWhite;
-  std::string placements, unresolved, mov;
+  std::string unresolved, mov;
+  placements.clear();
   int plies = 0;
   for (int node = 1;;) {
     const int next = first_child(rec.node(node).ZZ);
@@ -92,11 +93,11 @@ int run_replay(const std::vector<std::string>& args) {
 
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  std::string out, why;
+  std::string out, why, placements;
   for (std::size_t i = 0; i < file.games.size(); ++i) {
     out = std::to_string(i + 1);
     out += '\t';
-    if (!replay_game(file.games[i], out, why)) {
+    if (!replay_game(file.games[i], out, why, placements)) {
       std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
       continue;
     }

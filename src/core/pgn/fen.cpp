@@ -23,13 +23,13 @@ SquareContent piece_of_letter(char c) {
   }
 }
 
-char letter_of_piece(const SquareContent& s) {
-  static constexpr char white[] = " KQRNBP";
-  static constexpr char black[] = " kqrnbp";
-  if (s.piece < 1 || s.piece > 6) return 0;
-  if (s.colour == kWhite) return white[s.piece];
-  if (s.colour == kBlack) return black[s.piece];
-  return 0;
+// The FEN letter of a square's piece, 0 for an empty square or an unknown code
+// (a table: the replay writes one placement per ply).
+inline char letter_of_piece(const SquareContent& s) {
+  static constexpr char kLetters[3][8] = {
+      {}, {0, 'K', 'Q', 'R', 'N', 'B', 'P', 0}, {0, 'k', 'q', 'r', 'n', 'b', 'p', 0}};
+  const auto colour = unsigned(s.colour), piece = unsigned(s.piece);
+  return colour < 3 && piece < 8 ? kLetters[colour][piece] : 0;
 }
 
 bool is_square_count(char c) { return c >= '1' && c <= '8'; }
