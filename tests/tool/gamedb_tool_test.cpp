@@ -2,6 +2,8 @@
 // the exact output the team's checks read, and files the program opens.
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,27 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  std::string out, err;
-  int status = -1;
-};
-
-ToolRun run_tool(const std::string& args) {
-  const std::string errFile = testing::TempDir() + "gamedb_tool_err.txt";
-  const std::string cmd = std::string(PAWNKIN_TOOL) + " " + args + " 2>" + errFile;
-  ToolRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  r.status = pclose(p) >> 8;
-  if (FILE* e = std::fopen(errFile.c_str(), "rb")) {
-    while ((n = fread(buf, 1, sizeof buf, e)) > 0) r.err.append(buf, n);
-    std::fclose(e);
-  }
-  return r;
-}
+using testing_support::run_tool;
+using testing_support::ToolRun;
 
 class GameDbTool : public ::testing::Test {
  protected:

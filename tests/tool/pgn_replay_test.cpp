@@ -2,32 +2,15 @@
 // refused games reported on stderr without stopping the run.
 #include <gtest/gtest.h>
 
+#include "tool_run.h"
+
 #include <cstdio>
 #include <string>
 
 namespace {
 
-struct ToolRun {
-  std::string out, err;
-  int status = -1;
-};
-
-ToolRun run_tool(const std::string& args) {
-  const std::string errFile = testing::TempDir() + "pgn_replay_err.txt";
-  const std::string cmd = std::string(PAWNKIN_TOOL) + " " + args + " 2>" + errFile;
-  ToolRun r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  r.status = pclose(p);
-  if (FILE* e = std::fopen(errFile.c_str(), "rb")) {
-    while ((n = fread(buf, 1, sizeof buf, e)) > 0) r.err.append(buf, n);
-    std::fclose(e);
-  }
-  return r;
-}
+using pawnkin::testing_support::run_tool;
+using pawnkin::testing_support::ToolRun;
 
 std::string fixture(const char* name) { return std::string(PAWNKIN_FIXTURES) + "/pgn/" + name; }
 
@@ -51,8 +34,8 @@ TEST(ReplayCommand, GivenMixedCollectionThenUnresolvedMarkedAndRefusedGameSkippe
 }
 
 TEST(ReplayCommand, GivenMissingFileOrWrongArgumentsThenErrorStatus) {
-  EXPECT_EQ(run_tool("replay " + fixture("does_not_exist.pgn")).status >> 8, 1);
-  EXPECT_EQ(run_tool("replay").status >> 8, 2);
+  EXPECT_EQ(run_tool("replay " + fixture("does_not_exist.pgn")).status, 1);
+  EXPECT_EQ(run_tool("replay").status, 2);
 }
 
 }  // namespace

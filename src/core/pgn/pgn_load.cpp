@@ -37,11 +37,13 @@ class MoveReader {
     }
     if (first >= t_.size()) return read_;
     base_ = (t_[first].number - 1) * 2 + (t_[first].black ? 1 : 0);
+    // Reading adds at most one node per move token, and stops at kMaxPgnNodes.
     std::size_t moves = 0;
     for (const PgnToken& t : t_) moves += t.kind == PgnTokenKind::Move ? 1 : 0;
-    rec_.slots.reserve(std::min(moves, std::size_t(kMaxPgnNodes)) + 2);
-    // Nodes number at most one per move token (and never above kMaxPgnNodes).
-    variationsAt_.assign(std::min(t_.size(), std::size_t(kMaxPgnNodes)) + 2, 0);
+    const std::size_t lastSlot =
+        std::max<std::size_t>(std::size_t(rec_.NodeCount), std::min(std::size_t(rec_.NodeCount) + moves, std::size_t(kMaxPgnNodes)));
+    rec_.slots.reserve(lastSlot + 1);
+    variationsAt_.assign(lastSlot + 1, 0);
     pgn_read_line(first, t_.size(), 1);
     pgn_read_variations();
     return read_;
@@ -153,7 +155,7 @@ class MoveReader {
       const LineJob job = jobs_.front();
       jobs_.pop_front();
       const int from = start_node(job);
-      if (from < 1 || from > rec_.NodeCount) {
+      if (from < 1 || from > rec_.NodeCount || std::size_t(from) >= variationsAt_.size()) {
         ++read_.skippedVariations;
         continue;
       }
