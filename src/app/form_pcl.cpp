@@ -70,6 +70,17 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   path->addWidget(textDir_, 1);
   top->addLayout(path);
 
+  // The folder model reads and sorts folders in the background: while the
+  // folders on the way to the chosen one come in (shortly after it was
+  // chosen), it is brought into view again, so that it ends up opened and shown.
+  const auto reveal = [this] {
+    if (folder_.isEmpty() || !chosenAt_.isValid() || chosenAt_.elapsed() > 1500) return;
+    const QModelIndex here = dirModel_->index(folder_);
+    dir1_->setCurrentIndex(here);
+    dir1_->scrollTo(here);
+  };
+  connect(dirModel_, &QFileSystemModel::directoryLoaded, this, reveal);
+  connect(dirModel_, &QFileSystemModel::layoutChanged, this, reveal);
   connect(drive1_, &QComboBox::activated, this, [this](int i) { set_folder(drive1_->itemData(i).toString()); });
   connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& i) { set_folder(dirModel_->filePath(i)); });
   connect(textDir_, &QLineEdit::editingFinished, this, [this] {
@@ -148,6 +159,7 @@ bool FormPcl::set_folder(const QString& wanted) {
   file1_->setRootIndex(fileModel_->setRootPath(path));
   textDir_->setText(path);
   folder_ = path;
+  chosenAt_.start();
   return true;
 }
 

@@ -6,6 +6,7 @@
 // progress and "结束" stays usable.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -46,7 +47,8 @@ class FormPcl : public QWidget {
   QFileSystemModel* dirModel_ = nullptr;
   QFileSystemModel* fileModel_ = nullptr;
   QLineEdit* textDir_ = nullptr;
-  QString folder_;  // the folder shown; "" before the first
+  QString folder_;          // the folder shown; "" before the first
+  QElapsedTimer chosenAt_;  // when it was chosen
   QLineEdit* textFname_ = nullptr;
   QPlainTextEdit* textJg_ = nullptr;
   QPushButton* start_ = nullptr;

@@ -103,6 +103,14 @@ TEST_F(GameWindowsTest, BatchWindowRewritesTheChosenFolderAndShowsTheLog) {
       listed << files->model()->index(r, 0, root).data().toString();
   }
   EXPECT_EQ(listed, QStringList{"mine.pcgo"});
+  // The folder tree opens down to the chosen folder and brings it into view
+  // once the folders on the way have been read.
+  bool shown = false;
+  for (int tries = 0; tries < 300 && !shown; ++tries) {
+    QTest::qWait(10);
+    shown = tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()).center());
+  }
+  EXPECT_TRUE(shown);
 
   QTest::mouseClick(w->findChild<QPushButton*>("Command_st"), Qt::LeftButton);
   EXPECT_EQ(w->findChild<QPlainTextEdit*>("Text_jg")->toPlainText(), QString("mine\n"));
