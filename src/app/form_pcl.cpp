@@ -34,7 +34,8 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   drive1_->setObjectName("Drive1");
   QStringList roots;
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-    if (v.isValid() && v.isReady() && !roots.contains(v.rootPath())) roots << v.rootPath();
+    if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir() && !roots.contains(v.rootPath()))
+      roots << v.rootPath();  // not a single file mounted on its own
   if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
   roots.sort();
   for (const QString& r : roots) drive1_->addItem(r, r);
