@@ -27,17 +27,6 @@ bool has_extension(const std::string& path, const char* ext) {
   return tail == e;
 }
 
-// The first child slot named in a child list ("2,7,12," gives 2), or 0.
-int first_child(const std::string& zz) {
-  int v = 0;
-  for (char c : zz) {
-    if (c < '0' || c > '9') break;
-    v = v * 10 + (c - '0');
-    if (v > kMaxSlot) return 0;
-  }
-  return v;
-}
-
 // The replay line of one game (without its number) appended to `out`, or
 // false with the reason. `placements` is scratch space kept between games.
 bool replay_game(const std::string& text, std::string& out, std::string& why, std::string& placements) {
@@ -54,8 +43,9 @@ bool replay_game(const std::string& text, std::string& out, std::string& why, st
   placements.clear();
   int plies = 0;
   for (int node = 1;;) {
-    const int next = first_child(rec.node(node).ZZ);
-    if (!rec.valid_slot(next)) break;
+    const std::vector<int> kids = parse_child_list(rec.node(node).ZZ);
+    if (kids.empty() || !rec.valid_slot(kids.front())) break;
+    const int next = kids.front();
     RecordNode& child = rec.node(next);
     if (!play_child_move(p, line, child, mov)) {
       unresolved = child.MOV2.empty() ? child.MOV : child.MOV2;

@@ -1,6 +1,5 @@
 #include "pgn/san.h"
 
-
 namespace pawnkin {
 
 namespace {
