@@ -52,8 +52,7 @@ TEST_F(StartupAppTest, StartUpShowsTheStartRecordThenTheOpeningRecord) {
   EXPECT_EQ(d().rec.RecordFileName, d().paths.rec("软件启动.pcgo"));
 
   // The animation is off by default: the opening record follows after one tick.
-  QTest::qWaitFor([&] { return !tt->isActive(); }, 5000);
-  EXPECT_FALSE(tt->isActive());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !tt->isActive(); }, 5000));
   EXPECT_EQ(d().rec.RecordFileName, d().paths.rec("布局开始.pcgo"));
 }
 
