@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #ifdef PAWNKIN_TOOL_GUI
 #include <QGuiApplication>
 #endif
@@ -22,9 +24,18 @@ std::vector<Command>& commands() {
   return list;
 }
 
-std::string program_dir() {
-  return find_program_dir(QCoreApplication::applicationDirPath().toStdString());
+// The folder of this program's executable.
+std::string executable_dir() {
+#ifdef PAWNKIN_TOOL_GUI
+  return QCoreApplication::applicationDirPath().toStdString();
+#else
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(".") : self.parent_path().string();
+#endif
 }
+
+std::string program_dir() { return find_program_dir(executable_dir()); }
 
 }  // namespace pawnkin::tool
 
@@ -38,7 +49,7 @@ char** g_argv = nullptr;
 // Runs the drawing commands in pawnkin-tool-gui beside this program, with the
 // same arguments; returns only when that program cannot be started.
 int hand_to_gui(const std::vector<std::string>&) {
-  const std::string gui = QCoreApplication::applicationDirPath().toStdString() + "/pawnkin-tool-gui";
+  const std::string gui = executable_dir() + "/pawnkin-tool-gui";
   ::execv(gui.c_str(), g_argv);
   std::fprintf(stderr, "pawnkin-tool: cannot start %s: %s\n", gui.c_str(), std::strerror(errno));
   return 2;
@@ -63,8 +74,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 #else
+  // The other commands need no application object: none of them runs an
+  // event loop, and starting one costs more than some whole commands.
   g_argv = argv;
-  QCoreApplication app(argc, argv);
 #endif
   if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h") ||
       !std::strcmp(argv[1], "help")) {

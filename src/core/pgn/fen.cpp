@@ -120,22 +120,26 @@ bool load_fen(Position& p, const std::string& fen, RootState* out) {
 }
 
 void append_fen_placement(const Position& p, std::string& out) {
-  char buf[72];  // 64 squares and 7 slashes at the most
+  // Written without branches on the squares' contents, which no branch
+  // predictor guesses well: every step stores its candidate characters and
+  // advances only past those that count. The replay writes one a ply.
+  char buf[80];  // 71 characters at the most, and room for the stores that do not count
   std::size_t n = 0;
   for (int y = 8; y >= 1; --y) {
     int empty = 0;
     for (int x = 1; x <= 8; ++x) {
       const char c = letter_of_piece(p.live(x, y));
-      if (!c) {
-        ++empty;
-        continue;
-      }
-      if (empty) buf[n++] = char('0' + empty);
-      empty = 0;
-      buf[n++] = c;
+      const bool piece = c != 0;
+      buf[n] = char('0' + empty);
+      n += std::size_t(piece && empty > 0);
+      buf[n] = c;
+      n += std::size_t(piece);
+      empty = piece ? 0 : empty + 1;
     }
-    if (empty) buf[n++] = char('0' + empty);
-    if (y > 1) buf[n++] = '/';
+    buf[n] = char('0' + empty);
+    n += std::size_t(empty > 0);
+    buf[n] = '/';
+    n += std::size_t(y > 1);
   }
   out.append(buf, n);
 }

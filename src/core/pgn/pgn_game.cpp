@@ -221,6 +221,7 @@ std::string pgn_clean_move(std::string_view raw) {
 
 std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
   std::vector<PgnToken> out;
+  out.reserve(std::min<std::size_t>(s.size() / 4, 4096) + 8);  // about one token per move and number
   if (unclosedComment) *unclosedComment = false;
   const std::size_t n = s.size();
   std::size_t i = 0;
