@@ -1,6 +1,7 @@
 #include "pgn/pgn_load.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -81,7 +82,11 @@ class MoveReader {
     n.Level = i16(rec_.node(parent).Level + 1);
     const std::int64_t ply = ply_of(slot);
     n.Label = std::to_string(ply > 0 ? (ply + 1) / 2 : 0);
-    rec_.node(parent).ZZ += std::to_string(slot) + ",";
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, slot).ptr;
+    std::string& zz = rec_.node(parent).ZZ;
+    zz.append(digits, end);
+    zz += ',';
     ++read_.moves;
     return slot;
   }

@@ -24,20 +24,20 @@ void copy_board_layer(Position& p, int from, int to) {
 }
 
 std::string position_key(const Position& p, int layer) {
-  std::string key;
-  key.reserve(160);
+  char key[64 * 5];  // five characters a piece
+  std::size_t n = 0;
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       const SquareContent& s = p.sq(layer, x, y);
       if (s.colour != 0 && s.piece != 0) {
-        key += char('0' + x);
-        key += char('0' + y);
-        key += char('0' + s.colour);
-        key += char('0' + s.piece);
-        key += ',';
+        key[n++] = char('0' + x);
+        key[n++] = char('0' + y);
+        key[n++] = char('0' + s.colour);
+        key[n++] = char('0' + s.piece);
+        key[n++] = ',';
       }
     }
-  return key;
+  return std::string(key, n);
 }
 
 std::string jlbz_XX(const Position& p) { return position_key(p, 1); }
