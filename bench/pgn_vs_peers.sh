@@ -43,15 +43,17 @@ PAWNKIN_CORPUS=$corpus "$bench" --benchmark_repetitions=3 --benchmark_report_agg
   --benchmark_format=csv 2>/dev/null >"$tmp/bench.csv"
 median_ms() { awk -F, -v n="\"$1/real_time_median\"" '$1 == n { printf "%.1f", $3 }' "$tmp/bench.csv"; }
 
-# run_ms RUNS CMD...: fastest wall time in ms over RUNS runs (output to files,
-# so that no tool stops early on a closed pipe).
+# run_ms RUNS CMD...: fastest wall time in ms over RUNS runs. Standard output
+# goes to $OUT, /dev/null unless set, as pgn-extract's does with -o /dev/null
+# (never to a closed pipe, where a tool could stop early). grep writes to a
+# file: on /dev/null it stops at the first match.
 run_ms() {
   local runs=$1 best=
   shift
   for ((i = 0; i < runs; i++)); do
     local t0 t1
     t0=$(date +%s%N)
-    "$@" >"$tmp/out" 2>"$tmp/err" || true
+    "$@" >"${OUT:-/dev/null}" 2>"$tmp/err" || true
     t1=$(date +%s%N)
     local us=$(((t1 - t0) / 1000))
     if [ -z "$best" ] || [ "$us" -lt "$best" ]; then best=$us; fi
@@ -80,7 +82,7 @@ out=$tmp/table.md
     if [ "$bytes" -gt 20000000 ]; then runs=1; fi
     first=$(median_ms "first100/$name")
     whole=$(median_ms "whole/$name")
-    g=$(run_ms "$runs" grep -c '^\[Event ' "$f")
+    g=$(OUT=$tmp/out run_ms "$runs" grep -c '^\[Event ' "$f")
     conv=$(run_ms "$runs" "$tool" convert "$f" "$tmp/out.pcbu")
     peerr=$(run_ms "$runs" pgn-extract -r --quiet "$f")
     rep=$(run_ms "$runs" "$tool" replay "$f")
