@@ -1,9 +1,9 @@
 // pawnkin-tool: the core without windows, for batch work and checks.
-// Built twice: as pawnkin-tool on a plain core application, and with
-// PAWNKIN_TOOL_GUI as pawnkin-tool-gui, which runs the commands that draw.
+// Built twice: as pawnkin-tool, which needs neither an application object nor
+// the GUI libraries, and with PAWNKIN_TOOL_GUI as pawnkin-tool-gui, which runs
+// the commands that draw on a GUI application.
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <system_error>
 #ifdef PAWNKIN_TOOL_GUI
+#include <QCoreApplication>
 #include <QGuiApplication>
 #endif
 
