@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace pawnkin::mkdata {
 
@@ -26,6 +28,16 @@ struct Output {
 // Reads a UTF-8 source file of data/ into `text`; false with `err` set when
 // it cannot be read.
 bool read_source(const QString& path, QString* text, QString* err);
+
+// Reports an error at the current line of a source list; returns false.
+using LineFail = std::function<bool(const QString& why)>;
+
+// Walks the lines of a source list named `name`: blank lines and "#" comments
+// are passed over, every other line goes to `each` split at spaces, with its
+// number and a `fail` that sets `err` to "NAME line N: why". Stops at the
+// first line `each` refuses (returns false).
+bool for_each_source_line(const QString& text, const QString& name, QString* err,
+                          const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each);
 
 // Template databases listed in data/templates/templates.txt.
 bool make_templates(const QString& sourceDataDir, Output& out, QString* err);

@@ -33,4 +33,19 @@ bool read_source(const QString& path, QString* text, QString* err) {
   return true;
 }
 
+bool for_each_source_line(const QString& text, const QString& name, QString* err,
+                          const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each) {
+  const QStringList lines = text.split('\n');
+  for (int ln = 1; ln <= lines.size(); ++ln) {
+    const QString line = lines[ln - 1].trimmed();
+    if (line.isEmpty() || line.startsWith('#')) continue;
+    const LineFail fail = [&](const QString& why) {
+      *err = QString("%1 line %2: %3").arg(name).arg(ln).arg(why);
+      return false;
+    };
+    if (!each(line.split(QChar(' '), Qt::SkipEmptyParts), ln, fail)) return false;
+  }
+  return true;
+}
+
 }  // namespace pawnkin::mkdata

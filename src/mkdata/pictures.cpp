@@ -90,15 +90,7 @@ QByteArray encode(const QImage& img, const QString& file) {
 bool make_pictures(const QString& sourceDataDir, Output& out, QString* err) {
   QString text;
   if (!read_source(sourceDataDir + "/pictures/pictures.txt", &text, err)) return false;
-  const QStringList lines = text.split('\n');
-  for (int ln = 1; ln <= lines.size(); ++ln) {
-    const QString line = lines[ln - 1].trimmed();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QStringList t = line.split(QChar(' '), Qt::SkipEmptyParts);
-    const auto fail = [&](const QString& why) {
-      *err = QString("pictures.txt line %1: %2").arg(ln).arg(why);
-      return false;
-    };
+  const bool read = for_each_source_line(text, "pictures.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
     if (t[0] != "picture" || t.size() < 3) return fail("expected: picture FILE KIND ...");
     const QString& file = t[1];
     if (file.contains('/') || file.contains('\\') || file.startsWith('.') ||
@@ -109,9 +101,9 @@ bool make_pictures(const QString& sourceDataDir, Output& out, QString* err) {
     if (!parse_picture(t, &img, &why)) return fail(why);
     const QByteArray bytes = encode(img, file);
     if (bytes.isEmpty()) return fail("cannot encode " + file);
-    if (!out.put(out.sys(file), bytes, err)) return false;
-  }
-  return true;
+    return out.put(out.sys(file), bytes, err);
+  });
+  return read;
 }
 
 }  // namespace pawnkin::mkdata

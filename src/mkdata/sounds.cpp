@@ -91,15 +91,7 @@ bool parse_note(const QString& token, Note* n) {
 }
 
 bool parse_clips(const QString& text, std::vector<Clip>* clips, QString* err) {
-  const QStringList lines = text.split('\n');
-  for (int ln = 1; ln <= lines.size(); ++ln) {
-    const QString line = lines[ln - 1].trimmed();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QStringList t = line.split(QChar(' '), Qt::SkipEmptyParts);
-    const auto fail = [&](const QString& why) {
-      *err = QString("clips.txt line %1: %2").arg(ln).arg(why);
-      return false;
-    };
+  const bool read = for_each_source_line(text, "clips.txt", err, [&](const QStringList& t, int ln, const LineFail& fail) {
     if (t[0] == "clip") {
       if (t.size() < 2 || t.size() > 3) return fail("expected: clip FILE bpm=N");
       Clip c;
@@ -116,7 +108,7 @@ bool parse_clips(const QString& text, std::vector<Clip>* clips, QString* err) {
         if (!ok || c.bpm < 20 || c.bpm > 400) return fail("bpm must lie in 20..400");
       }
       clips->push_back(c);
-      continue;
+      return true;
     }
     Track tr;
     if (!parse_voice(t[0], &tr.voice)) return fail("unknown voice " + t[0]);
@@ -127,7 +119,9 @@ bool parse_clips(const QString& text, std::vector<Clip>* clips, QString* err) {
       tr.notes.push_back(n);
     }
     clips->back().tracks.push_back(tr);
-  }
+    return true;
+  });
+  if (!read) return false;
   for (const Clip& c : *clips) {
     if (c.tracks.empty()) {
       *err = QString("clips.txt line %1: clip %2 has no tracks").arg(c.line).arg(c.file);

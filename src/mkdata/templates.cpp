@@ -24,15 +24,7 @@ struct TemplateFile {
 };
 
 bool parse_templates(const QString& text, std::vector<TemplateFile>* files, QString* err) {
-  const QStringList lines = text.split('\n');
-  for (int ln = 1; ln <= lines.size(); ++ln) {
-    const QString line = lines[ln - 1].trimmed();
-    if (line.isEmpty() || line.startsWith('#')) continue;
-    const QStringList t = line.split(QChar(' '), Qt::SkipEmptyParts);
-    const auto fail = [&](const QString& why) {
-      *err = QString("templates.txt line %1: %2").arg(ln).arg(why);
-      return false;
-    };
+  const bool read = for_each_source_line(text, "templates.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
     if (t[0] == "file") {
       if (t.size() != 2) return fail("expected: file PATH");
       const QString path = t[1];
@@ -88,7 +80,9 @@ bool parse_templates(const QString& text, std::vector<TemplateFile>* files, QStr
     } else {
       return fail("unknown line: " + t[0]);
     }
-  }
+    return true;
+  });
+  if (!read) return false;
   for (const TemplateFile& f : *files) {
     if (f.tables.empty()) {
       *err = "templates.txt: " + f.path + " has no tables";
