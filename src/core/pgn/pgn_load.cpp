@@ -100,10 +100,6 @@ class MoveReader {
       const PgnToken& tok = t_[i];
       switch (tok.kind) {
         case PgnTokenKind::Move:
-          if (rec_.node(cur).Level - 1 >= kMaxLinePlies) {
-            ++read_.cutLines;
-            return;
-          }
           if (rec_.NodeCount >= kMaxPgnNodes) {
             read_.tooLarge = true;
             return;

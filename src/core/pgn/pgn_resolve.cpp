@@ -22,14 +22,7 @@ bool read_move_text(const std::string& mov, int v[4]) {
 }
 
 void play_pass(Position& p) {
-  if (p.PlyCount < kHistoryMax) {
-    p.PlyCount++;
-    p.CapturedHistory[p.PlyCount] = 0;
-    p.MovedHistory[p.PlyCount] = 0;
-  }
-  p.PreviousEnPassantX = p.EnPassantX;
-  p.PreviousEnPassantY = p.EnPassantY;
-  p.EnPassantX = p.EnPassantY = 0;
+  apply_pass(p);
   switch_side(p);
 }
 
@@ -149,7 +142,7 @@ ResolveStats resolve_game(GameRecord& rec) {
     }
     RecordNode& node = rec.node(child);
     std::string mov;
-    if (line.moves.size() >= std::size_t(kHistoryMax - 1) || !play_child_move(cur, line, node, mov)) {
+    if (!play_child_move(cur, line, node, mov)) {
       ++st.unresolved;
       skip_subtree(child);
       continue;
