@@ -56,4 +56,8 @@ PgnGame pgn_load_game(std::string_view gameText);
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;
 
+// The note on variations left out (more than kMaxVariationsAtNode at one
+// node, or numbered past the end of their line).
+std::string skipped_variations_message(int count);
+
 }  // namespace pawnkin

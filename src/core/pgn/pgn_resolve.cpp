@@ -39,7 +39,7 @@ std::string resolve_child_move(Position& p, const LineContext& line, const Recor
   if (!child.MOV.empty()) return child.MOV;
   if (child.MOV2.empty()) return "";
   if (is_null_move(child.MOV2)) return pass_move_text(p);
-  return san_to_move(p, line, child.MOV2);
+  return san_to_move(p, line, strip_san_marks(child.MOV2));
 }
 
 bool play_move_text(Position& p, const LineContext& line, const std::string& mov) {
@@ -64,7 +64,10 @@ bool play_move_text(Position& p, const LineContext& line, const std::string& mov
 
 bool play_child_move(Position& p, const LineContext& line, const RecordNode& child, std::string& mov) {
   mov.clear();
-  if (!child.MOV.empty() || child.MOV2.empty() || is_null_move(child.MOV2)) {
+  // A SAN still carrying "+" or "#" (records stored by other programs) takes
+  // the way that removes them.
+  if (!child.MOV.empty() || child.MOV2.empty() || is_null_move(child.MOV2) ||
+      child.MOV2.find_first_of("+#") != std::string::npos) {
     mov = resolve_child_move(p, line, child);
     if (!mov.empty() && play_move_text(p, line, mov)) return true;
     mov.clear();
