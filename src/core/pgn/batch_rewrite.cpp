@@ -38,8 +38,23 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     return r;
   };
 
+  // A record the program refuses to open is never rewritten: a copy written
+  // from its readable rows would look sound and hide the damage.
+  {
+    GameRecord check;
+    const RecordReadResult rr = read_record_file(path, check);
+    if (!rr.ok())
+      return fail(rr.fault == RecordFault::Unreadable || rr.fault == RecordFault::NotRecord ? RewriteResult::Unreadable
+                                                                                            : RewriteResult::Damaged,
+                  rr.detail);
+  }
+
   // Read everything first: nothing is written unless the whole table was read.
+  // The sort key of a row is its slot number, except that a header row
+  // ("II" = -1) stored after the root keeps that place: it speaks for the
+  // root only when it comes first, and the rewrite must not change that.
   std::vector<std::pair<int64_t, Row>> rows;
+  bool rootSeen = false;
   {
     TableStore old;
     if (!old.open(path)) return fail(RewriteResult::Unreadable, old.last_error());
@@ -58,12 +73,13 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
         if (is_integer_field(f)) {
           const std::optional<int64_t> v = c.int64(f);
           if (!v) return fail(RewriteResult::Unreadable, "field " + f + " holds no number");
-          if (same_name(f, "II")) slot = *v;
+          if (same_name(f, "II")) slot = *v == -1 && rootSeen ? 1 : *v;
           row.set(f, *v);
         } else {
           row.set(f, c.text(f));
         }
       }
+      if (slot == 1) rootSeen = true;
       rows.emplace_back(slot, std::move(row));
     }
     if (!c.ok()) return fail(RewriteResult::Unreadable, c.error());
@@ -154,6 +170,7 @@ std::string batch_log_line(const std::string& title, RewriteResult r) {
   switch (r) {
     case RewriteResult::Rewritten: return title;
     case RewriteResult::Unreadable: return title + "  (文件无法完整读出，未改写)";
+    case RewriteResult::Damaged: return title + "  (棋谱文件已损坏，未改写)";
     case RewriteResult::WriteFailed: return title + "  (无法写入，未改写)";
   }
   return title;
