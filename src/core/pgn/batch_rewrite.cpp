@@ -38,17 +38,6 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     return r;
   };
 
-  // A record the program refuses to open is never rewritten: a copy written
-  // from its readable rows would look sound and hide the damage.
-  {
-    GameRecord check;
-    const RecordReadResult rr = read_record_file(path, check);
-    if (!rr.ok())
-      return fail(rr.fault == RecordFault::Unreadable || rr.fault == RecordFault::NotRecord ? RewriteResult::Unreadable
-                                                                                            : RewriteResult::Damaged,
-                  rr.detail);
-  }
-
   // Read everything first: nothing is written unless the whole table was read.
   // The sort key of a row is its slot number, except that a header row
   // ("II" = -1) stored after the root keeps that place: it speaks for the
@@ -107,6 +96,11 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     }
     if (!s.append(kRecordTable, out)) return fail(RewriteResult::WriteFailed, s.last_error());
   }
+  // The new file is read as the program would open it: a record it refuses
+  // is never rewritten, since a clean-looking copy would hide the damage.
+  GameRecord check;
+  if (const RecordReadResult rr = read_record_rows(s, check); !rr.ok())
+    return fail(RewriteResult::Damaged, rr.detail);
   if (!w.commit()) return fail(RewriteResult::WriteFailed, w.error());
   return RewriteResult::Rewritten;
 }

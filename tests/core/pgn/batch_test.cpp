@@ -170,7 +170,7 @@ TEST_F(BatchTest, GivenFilesThatCannotBeReadCompletelyThenLeftUntouchedAndLogged
   d.batch.Command_st_Click();
   EXPECT_EQ(d.ctl.Text_jg.text,
             "broken  (文件无法完整读出，未改写)\r\nempty  (文件无法完整读出，未改写)\r\ngood\r\n"
-            "number  (棋谱文件已损坏，未改写)\r\n");
+            "number  (文件无法完整读出，未改写)\r\n");
   for (const auto& [p, b] : bytes) EXPECT_EQ(slurp(p), b) << p;
   for (const auto& e : fs::directory_iterator(root)) EXPECT_EQ(e.path().extension(), ".pcgo") << e.path();
 }

@@ -183,7 +183,7 @@ TEST_F(DamagedFiles, GivenDamagedGameDatabaseThenRefusedAndTheShownRecordAndList
   ASSERT_EQ(d.games.GameCount, 400);
   d.rec = sample_record(3);
   put(path("cut.pcbu"), goodBytes.substr(0, goodBytes.size() - 4096));
-  put(path("none.pgn"), "no games here\n");
+  put(path("none.pgn"), "");
   const struct {
     std::string path;
     std::string message;
@@ -231,7 +231,9 @@ TEST_F(DamagedFiles, GivenRandomBitFlipsThenNoLoaderCrashesAndWhatIsReadPassesTh
     put(path("f.pcgo"), r);
     put(path("f.pcbu"), g);
     GameRecord out;
-    if (read_record_file(path("f.pcgo"), out).ok()) EXPECT_TRUE(check_record(out).ok()) << i;
+    if (read_record_file(path("f.pcgo"), out).ok()) {
+      EXPECT_TRUE(check_record(out).ok()) << i;
+    }
     (void)read_collection(path("f.pcbu"));
   }
 }
@@ -285,7 +287,9 @@ TEST_F(DamagedFiles, GivenHugeLinesAndDeepNestingThenReadersFinish) {
   const CollectionRead b = read_collection(path("nested.pgn"));
   ASSERT_EQ(b.games.size(), 1u);
   const PgnGame g = pgn_load_game(b.games[0]);
-  if (g.ok) EXPECT_TRUE(check_record(g.record).ok());
+  if (g.ok) {
+    EXPECT_TRUE(check_record(g.record).ok());
+  }
 }
 
 }  // namespace
