@@ -12,6 +12,35 @@
 
 namespace pawnkin {
 
+namespace {
+
+// A collection's title is in place while its first games are listed during
+// reading; a collection that is refused leaves the old title.
+class TitleWhileReading {
+ public:
+  TitleWhileReading(std::string& title, std::string& shown, std::string newTitle)
+      : title_(title), shown_(shown), oldTitle_(title), oldShown_(shown) {
+    title_ = std::move(newTitle);
+    shown_ = title_;
+  }
+  TitleWhileReading(const TitleWhileReading&) = delete;
+  TitleWhileReading& operator=(const TitleWhileReading&) = delete;
+  ~TitleWhileReading() {
+    if (kept_) return;
+    title_ = oldTitle_;
+    shown_ = oldShown_;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::string& title_;
+  std::string& shown_;
+  const std::string oldTitle_, oldShown_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
 GameDb::GameDb(Daro& d) : d(d) {
   d.file.seams.openPgn = [this](const std::string& p) {
     if (open_pgn(p)) this->d.rec.RecordFileName = p;
@@ -55,17 +84,17 @@ void GameDb::MENU_FILE_open_png_Click() {
 }
 
 bool GameDb::open_pgn(const std::string& path) {
+  TitleWhileReading title(OpenFileTitle, d.ctl.text_ffff.text, get_file_title(path));
   if (!open_pgn2(path)) return false;
-  OpenFileTitle = get_file_title(path);
-  d.ctl.text_ffff.text = OpenFileTitle;
+  title.keep();
   OUT_KIFU(GameCount, GameCount > kGridRows);
   return true;
 }
 
 bool GameDb::open_pcbu(const std::string& path) {
+  TitleWhileReading title(OpenFileTitle, d.ctl.text_ffff.text, get_file_title(path));
   if (!open_pcbu_SJK(path)) return false;
-  OpenFileTitle = get_file_title(path);
-  d.ctl.text_ffff.text = OpenFileTitle;
+  title.keep();
   OUT_KIFU(GameCount, GameCount > kGridRows);
   return true;
 }
