@@ -16,6 +16,7 @@
 #include <iterator>
 
 #include "fake_ui.h"
+#include "line_record.h"
 #include "record/record_file.h"
 #include "shell/daro.h"
 
@@ -29,20 +30,7 @@ std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-GameRecord long_record(int moves) {
-  GameRecord r(std::size_t(moves) + 2);
-  r.NodeCount = i16(moves + 1);
-  r.node(1).FF = 1;
-  r.node(1).QIP = "11111";
-  for (int s = 2; s <= moves + 1; ++s) {
-    r.node(s).FF = i16(s - 1);
-    r.node(s).MOV = "5254";
-    r.node(s).QIP = "1234512345";
-    r.node(s).SM = std::string(200, 'c');
-  }
-  for (int s = 1; s <= moves; ++s) r.node(s).ZZ = std::to_string(s + 1) + ",";
-  return r;
-}
+GameRecord long_record(int moves) { return testing_support::line_record(moves, 200); }
 
 class SaveFailure : public ::testing::Test {
  protected:

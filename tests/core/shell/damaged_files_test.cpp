@@ -16,6 +16,7 @@
 #include <random>
 
 #include "fake_ui.h"
+#include "line_record.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
 #include "pgn/pgn_load.h"
@@ -41,23 +42,7 @@ void put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-// A record of one line of moves, each with a comment long enough that the
-// file spans many pages.
-GameRecord sample_record(int moves) {
-  GameRecord r(std::size_t(moves) + 2);
-  r.NodeCount = i16(moves + 1);
-  r.node(1).FF = 1;
-  r.node(1).QIP = "11111";
-  for (int s = 2; s <= moves + 1; ++s) {
-    RecordNode& n = r.node(s);
-    n.FF = i16(s - 1);
-    n.MOV = "5254";
-    n.QIP = "1234512345";
-    n.SM = "comment " + std::to_string(s) + std::string(150, 'x');
-  }
-  for (int s = 1; s <= moves; ++s) r.node(s).ZZ = std::to_string(s + 1) + ",";
-  return r;
-}
+GameRecord sample_record(int moves) { return testing_support::line_record(moves, 150); }
 
 std::string rows_of(const GameRecord& r) {
   std::string out;
