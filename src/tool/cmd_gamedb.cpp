@@ -1,11 +1,13 @@
 // Game databases and record folders from the command line:
 //   convert IN.pgn OUT.pcbu   the game database of a PGN collection (OUT is
-//                             replaced); prints the number of games
+//                             replaced); prints the number of games. Nothing
+//                             is written unless IN was read to its end (or to
+//                             the game limit, with a warning)
 //   list FILE.pgn|FILE.pcbu   the number of games, then the grid rows of the
 //                             first 100 games: eight tab-separated columns
 //                             (number, White, Black, event, site, date,
 //                             result, PlyCount)
-//   import FILE.pgn N OUT.pcgo  game N as an own record: every move of every
+//   import FILE N OUT.pcgo    game N as an own record: every move of every
 //                             variation resolved; lines that cannot be
 //                             resolved end at their last resolved move.
 //                             Prints the number of nodes written
@@ -14,7 +16,13 @@
 //                             handled file's title, with the reason when the
 //                             file was left untouched)
 // Problems go to stderr; the exit status is 1 when something was not done.
+// An output file must have its kind's extension, must not be the input, and
+// may replace only a file of its own kind (a game database, a record file).
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <string>
 
 #include "command.h"
@@ -39,6 +47,8 @@ bool templates(Paths& paths) {
   return true;
 }
 
+// Reads a whole collection; false (after saying why) when it cannot be read
+// or reading stopped before its end.
 bool load(const char* cmd, const std::string& path, CollectionRead& c) {
   c = read_collection(path);
   if (!c.ok) {
@@ -46,6 +56,42 @@ bool load(const char* cmd, const std::string& path, CollectionRead& c) {
     return false;
   }
   if (!c.error.empty()) std::fprintf(stderr, "%s: %s: %s\n", cmd, path.c_str(), c.error.c_str());
+  return !c.partial;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat x {}, y {};
+  if (::stat(a.c_str(), &x) != 0 || ::stat(b.c_str(), &y) != 0) return a == b;
+  return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+bool starts_like_database(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  char head[16] = {};
+  return f.read(head, sizeof head) && std::memcmp(head, "SQLite format 3", 16) == 0;
+}
+
+// An output path that may be written: its extension is `ext`, it is not the
+// input, and an existing file there is a data file of ours holding `table`
+// (so a collection or any other file is never overwritten by mistake).
+bool output_ok(const char* cmd, const std::string& in, const std::string& out, const char* ext,
+               const char* table) {
+  if (get_file_ext(out) != ext) {
+    std::fprintf(stderr, "%s: the output must be a .%s file: %s\n", cmd, ext, out.c_str());
+    return false;
+  }
+  if (same_file(in, out)) {
+    std::fprintf(stderr, "%s: the output %s is the input file\n", cmd, out.c_str());
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(out.c_str(), &st) != 0) return true;
+  TableStore s;
+  if (!s.open(out) || !s.has_table(table)) {
+    std::fprintf(stderr, "%s: %s exists and is not a .%s file of this program; not replaced\n", cmd, out.c_str(),
+                 ext);
+    return false;
+  }
   return true;
 }
 
@@ -56,13 +102,24 @@ int run_convert(const std::vector<std::string>& args) {
   }
   Paths paths;
   if (!templates(paths)) return 1;
+  if (!output_ok("convert", args[0], args[1], "pcbu", kGameDbTable)) return 1;
+  if (starts_like_database(args[0])) {
+    std::fprintf(stderr, "convert: %s is a database, not a PGN file\n", args[0].c_str());
+    return 1;
+  }
   PgnFileRead f = read_pgn_file(args[0]);
   if (!f.opened) {
     std::fprintf(stderr, "convert: cannot read %s: %s\n", args[0].c_str(), f.error.c_str());
     return 1;
   }
-  if (!f.complete && !f.limitReached)
-    std::fprintf(stderr, "convert: reading %s stopped early: %s\n", args[0].c_str(), f.error.c_str());
+  // A collection read only in part would replace a good database by less.
+  if (!f.complete && !f.limitReached) {
+    std::fprintf(stderr, "convert: reading %s stopped early: %s; %s not written\n", args[0].c_str(),
+                 f.error.c_str(), args[1].c_str());
+    return 1;
+  }
+  if (f.limitReached)
+    std::fprintf(stderr, "convert: %s: only the first %zu games are read\n", args[0].c_str(), kMaxPgnGames);
   std::string error;
   if (!write_pcbu_file(args[1], paths.sys(kGameDbTemplate), f.games, &error)) {
     std::fprintf(stderr, "convert: cannot write %s: %s\n", args[1].c_str(), error.c_str());
@@ -78,7 +135,8 @@ int run_list(const std::vector<std::string>& args) {
     return 2;
   }
   CollectionRead c;
-  if (!load("list", args[0], c)) return 1;
+  const bool whole = load("list", args[0], c);
+  if (!c.ok) return 1;
   std::string out = std::to_string(c.games.size()) + '\n';
   const std::size_t n = std::min(c.games.size(), std::size_t(kGridRows));
   for (std::size_t i = 0; i < n; ++i) {
@@ -94,7 +152,7 @@ int run_list(const std::vector<std::string>& args) {
     }
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
-  return 0;
+  return whole ? 0 : 1;
 }
 
 int run_import(const std::vector<std::string>& args) {
@@ -104,6 +162,7 @@ int run_import(const std::vector<std::string>& args) {
   }
   Paths paths;
   if (!templates(paths)) return 1;
+  if (!output_ok("import", args[0], args[2], "pcgo", kRecordTable)) return 1;
   CollectionRead c;
   if (!load("import", args[0], c)) return 1;
   long n = 0;

@@ -5,6 +5,8 @@
 // where each placement is the FEN placement field after one ply, and the last
 // field names the move at which the line stopped because it could not be
 // resolved. A game that cannot be opened is reported on stderr and skipped.
+// When reading the collection stopped early, the games read are replayed and
+// the exit status is 1.
 #include <cstdio>
 #include <string>
 
@@ -96,7 +98,7 @@ int run_replay(const std::vector<std::string>& args) {
     std::string().swap(file.games[i]);  // the text is no longer needed
   }
   std::fflush(stdout);
-  return 0;
+  return file.partial ? 1 : 0;
 }
 
 const Registrar reg{{"replay", "replay FILE.pgn|.pcbu    every game's main line replayed: plies and placements", run_replay}};

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <iterator>
 
 #include "record/record_file.h"
 
@@ -19,6 +21,11 @@ namespace fs = std::filesystem;
 
 using testing_support::run_tool;
 using testing_support::ToolRun;
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 class GameDbTool : public ::testing::Test {
  protected:
@@ -119,6 +126,39 @@ TEST_F(GameDbTool, GivenGameWithVariationWhenImportedThenEveryNodeResolvedInARec
     EXPECT_EQ(after.node(s).MOV, before.node(s).MOV);
     EXPECT_EQ(after.node(s).MOV2, before.node(s).MOV2);
   }
+}
+
+TEST_F(GameDbTool, GivenOutputsThatWouldLoseDataOrInputsNotReadWholeThenRefusedAndNothingReplaced) {
+  const std::string db = (dir / "c.pcbu").string();
+  ASSERT_EQ(run_tool("convert " + pgn + " " + db).status, 0);
+  const std::string dbBytes = slurp(db);
+  fs::create_directories(dir / "folder.pgn");
+  std::ofstream(dir / "notes.pcbu") << "my notes";
+  std::ofstream(dir / "cut.pcbu", std::ios::binary) << dbBytes.substr(0, dbBytes.size() - 1000);
+  ASSERT_EQ(::mkfifo((dir / "pipe.pgn").c_str(), 0600), 0);
+  const struct {
+    std::string args, says;
+  } cases[] = {
+      {"convert " + (dir / "folder.pgn").string() + " " + db, "a folder"},
+      {"convert " + db + " " + db, "is the input"},
+      {"convert " + pgn + " " + (dir / "notes.pcbu").string(), "not a .pcbu file of this program"},
+      {"convert " + pgn + " " + (dir / "out.pgn").string(), "must be a .pcbu file"},
+      {"import " + pgn + " 1 " + db, "must be a .pcgo file"},
+      {"list " + (dir / "pipe.pgn").string(), "not a regular file"},
+      {"list " + (dir / "cut.pcbu").string(), "damaged"},
+      {"replay " + (dir / "cut.pcbu").string(), "damaged"},
+      {"import " + (dir / "cut.pcbu").string() + " 1 " + (dir / "o.pcgo").string(), "damaged"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun r = run_tool(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_EQ(r.out, "") << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+  }
+  EXPECT_EQ(slurp(db), dbBytes);
+  EXPECT_EQ(slurp((dir / "notes.pcbu").string()), "my notes");
+  EXPECT_FALSE(fs::exists(dir / "out.pgn"));
+  EXPECT_FALSE(fs::exists(dir / "o.pcgo"));
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include "board/board_painter.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+
+#include "shell/safe_file.h"
 
 namespace pawnkin {
 
@@ -108,13 +111,10 @@ QImage BoardPainter::render(const BoardPicture& pic) {
 
 bool BoardPainter::save_bmp(const BoardPicture& pic, const std::string& path) {
   const QImage img = render(pic);
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (!img.save(&f, "BMP")) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
+  QByteArray bytes;
+  QBuffer buf(&bytes);
+  if (!buf.open(QIODevice::WriteOnly) || !img.save(&buf, "BMP")) return false;
+  return write_file_safely(path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 }  // namespace pawnkin

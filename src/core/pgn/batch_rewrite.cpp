@@ -39,7 +39,11 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
   };
 
   // Read everything first: nothing is written unless the whole table was read.
+  // The sort key of a row is its slot number, except that a header row
+  // ("II" = -1) stored after the root keeps that place: it speaks for the
+  // root only when it comes first, and the rewrite must not change that.
   std::vector<std::pair<int64_t, Row>> rows;
+  bool rootSeen = false;
   {
     TableStore old;
     if (!old.open(path)) return fail(RewriteResult::Unreadable, old.last_error());
@@ -58,12 +62,13 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
         if (is_integer_field(f)) {
           const std::optional<int64_t> v = c.int64(f);
           if (!v) return fail(RewriteResult::Unreadable, "field " + f + " holds no number");
-          if (same_name(f, "II")) slot = *v;
+          if (same_name(f, "II")) slot = *v == -1 && rootSeen ? 1 : *v;
           row.set(f, *v);
         } else {
           row.set(f, c.text(f));
         }
       }
+      if (slot == 1) rootSeen = true;
       rows.emplace_back(slot, std::move(row));
     }
     if (!c.ok()) return fail(RewriteResult::Unreadable, c.error());
@@ -91,6 +96,11 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     }
     if (!s.append(kRecordTable, out)) return fail(RewriteResult::WriteFailed, s.last_error());
   }
+  // The new file is read as the program would open it: a record it refuses
+  // is never rewritten, since a clean-looking copy would hide the damage.
+  GameRecord check;
+  if (const RecordReadResult rr = read_record_rows(s, check); !rr.ok())
+    return fail(RewriteResult::Damaged, rr.detail);
   if (!w.commit()) return fail(RewriteResult::WriteFailed, w.error());
   return RewriteResult::Rewritten;
 }
@@ -154,6 +164,7 @@ std::string batch_log_line(const std::string& title, RewriteResult r) {
   switch (r) {
     case RewriteResult::Rewritten: return title;
     case RewriteResult::Unreadable: return title + "  (文件无法完整读出，未改写)";
+    case RewriteResult::Damaged: return title + "  (棋谱文件已损坏，未改写)";
     case RewriteResult::WriteFailed: return title + "  (无法写入，未改写)";
   }
   return title;

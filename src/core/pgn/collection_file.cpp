@@ -27,8 +27,6 @@ void GET_XXpgn(std::string_view gameText, GridRow& row) {
 PcbuRead read_pcbu_file(const std::string& path, std::vector<std::string>& texts, int& count,
                         const std::function<void(int)>& onRow) {
   PcbuRead r;
-  texts.assign(1, std::string());
-  count = 0;
   TableStore store;
   if (!store.open(path)) {
     r.error = store.last_error();
@@ -39,6 +37,8 @@ PcbuRead read_pcbu_file(const std::string& path, std::vector<std::string>& texts
     return r;
   }
   r.opened = true;
+  texts.assign(1, std::string());
+  count = 0;
   Cursor c = store.read(kGameDbTable);
   while (c.next()) {
     const std::optional<int64_t> n = c.int64("II");
@@ -90,16 +90,13 @@ CollectionRead read_collection(const std::string& path) {
   if (ext == "pcbu") {
     std::vector<std::string> texts;
     int count = 0;
-    if (file_exists(path) != 1) {
-      out.error = "no such file";
-      return out;
-    }
     PcbuRead r = read_pcbu_file(path, texts, count);
     if (!r.opened) {
       out.error = r.error;
       return out;
     }
     out.ok = true;
+    out.partial = !r.complete;
     if (!r.complete) out.error = "reading stopped early: " + r.error;
     else if (r.skippedRows > 0) out.error = std::to_string(r.skippedRows) + " rows without a game number skipped";
     texts.erase(texts.begin());
@@ -118,6 +115,7 @@ CollectionRead read_collection(const std::string& path) {
   out.ok = true;
   if (f.limitReached) out.error = "only the first " + std::to_string(kMaxPgnGames) + " games are read";
   else if (!f.complete) out.error = "reading stopped early: " + f.error;
+  out.partial = !f.complete && !f.limitReached;
   out.games = std::move(f.games);
   return out;
 }

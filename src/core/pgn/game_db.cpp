@@ -12,14 +12,41 @@
 
 namespace pawnkin {
 
+namespace {
+
+// A collection's title is in place while its first games are listed during
+// reading; a collection that is refused leaves the old title.
+class TitleWhileReading {
+ public:
+  TitleWhileReading(std::string& title, std::string& shown, std::string newTitle)
+      : title_(title), shown_(shown), oldTitle_(title), oldShown_(shown) {
+    title_ = std::move(newTitle);
+    shown_ = title_;
+  }
+  TitleWhileReading(const TitleWhileReading&) = delete;
+  TitleWhileReading& operator=(const TitleWhileReading&) = delete;
+  ~TitleWhileReading() {
+    if (kept_) return;
+    title_ = oldTitle_;
+    shown_ = oldShown_;
+  }
+  void keep() { kept_ = true; }
+
+ private:
+  std::string& title_;
+  std::string& shown_;
+  const std::string oldTitle_, oldShown_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
 GameDb::GameDb(Daro& d) : d(d) {
   d.file.seams.openPgn = [this](const std::string& p) {
-    open_pgn(p);
-    this->d.rec.RecordFileName = p;
+    if (open_pgn(p)) this->d.rec.RecordFileName = p;
   };
   d.file.seams.openPcbu = [this](const std::string& p) {
-    open_pcbu(p);
-    this->d.rec.RecordFileName = p;
+    if (open_pcbu(p)) this->d.rec.RecordFileName = p;
   };
 }
 
@@ -37,6 +64,8 @@ void GameDb::set_games(std::vector<std::string>&& games0) {
 }
 
 void GameDb::MENU_FILE_open_png_Click() {
+  // The collection's first game replaces the record: unsaved changes first.
+  if (d.file.ask_save_if_modified()) return;
   std::error_code ec;
   FileDialogRequest req;
   req.title = "选择要打开的棋谱文件";
@@ -46,27 +75,28 @@ void GameDb::MENU_FILE_open_png_Click() {
   const std::string path = d.ui.open_file(req);
   if (path.empty()) return;
   const std::string ext = get_file_ext(path);
+  bool opened = false;
   if (ext == "pgn")
-    open_pgn(path);
+    opened = open_pgn(path);
   else if (ext == "pcbu")
-    open_pcbu(path);
-  else
-    return;
-  d.rec.RecordFileName = path;
+    opened = open_pcbu(path);
+  if (opened) d.rec.RecordFileName = path;
 }
 
-void GameDb::open_pgn(const std::string& path) {
-  OpenFileTitle = get_file_title(path);
-  d.ctl.text_ffff.text = OpenFileTitle;
-  open_pgn2(path);
+bool GameDb::open_pgn(const std::string& path) {
+  TitleWhileReading title(OpenFileTitle, d.ctl.text_ffff.text, get_file_title(path));
+  if (!open_pgn2(path)) return false;
+  title.keep();
   OUT_KIFU(GameCount, GameCount > kGridRows);
+  return true;
 }
 
-void GameDb::open_pcbu(const std::string& path) {
-  OpenFileTitle = get_file_title(path);
-  d.ctl.text_ffff.text = OpenFileTitle;
-  open_pcbu_SJK(path);
+bool GameDb::open_pcbu(const std::string& path) {
+  TitleWhileReading title(OpenFileTitle, d.ctl.text_ffff.text, get_file_title(path));
+  if (!open_pcbu_SJK(path)) return false;
+  title.keep();
   OUT_KIFU(GameCount, GameCount > kGridRows);
+  return true;
 }
 
 bool GameDb::PGN_open(const std::string& gameText) {
@@ -114,7 +144,11 @@ void GameDb::menu_dplast_Click() { step_to(GameCount); }
 void GameDb::menu_dppri_Click() { step_to(CurrentGame <= 1 || CurrentGame > GameCount ? GameCount : CurrentGame - 1); }
 void GameDb::menu_dpnext_Click() { step_to(CurrentGame >= GameCount || CurrentGame < 1 ? 1 : CurrentGame + 1); }
 
-void GameDb::open_pgn2(const std::string& path) {
+bool GameDb::open_pgn2(const std::string& path) {
+  if (const std::string why = not_a_file_message(path); !why.empty()) {
+    d.ui.message(why, MsgButtons::Ok);
+    return false;
+  }
   GameTextsCapacity = kGameTextsStep;
   const bool listWindow = d.set.GameListWindow != 0 && d.board.FullScreenPlay == 0;
   int listedCount = 0;
@@ -145,20 +179,27 @@ void GameDb::open_pgn2(const std::string& path) {
     return true;
   };
   PgnFileRead f = read_pgn_file(path, progress);
-  set_games(std::move(f.games));
   d.ctl.Text_zs.text = std::to_string(pieces);
+  // Nothing listed yet when there is no game: the list and the record stay.
+  if (!f.opened || f.games.empty()) {
+    d.ui.message(f.opened     ? kNoGameMessage
+                 : f.tooLarge ? kPgnTooLargeMessage
+                              : kPgnUnreadableMessage + std::string("\r\n") + f.error,
+                 MsgButtons::Ok);
+    return false;
+  }
+  set_games(std::move(f.games));
   d.ctl.Text_dqks.text = std::to_string(GameCount);
+  return true;
 }
 
-void GameDb::open_pcbu_SJK(const std::string& path) {
-  if (file_exists(path) != 1) {
-    d.ui.message(kMissingFileMessage, MsgButtons::Ok);
-    return;
+bool GameDb::open_pcbu_SJK(const std::string& path) {
+  if (const std::string why = not_a_file_message(path); !why.empty()) {
+    d.ui.message(why, MsgButtons::Ok);
+    return false;
   }
-  GameCount = 0;
-  GameTextsCapacity = kGameTextsStep;
   int shownAt = 0;
-  read_pcbu_file(path, GameTexts, GameCount, [&](int count) {
+  const PcbuRead r = read_pcbu_file(path, GameTexts, GameCount, [&](int count) {
     if (count + kGameTextsStep > GameTextsCapacity) GameTextsCapacity = count + kGameTextsStep;
     if (count == kGridRows && shownAt != kGridRows) {
       shownAt = kGridRows;
@@ -166,6 +207,15 @@ void GameDb::open_pcbu_SJK(const std::string& path) {
       d.ui.process_events();
     }
   });
+  // A file that is not a game database of ours, or a damaged one, is refused
+  // before anything is read: the list and the record stay as they were.
+  if (!r.opened) {
+    d.ui.message(kDamagedRecordMessage, MsgButtons::Ok);
+    return false;
+  }
+  GameTextsCapacity = std::max(kGameTextsStep, GameCount + kGameTextsStep);
+  if (!r.complete) d.ui.message(std::string(kDamagedRecordMessage) + "\r\n" + r.error, MsgButtons::Ok);
+  return true;
 }
 
 bool GameDb::save_pcbu(const std::string& path) {
@@ -180,7 +230,10 @@ bool GameDb::save_pcbu(const std::string& path) {
       d.ui.process_events();
     }
   });
-  if (!ok) return false;
+  if (!ok) {
+    d.ui.message("棋谱保存失败！\r\n" + path, MsgButtons::Ok);
+    return false;
+  }
   d.ui.message(kGameDbSavedMessage, MsgButtons::Ok);
   return true;
 }
@@ -236,12 +289,10 @@ void GameDb::Cmd_saveaspcbu_Click() {
 }
 
 void GameDb::menu_file_open_Click() {
+  if (d.file.ask_save_if_modified()) return;
   const std::string path = ask_pgn_path();
   if (path.empty()) return;
-  OpenFileTitle = get_file_title(path);
-  d.ctl.text_ffff.text = OpenFileTitle;
-  open_pgn2(path);
-  OUT_KIFU(GameCount, GameCount > kGridRows);
+  open_pgn(path);
 }
 
 void GameDb::mg_RowClick(int row) {

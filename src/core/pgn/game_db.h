@@ -39,6 +39,9 @@ constexpr int kGameTextsStep = 3000;
 inline constexpr const char* kNoCollectionMessage = "请先打开总谱\r\n如：学残局-星河习题集";
 inline constexpr const char* kGameDbSavedMessage = "ok saved  棋谱";
 inline constexpr const char* kReplaceFileQuestion = "文件已经存在，是否替换？";
+inline constexpr const char* kNoGameMessage = "文件中没有棋局，无法打开！";
+inline constexpr const char* kPgnUnreadableMessage = "PGN文件无法读取！";
+inline constexpr const char* kPgnTooLargeMessage = "PGN文件太大（超过1024 MB），无法打开！";
 
 // The grid's header texts, column 0 first.
 const std::array<std::string, kGridColumns>& game_grid_headers();
@@ -60,7 +63,8 @@ struct PcbuRead {
 };
 
 // Reads a game database into `texts` (1-based: texts[n] is game n; texts[0]
-// stays empty) and `count` (the largest game number read). Rows may come in
+// stays empty) and `count` (the largest game number read). A file that does
+// not open as a game database (`opened` false) leaves both untouched. Rows may come in
 // any order; a number that is missing in between leaves an empty text.
 // `onRow` is called after every row with the count so far. On an error half-way
 // the rows read so far stay.
@@ -78,6 +82,7 @@ bool write_pcbu_file(const std::string& path, const std::string& templatePath,
 // A whole collection, from a .pgn or a .pcbu file chosen by the extension.
 struct CollectionRead {
   bool ok = false;                 // the file was read (possibly with warnings)
+  bool partial = false;            // reading stopped early: games may be missing
   std::vector<std::string> games;  // 0-based
   std::string error;               // why it failed, or a warning when ok
 };
@@ -107,11 +112,15 @@ class GameDb {
   const std::string& game_text(int n) const;
 
   // ---- main window ----
-  // MENU_FILE_open_png_Click: "打开PGN": choose a .pgn or .pcbu file and open it.
+  // MENU_FILE_open_png_Click: "打开PGN": the save prompt, then choose a .pgn
+  // or .pcbu file and open it.
   void MENU_FILE_open_png_Click();
-  // open_pgn / open_pcbu: remember the file's title, then list the collection.
-  void open_pgn(const std::string& path);
-  void open_pcbu(const std::string& path);
+  // open_pgn / open_pcbu: read the collection, remember the file's title and
+  // list it. A file that cannot be read, a damaged or foreign game database
+  // and a PGN file without a game are refused with a message; the list and
+  // the record then stay as they were. Returns whether it was opened.
+  bool open_pgn(const std::string& path);
+  bool open_pcbu(const std::string& path);
   // PGN_open: replace the record by one game of the collection and show it
   // from its start. A game that cannot be read as standard chess is refused
   // with its reason and the record stays as it was. Returns whether it opened.
@@ -128,17 +137,18 @@ class GameDb {
   // ---- the list window Form_pgn ----
   // open_pgn2: read a PGN file into the game list, listing the first games
   // while the rest is read; progress in Text_zs (pieces) and Text_dqks (games).
-  void open_pgn2(const std::string& path);
+  // Returns whether games were read (see open_pgn).
+  bool open_pgn2(const std::string& path);
   // open_pcbu_SJK: read a game database into the game list; the first 100
-  // games are listed as soon as they are read.
-  void open_pcbu_SJK(const std::string& path);
+  // games are listed as soon as they are read. Returns whether it was read.
+  bool open_pcbu_SJK(const std::string& path);
   // save_pcbu: write the game list into a new game database. Returns whether
   // the file was written.
   bool save_pcbu(const std::string& path);
   // OUT_KIFU: show the collection: a single game at once, else the list
   // window (or the main window alone, as the settings say).
   void OUT_KIFU(int count, bool flag);
-  // "转为pcbu格式", "存为pcbu格式", "打开".
+  // "转为pcbu格式", "存为pcbu格式", "打开" (the save prompt first).
   void cmd_pgn_to_pcbu_Click();
   // The open dialog for a PGN collection; "" when cancelled.
   std::string ask_pgn_path();

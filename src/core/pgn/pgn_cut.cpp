@@ -216,15 +216,28 @@ std::vector<std::string> cut_pgn_games(std::string_view text) {
 
 PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress, std::size_t pieceBytes) {
   PgnFileRead r;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking, so that a named pipe cannot hold the reader up;
+  // only a regular file of bounded size is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     r.error = std::strerror(errno);
     return r;
   }
-  r.opened = true;
   PgnReadProgress pr;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) pr.fileSize = std::size_t(st.st_size);
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.error = S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file";
+    ::close(fd);
+    return r;
+  }
+  if (std::uint64_t(st.st_size) > kMaxPgnFileBytes) {
+    r.error = "larger than " + std::to_string(kMaxPgnFileBytes >> 20) + " MB";
+    r.tooLarge = true;
+    ::close(fd);
+    return r;
+  }
+  r.opened = true;
+  pr.fileSize = std::size_t(st.st_size);
   if (pieceBytes == 0) pieceBytes = kPgnPieceBytes;
 
   PgnTextDecoder decoder;

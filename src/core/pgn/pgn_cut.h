@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ namespace pawnkin {
 
 // At most this many games are taken from one file.
 constexpr std::size_t kMaxPgnGames = 99990;
+// The largest PGN file that is read (1 GiB): the games are kept as texts in
+// memory, so a larger file is refused before reading rather than exhausting it.
+constexpr std::uint64_t kMaxPgnFileBytes = std::uint64_t(1) << 30;
 // Bytes read from the file at a time: the pieces whose count the game list
 // shows while a file is read (small enough to stay in the processor's cache).
 constexpr std::size_t kPgnPieceBytes = 100000;
@@ -82,13 +86,16 @@ struct PgnFileRead {
   bool opened = false;       // the file could be opened
   bool complete = false;     // read to its end without an error or a stop
   bool limitReached = false; // kMaxPgnGames games taken; the rest was left
+  bool tooLarge = false;     // not opened: larger than kMaxPgnFileBytes
   bool byTagSections = false;
   TextEncoding encoding = TextEncoding::Ascii;
   std::string error;         // why reading ended early, empty when complete
 };
 
 // Reads a PGN file: decodes and cuts it piece by piece, calling `progress`
-// after every piece. A read error ends the reading; the games cut so far stay.
+// after every piece. Anything but a regular file (a folder, a pipe, a
+// device), and a file above kMaxPgnFileBytes, is not opened: `opened` stays
+// false and `error` says why. A read error ends the reading; the games cut so far stay.
 PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress = {},
                           std::size_t pieceBytes = kPgnPieceBytes);
 

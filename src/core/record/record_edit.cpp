@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "record/comment_text.h"
 #include "shell/daro.h"
 
 namespace pawnkin {
@@ -173,7 +174,7 @@ void RecordEdit::pop_menu_xig_node_Click() {
   int refused = 0;
   d.gate.cwts_OUT(kGateModify, refused);
   if (refused || !d.rec.valid_slot(d.rec.CurrentNode)) return;
-  d.rec.node(d.rec.CurrentNode).SM = d.ctl.txt_sm.text;
+  d.rec.node(d.rec.CurrentNode).SM = limit_comment_nesting(d.ctl.txt_sm.text);
   d.rec.Modified = true;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "record/comment_text.h"
 #include "record/record_tree.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
@@ -39,7 +40,7 @@ bool path_exists(const std::string& path) {
 
 std::string comment_plain_text(const std::string& sm) {
   // Rich text starts with a tag; "a < b" in a plain comment is not one.
-  const QString text = QString::fromStdString(sm);
+  const QString text = QString::fromStdString(limit_comment_nesting(sm));
   if (!text.trimmed().startsWith(u'<') || !Qt::mightBeRichText(text)) return sm;
   QTextDocument doc;
   doc.setHtml(text);
@@ -67,20 +68,20 @@ bool RecordFile::open_pcgo(const std::string& path) {
   std::string file = path;
   if (seams.courseNode && seams.courseNode() == kLibraryCourseNode) file = d.paths.sys(kLibraryRecordFile);
   d.rec.NodeCount = kNoRecord;
-  const auto empty_record = [&](const char* message) {
-    if (message) d.ui.message(message, MsgButtons::Ok);
+  const auto empty_record = [&](const std::string& message) {
+    if (!message.empty()) d.ui.message(message, MsgButtons::Ok);
     d.record.cls_qp();
     d.rec.Modified = false;
     return false;
   };
-  if (file_exists(file) != 1) return empty_record(kMissingFileMessage);
+  if (const std::string why = not_a_file_message(file); !why.empty()) return empty_record(why);
 
   GameRecord r;
   RecordReadOptions o;
   o.shortLabels = d.ctl.Check_gptr_jymc.checked;
   o.pump = [this] { d.ui.process_events(); };
   if (!read_record_file(file, r, o).ok()) return empty_record(kDamagedRecordMessage);
-  if (r.NodeCount < 1) return empty_record(nullptr);
+  if (r.NodeCount < 1) return empty_record({});
 
   d.rec = std::move(r);
   d.ctl.Frame_bfqz.visible = false;

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "record/record_file.h"
+#include "record/comment_text.h"
 #include "record/record_tree.h"
 #include "shell/file_helpers.h"
 
@@ -179,7 +180,7 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
     n.ZZ = c.text("ZZ");
     n.MOV = c.text("MOV");
     n.MOV2 = c.text("MOV2");
-    n.SM = c.text("SM");
+    n.SM = limit_comment_nesting(c.text("SM"));
     n.QIP = c.text("QIP");
     n.BJ = c.text("BJ");
     n.FF = *ff;

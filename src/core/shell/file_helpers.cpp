@@ -106,4 +106,13 @@ int16_t file_exists(const std::string& path) {
   return 0;
 }
 
+std::string not_a_file_message(const std::string& path) {
+  struct stat st {};
+  const std::string native = native_path(path);
+  if (native.empty() || ::stat(native.c_str(), &st) != 0) return "文件不存在！";
+  if (S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return "这是一个文件夹，不是文件，无法打开！";
+  return "这不是普通文件（是管道或设备），无法打开！";
+}
+
 }  // namespace pawnkin

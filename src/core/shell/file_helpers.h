@@ -39,6 +39,11 @@ std::string get_file_ext(const std::string& path);
 // files do not count; "*" and "?" in the file name match as wildcards.
 int16_t file_exists(const std::string& path);
 
+// Why a path the user chose cannot be opened as a file, as the message to
+// show: "文件不存在！" when nothing is there, a message naming a folder or
+// a pipe or device for those; "" for a regular file (links followed).
+std::string not_a_file_message(const std::string& path);
+
 // The path with "\" written as "/": paths stored or typed with "\" name the
 // same file.
 std::string native_path(std::string path);

@@ -361,7 +361,10 @@ void SettingsWindow::Command_use_Click() {
 
 void SettingsWindow::Command_save_Click() {
   Command_use_Click();
-  if (d.startup.save_settings()) d.ui.message(kSettingsSavedMessage, MsgButtons::Ok);
+  if (d.startup.save_settings())
+    d.ui.message(kSettingsSavedMessage, MsgButtons::Ok);
+  else  // the old file is still there; the settings stay in use unsaved
+    d.ui.message("设置保存失败！\r\n" + d.paths.sys(kSettingsFile), MsgButtons::Ok);
 }
 
 }  // namespace pawnkin

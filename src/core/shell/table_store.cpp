@@ -10,13 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <limits>
-#include <random>
 
 namespace pawnkin {
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,14 +53,22 @@ struct Stmt {
 
 std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
+uint32_t be32(const unsigned char* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+enum class Header { Ours, Foreign, Cut };
+
 // Looks at the 100-byte database header before SQLite does: the SQLite
 // magic, the rollback-journal file format (ours never use a write-ahead log,
 // which would make even a reader create files beside the data file) and our
-// application id. Anything else is refused without being opened.
-bool header_is_ours(const std::string& path) {
+// application id. Anything else is refused without being opened. A file
+// shorter than the pages its header counts, or not a whole number of pages,
+// lost its end: SQLite would read what is left as a valid, shorter database.
+Header read_header(const std::string& path, uint64_t fileSize) {
   unsigned char h[100];
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Header::Foreign;
   size_t got = 0;
   while (got < sizeof h) {
     const ssize_t n = ::read(fd, h + got, sizeof h - got);
@@ -72,11 +77,19 @@ bool header_is_ours(const std::string& path) {
     got += static_cast<size_t>(n);
   }
   ::close(fd);
-  if (got < sizeof h || std::memcmp(h, "SQLite format 3", 16) != 0) return false;
-  if (h[18] != 1 || h[19] != 1) return false;
-  const uint32_t appId = (uint32_t{h[68]} << 24) | (uint32_t{h[69]} << 16) |
-                         (uint32_t{h[70]} << 8) | uint32_t{h[71]};
-  return appId == static_cast<uint32_t>(kTableStoreAppId);
+  if (got < sizeof h || std::memcmp(h, "SQLite format 3", 16) != 0) return Header::Foreign;
+  if (h[18] != 1 || h[19] != 1) return Header::Foreign;
+  if (be32(h + 68) != static_cast<uint32_t>(kTableStoreAppId)) return Header::Foreign;
+
+  const uint32_t raw = (uint32_t{h[16]} << 8) | h[17];
+  const uint64_t pageSize = raw == 1 ? 65536 : raw;
+  if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return Header::Cut;
+  if (fileSize % pageSize != 0) return Header::Cut;
+  // The page count is trustworthy only when written by the same change as
+  // the change counter (the "version valid for" number matches it).
+  const uint32_t pages = be32(h + 28);
+  if (pages != 0 && be32(h + 24) == be32(h + 92) && fileSize < pages * pageSize) return Header::Cut;
+  return Header::Ours;
 }
 
 }  // namespace
@@ -293,7 +306,11 @@ bool TableStore::open(const std::string& path, Mode mode) {
   if (!S_ISREG(st.st_mode)) return fail("not a file: " + path);
   if (st.st_size == 0) return fail("file is empty: " + path);
 
-  if (!header_is_ours(path)) return fail("not a data file of this program: " + path);
+  switch (read_header(path, static_cast<uint64_t>(st.st_size))) {
+    case Header::Foreign: return fail("not a data file of this program: " + path);
+    case Header::Cut: return fail("damaged data file (cut short): " + path);
+    case Header::Ours: break;
+  }
 
   const int flags = (mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -330,6 +347,23 @@ bool TableStore::open(const std::string& path, Mode mode) {
     sqlite3_finalize(std::exchange(s.st, nullptr));
     close();
     return false;
+  }
+  sqlite3_finalize(std::exchange(s.st, nullptr));
+  // A page copied over another or a broken tree reads as a valid database
+  // that simply holds fewer rows; only a check of every page finds it.
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &s.st, nullptr) != SQLITE_OK ||
+      sqlite3_step(s.st) != SQLITE_ROW) {
+    fail_db("damaged data file: " + path);
+    sqlite3_finalize(std::exchange(s.st, nullptr));
+    close();
+    return false;
+  }
+  const unsigned char* verdict = sqlite3_column_text(s.st, 0);
+  if (!verdict || std::strcmp(reinterpret_cast<const char*>(verdict), "ok") != 0) {
+    const std::string why = verdict ? reinterpret_cast<const char*>(verdict) : "no answer";
+    sqlite3_finalize(std::exchange(s.st, nullptr));
+    close();
+    return fail("damaged data file: " + path + ": " + why);
   }
   return true;
 }
@@ -560,16 +594,6 @@ bool TableStore::in_transaction() const { return db_ && !sqlite3_get_autocommit(
 
 namespace {
 
-SafeFileWriter::RenameFn& rename_hook() {
-  static SafeFileWriter::RenameFn fn;
-  return fn;
-}
-
-bool do_rename(const std::string& from, const std::string& to) {
-  if (rename_hook()) return rename_hook()(from, to);
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 bool copy_bytes(int in, int out) {
   char buf[1 << 16];
   for (;;) {
@@ -590,21 +614,10 @@ bool copy_bytes(int in, int out) {
   }
 }
 
-void fsync_path(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
-SafeFileWriter::RenameFn SafeFileWriter::set_rename_for_tests(RenameFn fn) {
-  return std::exchange(rename_hook(), std::move(fn));
-}
-
 SafeFileWriter::SafeFileWriter(std::string target, std::string base)
-    : target_(std::move(target)), base_(std::move(base)) {}
+    : target_(std::move(target)), base_(std::move(base)), temp_(target_) {}
 
 SafeFileWriter::~SafeFileWriter() { abandon(); }
 
@@ -616,61 +629,24 @@ bool SafeFileWriter::fail(std::string msg) {
 
 void SafeFileWriter::abandon() {
   store_.close();
-  if (!temp_.empty()) ::unlink(temp_.c_str());
-  temp_.clear();
+  temp_.abandon();
   begun_ = false;
 }
 
 bool SafeFileWriter::begin() {
   if (begun_) return fail("writer already begun");
   error_.clear();
-  if (target_.empty()) return fail("no file name");
-  std::error_code ec;
-  fs::path target(target_);
-  // Replace the file a link points to, not the link.
-  if (fs::is_symlink(target, ec)) {
-    const fs::path real = fs::weakly_canonical(target, ec);
-    if (ec) return fail("cannot follow link: " + target_);
-    target = real;
-    target_ = real.string();
-  }
-  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  if (!fs::is_directory(dir, ec)) return fail("folder not found: " + dir.string());
+  if (!temp_.create()) return fail(temp_.error());
+  target_ = temp_.target();
 
-  struct stat tst {};
-  const bool exists = ::stat(target_.c_str(), &tst) == 0;
-  if (exists && !S_ISREG(tst.st_mode)) return fail("not a file: " + target_);
-  if (exists && ::access(target_.c_str(), W_OK) != 0) return fail(errno_text(target_.c_str()));
-
-  const int in = ::open(base_.c_str(), O_RDONLY | O_CLOEXEC);
+  const int in = ::open(base_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (in < 0) return fail(errno_text(base_.c_str()));
-
-  // A hidden name beside the target, made exclusively so that two writers
-  // never share one.
-  static std::mt19937_64 rng{std::random_device{}()};
-  int out = -1;
-  for (int tries = 0; tries < 100 && out < 0; ++tries) {
-    char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08llx.tmp",
-                  static_cast<unsigned long long>(rng() & 0xffffffffULL));
-    temp_ = (dir / ("." + target.filename().string() + suffix)).string();
-    out = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (out < 0 && errno != EEXIST) break;
-  }
-  if (out < 0) {
-    const std::string e = errno_text(temp_.c_str());
-    temp_.clear();
-    ::close(in);
-    return fail(e);
-  }
-  const bool copied = copy_bytes(in, out);
-  const std::string copyErr = copied ? "" : errno_text("copy");
+  const bool copied = copy_bytes(in, temp_.fd());
+  const std::string copyErr = copied ? "" : errno_text(temp_.path().c_str());
   ::close(in);
-  if (exists) ::fchmod(out, tst.st_mode & 07777);
-  if (::close(out) != 0 && copied) return fail(errno_text(temp_.c_str()));
   if (!copied) return fail(copyErr);
 
-  if (!store_.open(temp_, TableStore::Mode::ReadWrite))
+  if (!store_.open(temp_.path(), TableStore::Mode::ReadWrite))
     return fail(base_ + ": " + store_.last_error());
   // The temporary file is thrown away on any failure and flushed once before
   // the rename, so it needs neither a journal on disk nor a sync per step.
@@ -685,13 +661,8 @@ bool SafeFileWriter::commit() {
   if (!begun_) return fail(error_.empty() ? "writer not begun" : error_);
   if (store_.in_transaction() && !store_.commit()) return fail(store_.last_error());
   store_.close();
-  fsync_path(temp_, O_RDONLY);
-  if (!do_rename(temp_, target_)) return fail(errno_text("rename"));
-  temp_.clear();
+  if (!temp_.commit()) return fail(temp_.error());
   begun_ = false;
-  const fs::path dir = fs::path(target_).has_parent_path() ? fs::path(target_).parent_path()
-                                                            : fs::path(".");
-  fsync_path(dir.string(), O_RDONLY | O_DIRECTORY);
   return true;
 }
 

@@ -32,6 +32,8 @@
 #include <variant>
 #include <vector>
 
+#include "shell/safe_file.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -131,8 +133,10 @@ class TableStore {
   TableStore& operator=(const TableStore&) = delete;
   ~TableStore();
 
-  // Opens an existing data file. Fails when the file is missing, empty, not
-  // SQLite, damaged or not one of ours. Read-only unless mode says otherwise.
+  // Opens an existing data file. Fails when the file is missing, not a
+  // regular file, empty, not SQLite, not one of ours, or damaged: shorter
+  // than the pages its header counts, or failing SQLite's check of every
+  // page (quick_check). Read-only unless mode says otherwise.
   bool open(const std::string& path, Mode mode = Mode::Read);
   // Makes a new, empty data file of ours at path (refused if the path exists)
   // and keeps it open for writing: for the data generator and tests.
@@ -232,17 +236,18 @@ class SafeFileWriter {
   bool commit();
   void abandon();
   const std::string& error() const { return error_; }
-  const std::string& temp_path() const { return temp_; }
+  const std::string& temp_path() const { return temp_.path(); }
 
-  // Test seam: replaces the final rename (from, to) -> success. Returns the
-  // previous one; an empty function restores the real rename.
-  using RenameFn = std::function<bool(const std::string& from, const std::string& to)>;
-  static RenameFn set_rename_for_tests(RenameFn fn);
+  // Test seam: replaces the final rename (from, to) -> success (see
+  // safe_file.h). Returns the previous one.
+  using RenameFn = pawnkin::RenameFn;
+  static RenameFn set_rename_for_tests(RenameFn fn) { return pawnkin::set_rename_for_tests(std::move(fn)); }
 
  private:
   bool fail(std::string msg);
 
-  std::string target_, base_, temp_;
+  std::string target_, base_;
+  TempBeside temp_;
   TableStore store_;
   std::string error_;
   bool begun_ = false;

@@ -175,5 +175,40 @@ TEST_F(BatchTest, GivenFilesThatCannotBeReadCompletelyThenLeftUntouchedAndLogged
   for (const auto& e : fs::directory_iterator(root)) EXPECT_EQ(e.path().extension(), ".pcgo") << e.path();
 }
 
+TEST_F(BatchTest, GivenRecordsTheProgramReadsOneWayThenTheRewriteReadsTheSameAndRefusedOnesStay) {
+  fs::create_directories(root);
+  const auto make = [&](const std::string& name, const std::vector<Row>& rows) {
+    const std::string path = root + "/" + name;
+    TableStore s;
+    EXPECT_TRUE(s.create_empty(path));
+    EXPECT_TRUE(s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"})));
+    EXPECT_TRUE(s.append_all("TP", rows));
+    return path;
+  };
+  const std::string key = "5111,5821,1113,";
+  const Row root1 = Row().set("II", 1).set("FF", 1).set("ZZ", "2,").set("QIP", key);
+  const Row move = Row().set("II", 2).set("FF", 1).set("MOV", "5254").set("QIP", key);
+  const Row header = Row().set("II", -1).set("MOV", "2");
+  // A header row counts only before the root: after it, White still moves first.
+  const std::string late = make("late.pcgo", {root1, header, move});
+  const std::string early = make("early.pcgo", {header, root1, move});
+  const std::string loop = make("loop.pcgo", {root1, Row(move).set("ZZ", "2,")});
+  GameRecord before;
+  ASSERT_TRUE(read_record_file(late, before).ok());
+  ASSERT_EQ(before.node(1).FF, 1);
+  const std::string loopBytes = slurp(loop);
+
+  d.ctl.Dir1.text = root;
+  d.batch.Command_st_Click();
+  EXPECT_EQ(d.ctl.Text_jg.text, "early\r\nlate\r\nloop  (棋谱文件已损坏，未改写)\r\n");
+  for (const auto& [path, side] : {std::pair{late, 1}, std::pair{early, 2}}) {
+    GameRecord after;
+    ASSERT_TRUE(read_record_file(path, after).ok()) << path;
+    EXPECT_EQ(after.node(1).FF, side) << path;
+    EXPECT_EQ(after.node(2).MOV, "5254") << path;
+  }
+  EXPECT_EQ(slurp(loop), loopBytes);
+}
+
 }  // namespace
 }  // namespace pawnkin

@@ -220,13 +220,15 @@ TEST_F(StartupTest, AFailedSettingsSaveKeepsTheOldFileAndTheAppliedSettings) {
   SafeFileWriter::set_rename_for_tests(old);
   EXPECT_EQ(slurp(settings_path()), before);
   EXPECT_EQ(d.set.Speech, 2);
-  EXPECT_TRUE(ui.messages.empty());
+  const std::string failed = "设置保存失败！\r\n" + d.paths.sys(kSettingsFile);
+  EXPECT_EQ(ui.last(), failed);
   EXPECT_EQ(QDir(tmp.path() + "/系统数据").entryList(QDir::Files).size(), 3);  // no temporary file left
 
+  ui.clear();
   QFile::remove(QString::fromStdString(d.paths.sys(kSettingsTemplate)));
   d.formSet.Command_save_Click();
   EXPECT_EQ(slurp(settings_path()), before);
-  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ui.last(), failed);
 }
 
 // ---- the settings window ----

@@ -316,15 +316,12 @@ TEST_F(TableStoreTest, GivenFilesThatAreNotOursWhenOpenedThenErrorAndFileUntouch
       EXPECT_EQ(slurp(path), *c.bytes);
     }
   }
-  // A damaged body opens (the header is fine) but reading it fails cleanly.
+  // A damaged body is found when the file is opened, although the header is fine.
   const std::string path = dir + "/damaged.pcgo";
   spit(path, damaged);
   TableStore s;
-  ASSERT_TRUE(s.open(path)) << s.last_error();
-  auto c = s.read("TP");
-  while (c.next()) {
-  }
-  EXPECT_FALSE(c.ok());
+  EXPECT_FALSE(s.open(path));
+  EXPECT_NE(s.last_error().find("damaged data file"), std::string::npos) << s.last_error();
 }
 
 TEST_F(TableStoreTest, GivenOurFileWithoutTheTableWhenReadThenTheCallerGetsAnError) {

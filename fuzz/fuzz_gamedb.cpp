@@ -1,0 +1,84 @@
+// The game database reader on any input: it must read the games or refuse
+// the file, never crash, hang or read out of bounds; a refused file leaves
+// the game list untouched, and a file read completely lists exactly the
+// numbers it holds.
+//
+// Input: bytes starting with SQLite's header are the file itself. Anything
+// else is rows of table "QP", one a line, as "II|QP"; an "II" that reads as a
+// whole number is stored as an integer, anything else as text.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "pgn/game_db.h"
+#include "shell/table_store.h"
+
+using namespace pawnkin;
+
+namespace {
+
+const std::string& input_path() {
+  static const std::string p =
+      (std::filesystem::temp_directory_path() / ("pawnkin-fuzz-gamedb-" + std::to_string(::getpid()) + ".pcbu"))
+          .string();
+  return p;
+}
+
+bool write_rows(const std::string& path, std::string_view text) {
+  TableStore s;
+  if (!s.create_empty(path) || !s.create_table(kGameDbTable, {{"II", FieldKind::Integer}, {"QP", FieldKind::Text}}))
+    return false;
+  while (!text.empty()) {
+    const std::size_t nl = text.find('\n');
+    const std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    const std::size_t bar = line.find('|');
+    const std::string ii(line.substr(0, bar));
+    Row row;
+    char* end = nullptr;
+    const long long v = std::strtoll(ii.c_str(), &end, 10);
+    if (!ii.empty() && *end == 0)
+      row.set("II", int64_t(v));
+    else if (!ii.empty())
+      row.set("II", ii);
+    if (bar != std::string_view::npos) row.set("QP", line.substr(bar + 1));
+    s.append(kGameDbTable, row);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string& path = input_path();
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fwrite(data, 1, size, f);
+      std::fclose(f);
+    }
+  } else if (!write_rows(path, bytes)) {
+    return 0;
+  }
+
+  std::vector<std::string> texts = {"", "kept"};
+  int count = 1;
+  const PcbuRead r = read_pcbu_file(path, texts, count);
+  if (!r.opened && (count != 1 || texts.size() != 2 || texts[1] != "kept")) std::abort();
+  if (r.opened && r.complete && texts.size() != std::size_t(count) + 1) std::abort();
+  if (r.opened) {
+    for (std::size_t i = 1; i < texts.size() && i <= std::size_t(kGridRows); ++i) {
+      GridRow row;
+      GET_XXpgn(texts[i], row);
+    }
+  }
+  (void)read_collection(path);
+  return 0;
+}

@@ -1,0 +1,172 @@
+// The writers of today's file kinds, for the crash harness. Each version 1 is
+// large enough that a save takes a while, so that kills land inside it.
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "board/board_painter.h"
+#include "harness.h"
+#include "pgn/batch.h"
+#include "pgn/game_db.h"
+#include "record/record_file.h"
+#include "shell/daro.h"
+#include "shell/safe_file.h"
+#include "shell/startup.h"
+#include "shell/table_store.h"
+#include "shell/ui.h"
+
+namespace pawnkin::harness {
+
+std::vector<HarnessWriter>& writers() {
+  static std::vector<HarnessWriter> list;
+  return list;
+}
+
+namespace {
+
+// A record of one line of `moves` nodes below the root, each with a comment.
+GameRecord line_record(int moves, const std::string& tag) {
+  GameRecord r(std::size_t(moves) + 2);
+  r.NodeCount = i16(moves + 1);
+  RecordNode& root = r.node(1);
+  root.FF = 1;
+  root.QIP = "11111";
+  for (int s = 1; s <= moves + 1; ++s) {
+    RecordNode& n = r.node(s);
+    if (s > 1) {
+      n.FF = i16(s - 1);
+      n.MOV = "5254";
+      n.QIP = "1234512345";
+      n.SM = tag + " comment " + std::to_string(s);
+    }
+    if (s <= moves) n.ZZ = std::to_string(s + 1) + ",";
+  }
+  return r;
+}
+
+std::string rows_text(const std::vector<Row>& rows) {
+  std::string out;
+  for (const Row& row : rows) {
+    for (const auto& [name, value] : row.cells()) {
+      out += name + "=";
+      if (const auto* i = std::get_if<int64_t>(&value)) out += std::to_string(*i);
+      if (const auto* t = std::get_if<std::string>(&value)) out += *t;
+      out += '|';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::optional<std::string> read_record(const std::string& target) {
+  GameRecord r;
+  if (!read_record_file(target, r).ok()) return std::nullopt;
+  return rows_text(record_rows(r));
+}
+
+// Every table of a data file: its fields and rows, as text.
+std::optional<std::string> table_dump(const std::string& target) {
+  TableStore s;
+  if (!s.open(target)) return std::nullopt;
+  const auto tables = s.tables();
+  if (!tables) return std::nullopt;
+  std::string out;
+  for (const std::string& t : *tables) {
+    const auto fields = s.fields(t);
+    if (!fields) return std::nullopt;
+    out += "table " + t + "\n";
+    for (Cursor c = s.read(t); c.next();) {
+      for (const std::string& f : *fields) out += c.text(f) + "|";
+      out += '\n';
+      if (!c.ok()) return std::nullopt;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> file_bytes(const std::string& target) {
+  std::ifstream f(target, std::ios::binary);
+  if (!f) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+const WriterRegistrar record{{"record", "r.pcgo",
+                              [](const Paths& p, int v, const std::string& t) {
+                                return write_record_file(t, p.sys(kRecordTemplate),
+                                                         line_record(v ? 3000 : 5, v ? "new" : "old"));
+                              },
+                              [](const Paths&, const std::string& t) { return read_record(t); }}};
+
+// The backup goes through the timer as in the program: sixty ticks write
+// "0000.pcgo" in the record folder (here the writer's work folder).
+const WriterRegistrar backup{{"backup", "0000.pcgo",
+                              [](const Paths& p, int v, const std::string& t) {
+                                QuietUi ui;
+                                Paths here = p;
+                                here.RecordDir = t.substr(0, t.find_last_of('/') + 1);
+                                Daro d(ui, here);
+                                d.rec = line_record(v ? 3000 : 5, v ? "new" : "old");
+                                for (int i = 0; i < kAutosaveTicks; ++i) d.file.Timer_autosave_Timer();
+                                return true;
+                              },
+                              [](const Paths&, const std::string& t) { return read_record(t); }}};
+
+const WriterRegistrar settings{{"settings", "set.ppgo",
+                                [](const Paths& p, int v, const std::string& t) {
+                                  Settings s;
+                                  s.SavePrompt = i16(v);
+                                  s.GameListWindow = i16(v);
+                                  return write_settings_file(t, p.sys(kSettingsTemplate), s);
+                                },
+                                [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+const WriterRegistrar gamedb{{"gamedb", "games.pcbu",
+                              [](const Paths& p, int v, const std::string& t) {
+                                std::vector<std::string> games;
+                                for (int i = 1; i <= (v ? 20000 : 3); ++i)
+                                  games.push_back("[Event \"" + std::to_string(i) + "\"]\n\n1. e4 e5 *\n");
+                                return write_pcbu_file(t, p.sys(kGameDbTemplate), games);
+                              },
+                              [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+// Version 0 is a record file in an earlier layout (without MOV2 and BJ);
+// version 1 is the batch rewrite of it into the current one.
+const WriterRegistrar rewrite{{"rewrite", "old.pcgo",
+                               [](const Paths& p, int v, const std::string& t) {
+                                 if (v == 1) return rewrite_record_file(t, p.rec(kRecordTemplate)) ==
+                                                    RewriteResult::Rewritten;
+                                 ::unlink(t.c_str());
+                                 TableStore s;
+                                 if (!s.create_empty(t) ||
+                                     !s.create_table(kRecordTable, fields_ii_int({"II", "MC", "ZZ", "SM", "FF",
+                                                                                  "MOV", "QIP"})))
+                                   return false;
+                                 std::vector<Row> rows = record_rows(line_record(3000, "layout"));
+                                 for (Row& r : rows) {
+                                   Row old;
+                                   for (const auto& [name, value] : r.cells()) {
+                                     if (name == "MOV2" || name == "BJ") continue;
+                                     if (const auto* i = std::get_if<int64_t>(&value)) old.set(name, *i);
+                                     if (const auto* s2 = std::get_if<std::string>(&value)) old.set(name, *s2);
+                                   }
+                                   r = std::move(old);
+                                 }
+                                 return s.append_all(kRecordTable, rows);
+                               },
+                               [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+const WriterRegistrar bmp{{"bmp", "board.bmp",
+                           [](const Paths& p, int v, const std::string& t) {
+                             if (v == 0) return write_file_safely(t, "old picture");
+                             QuietUi ui;
+                             Daro d(ui, p);
+                             d.pic.CellSize = 200;
+                             d.board.SHOW_JB(1, 1);
+                             return BoardPainter().save_bmp(d.pic, t);
+                           },
+                           [](const Paths&, const std::string& t) { return file_bytes(t); },
+                           true}};
+
+}  // namespace
+}  // namespace pawnkin::harness

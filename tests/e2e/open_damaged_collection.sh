@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end: "打开文件" (Ctrl+O) on a game database that was cut short. The
+# real program on a virtual display refuses it with "棋谱文件已损坏，无法打开！"
+# and keeps the record it showed (checked through PAWNKIN_DUMP_RECORD).
+#   open_damaged_collection.sh <path to pawnkin> <build dir>
+set -euo pipefail
+
+bin=${1:?path to the pawnkin program}
+build=${2:-$(dirname "$bin")}
+
+if [ -z "${PAWNKIN_E2E_INNER:-}" ]; then
+  for tool in xvfb-run xdotool import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  done
+  export PAWNKIN_E2E_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$build"
+fi
+
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+work=$(mktemp -d)
+dump=$work/dump.txt
+log=$work/pawnkin.log
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- last dump:" >&2; head -n 20 "$dump" >&2 2>/dev/null || true
+  echo "--- program output:" >&2; tail -n 30 "$log" >&2 2>/dev/null || true
+  import -window root "$work/fail.png" 2>/dev/null && echo "screenshot: $work/fail.png" >&2 && KEEP_E2E=1
+  exit 1
+}
+
+# A game database of 300 games, then a copy without its last 1,000 bytes.
+for i in $(seq 1 300); do printf '[Event "Cup %d"]\n[White "W"]\n[Black "B"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n' "$i"; done >"$work/c.pgn"
+"$build/pawnkin-tool" convert "$work/c.pgn" "$work/good.pcbu" >/dev/null || fail "convert did not write the database"
+head -c $(( $(stat -c %s "$work/good.pcbu") - 1000 )) "$work/good.pcbu" >"$work/cut.pcbu"
+
+PAWNKIN_DUMP_RECORD=$dump "$bin" >"$log" 2>&1 &
+pid=$!
+dump_field() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$dump" 2>/dev/null; }
+wait_until() {
+  local limit=$(( $1 * 10 )); shift
+  for ((i = 0; i < limit; i++)); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended"
+    if "$@"; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+ready() { [ "$(dump_field timer 2)" = 0 ] && [ "$(dump_field record 2)" -ge 1 ] 2>/dev/null && [ "$(dump_field board 5)" = 1 ]; }
+wait_until 30 ready || fail "the program did not come up"
+record_state() { grep -E '^(record|node) ' "$dump"; }
+before=$(record_state)
+
+xdotool key ctrl+o
+sleep 1.5
+xdotool type --delay 15 "$work/cut.pcbu"
+xdotool key Return
+damaged() { grep -q '^modal 棋谱文件已损坏，无法打开！' "$dump"; }
+wait_until 15 damaged || fail "no message that the file is damaged"
+import -window root "$work/damaged.png"
+xdotool key Return
+no_modal() { ! grep -q '^modal' "$dump"; }
+wait_until 5 no_modal || fail "the message did not go away"
+sleep 0.3
+[ "$(record_state)" = "$before" ] || fail "the record changed: $(record_state | head -n 3)"
+
+if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/; fi
+echo "PASS: the damaged game database was refused and the record kept"
