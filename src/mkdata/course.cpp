@@ -240,18 +240,11 @@ bool write_tree(const Course& c, Output& out, QString* err) {
     ok = s.open(scratch.toStdString(), TableStore::Mode::ReadWrite) && s.append_all("TP", rows);
     if (!ok) *err = "Kcs.ppgg: " + QString::fromStdString(s.last_error());
   }
-  QByteArray bytes;
-  if (ok) {
-    QFile f(scratch);
-    ok = f.open(QIODevice::ReadOnly);
-    bytes = f.readAll();
-    if (!ok || bytes.isEmpty()) {
-      ok = false;
-      *err = "cannot read back " + scratch;
-    }
+  if (!ok) {
+    QFile::remove(scratch);
+    return false;
   }
-  QFile::remove(scratch);
-  return ok && out.put(target, bytes, err);
+  return out.put_scratch(scratch, target, err);
 }
 
 bool make_one_record(const QString& dataDir, const QString& source, const QString& target, Output& out,

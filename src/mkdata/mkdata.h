@@ -27,6 +27,10 @@ struct Output {
   // Writes `bytes` to `path` (temporary file + rename) unless the file
   // already holds exactly these bytes. Returns false with `err` set on failure.
   bool put(const QString& path, const QByteArray& bytes, QString* err);
+
+  // put() for a file that a writer made in `scratch` (a file beside the
+  // target); the scratch file is removed whatever happens.
+  bool put_scratch(const QString& scratch, const QString& path, QString* err);
 };
 
 // Reads a UTF-8 source file of data/ into `text`; false with `err` set when

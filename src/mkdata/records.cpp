@@ -265,21 +265,12 @@ bool put_record(Output& out, const QString& target, const GameRecord& rec, QStri
   const QString scratch = target + ".mkdata-tmp";
   QFile::remove(scratch);
   std::string why;
-  QByteArray bytes;
-  bool ok = write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec, &why);
-  if (ok) {
-    QFile f(scratch);
-    ok = f.open(QIODevice::ReadOnly);
-    bytes = f.readAll();
-    ok = ok && !bytes.isEmpty();
-    if (!ok) why = "cannot read back " + scratch.toStdString();
-  }
-  QFile::remove(scratch);
-  if (!ok) {
+  if (!write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec, &why)) {
+    QFile::remove(scratch);
     *err = QFileInfo(target).fileName() + ": " + QString::fromStdString(why);
     return false;
   }
-  return out.put(target, bytes, err);
+  return out.put_scratch(scratch, target, err);
 }
 
 bool make_records(const QString& sourceDataDir, Output& out, QString* err) {
