@@ -15,6 +15,7 @@
 #include "pgn/san.h"
 #include "record/game_record.h"
 #include "record/record_file.h"
+#include "rules/attack.h"
 #include "rules/game_end.h"
 #include "rules/position.h"
 
@@ -163,6 +164,10 @@ class RecordBuilder {
           ++kings[p.live(x, y).colour];
     if (kings[kWhite] != 1 || kings[kBlack] != 1) {
       *why = "each side needs exactly one king: " + fen;
+      return false;
+    }
+    if (waqx_BJJ(p, root.FF) == 1) {
+      *why = "the side not to move is in check: " + fen;
       return false;
     }
     new_record(*rec_, jlbz_XX(p), root.FF);

@@ -433,16 +433,24 @@ TEST(DataFolder, GivenBrokenSourceListWhenGeneratingThenFailsNamingTheLine) {
   }
 }
 
-// A copy of the source folder with one file changed, without pictures and
-// sounds.
-bool copy_sources_with(const QString& to, const QString& changed, const QByteArray& appended) {
+// A copy of the source folder without pictures and sounds (slow to make and
+// not needed here), with `line` added at the end of `changed` (a new file when
+// there is none) and, when given, a new lesson whose source is `lesson`.
+bool copy_sources_with(const QString& to, const QString& changed, const QByteArray& line,
+                       const QByteArray& lesson) {
   const QDir from(kSource + "/data");
+  std::map<QString, QByteArray> files;
   QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString rel = from.relativeFilePath(it.next());
-    QByteArray text = slurp(from.filePath(rel));
-    if (rel == changed) text += "\n" + appended + "\n";
-    if (rel == "pictures/pictures.txt" || rel == "sounds/clips.txt") text.clear();  // not needed, slow to make
+    files[rel] = rel == "pictures/pictures.txt" || rel == "sounds/clips.txt" ? QByteArray() : slurp(from.filePath(rel));
+  }
+  files[changed] += "\n" + line + "\n";
+  if (!lesson.isEmpty()) {
+    files["course/course.txt"] += "\nlesson 新课 新课.txt\n";
+    files["course/新课.txt"] = lesson + "\n";
+  }
+  for (const auto& [rel, text] : files) {
     if (!QDir().mkpath(QFileInfo(to + "/" + rel).path())) return false;
     QFile f(to + "/" + rel);
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return false;
@@ -454,21 +462,25 @@ TEST(DataFolder, GivenBrokenLessonWhenGeneratingThenFailsNamingFileAndLineAndWri
   const struct {
     const char* file;
     const char* line;
+    const char* lesson;  // the source of a new lesson, or ""
     const char* message;
   } cases[] = {
-      {"course/王的走法.txt", "line 1. Kd3", "王的走法.txt line 9: cannot play \"Kd3\""},
-      {"course/将军.txt", "line 1. Qa4", "将军.txt line 9: \"Qa4\" gives check but is not marked"},
-      {"course/将死.txt", "line 1. Ra7#", "将死.txt line 8: \"Ra7#\" is marked mate"},
-      {"course/王的走法.txt", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "line 9: \"start\" must come first"},
-      {"course/course.txt", "node 重复 at 481", "index 481 is taken"},
-      {"course/course.txt", "lesson 新课 link /内部棋谱/没有.pcgo", "which is not made"},
-      {"course/course.txt", "lesson 外面 link /../外面.pcgo", "a link is"},
+      {"course/王的走法.txt", "line 1. Kd3", "", "王的走法.txt line 9: cannot play \"Kd3\""},
+      {"course/将军.txt", "line 1. Qa4", "", "将军.txt line 9: \"Qa4\" gives check but is not marked"},
+      {"course/将死.txt", "line 1. Ra7#", "", "将死.txt line 8: \"Ra7#\" is marked mate"},
+      {"course/王的走法.txt", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "", "line 9: \"start\" must come first"},
+      {"course/新课.txt", "", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: each side needs exactly one king"},
+      {"course/新课.txt", "", "start 7k/6Q1/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: the side not to move is in check"},
+      {"course/course.txt", "node 重复 at 481", "", "index 481 is taken"},
+      {"course/course.txt", "lesson 新课 link /内部棋谱/没有.pcgo", "", "which is not made"},
+      {"course/course.txt", "lesson 外面 link /../外面.pcgo", "", "a link is"},
+      {"course/course.txt", "lesson 无谱", "", "a lesson needs its record"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
+    SCOPED_TRACE(c.message);
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    ASSERT_TRUE(copy_sources_with(tmp.path() + "/data", c.file, c.line));
+    ASSERT_TRUE(copy_sources_with(tmp.path() + "/data", c.file, c.line, c.lesson));
     const GeneratorRun r = run_generator(tmp.path() + "/data", tmp.path() + "/out");
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.message))) << r.out.toStdString();
