@@ -114,7 +114,8 @@ bool parse_course(const QString& text, Course* c, QString* err) {
       const QString letters = n.tag.left(6), digits = n.tag.mid(6);
       bool lettersOk = letters.size() == 6;
       for (QChar ch : letters) lettersOk = lettersOk && ch >= 'A' && ch <= 'Z';
-      if (!lettersOk || !read_index(digits, &n.index)) return fail("a command code is six capitals and the node index: " + n.tag);
+      if (!lettersOk || !read_index(digits, &n.index))
+        return fail("a command code is six capitals and the node index: " + n.tag);
       i = 3;
     }
     for (; i < t.size(); ++i) {

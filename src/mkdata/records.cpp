@@ -102,12 +102,17 @@ bool tokenize_line(const QString& text, std::vector<LineToken>* out, QString* wh
 // `p` shows the position after the move, whose mover is the side not to move.
 bool marks_match(Position& p, const LineContext& ctx, const QString& move, QString* why) {
   const Verdict v = judge_after_move(p, ctx, opponent(p.SideToMove));
+  const bool mate = v == Verdict::Checkmate, check = v == Verdict::Check;
   const bool saysMate = move.contains('#'), saysCheck = move.contains('+');
-  if (saysMate && v != Verdict::Checkmate) *why = "\"" + move + "\" is marked mate but does not mate";
-  else if (saysCheck && v != Verdict::Check) *why = "\"" + move + "\" is marked check but " + (v == Verdict::Checkmate ? "mates" : "gives no check");
-  else if (!saysMate && !saysCheck && (v == Verdict::Check || v == Verdict::Checkmate))
-    *why = "\"" + move + "\" gives " + (v == Verdict::Checkmate ? "mate" : "check") + " but is not marked";
-  else return true;
+  const QString quoted = "\"" + move + "\"";
+  if (saysMate && !mate)
+    *why = quoted + " is marked mate but does not mate";
+  else if (saysCheck && !check)
+    *why = quoted + " is marked check but " + (mate ? "mates" : "gives no check");
+  else if (!saysMate && !saysCheck && (mate || check))
+    *why = quoted + " gives " + (mate ? "mate" : "check") + " but is not marked";
+  else
+    return true;
   return false;
 }
 
