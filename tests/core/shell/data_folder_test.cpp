@@ -261,7 +261,7 @@ std::string replay_fault(const GameRecord& r) {
   };
   std::vector<Item> stack{{1, root, {{}, root_side(r)}}};
   while (!stack.empty()) {
-    const Item it = std::move(stack.back());
+    Item it = std::move(stack.back());
     stack.pop_back();
     for (int c : children_of(r, it.node)) {
       Item next{c, it.p, it.line};
