@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace pawnkin {
+struct GameRecord;
+}
+
 namespace pawnkin::mkdata {
 
 // Where the products go and what happened to them.
@@ -23,6 +27,10 @@ struct Output {
   // Writes `bytes` to `path` (temporary file + rename) unless the file
   // already holds exactly these bytes. Returns false with `err` set on failure.
   bool put(const QString& path, const QByteArray& bytes, QString* err);
+
+  // put() for a file that a writer made in `scratch` (a file beside the
+  // target); the scratch file is removed whatever happens.
+  bool put_scratch(const QString& scratch, const QString& path, QString* err);
 };
 
 // Reads a UTF-8 source file of data/ into `text`; false with `err` set when
@@ -53,5 +61,19 @@ bool make_sounds(const QString& sourceDataDir, Output& out, QString* err);
 // listed in data/records/records.txt (after the templates: they are copies of
 // the record template).
 bool make_records(const QString& sourceDataDir, Output& out, QString* err);
+
+// Builds a record from a record source (the format described at the top of
+// data/records/records.txt), replaying every move with the rules; `file`
+// names the source in messages ("FILE line N: why").
+bool build_record(const QString& text, const QString& file, GameRecord& rec, QString* err);
+
+// Writes a record through the program's record writer (a copy of the record
+// template) to `target`, only when its bytes change.
+bool put_record(Output& out, const QString& target, const GameRecord& rec, QString* err);
+
+// The system course tree 系统数据/Kcs.ppgg, its lesson records in 内部棋谱
+// and the opening record of the course, from data/course/course.txt (after
+// the templates: the tree is a copy of KTP.ppgg, the records of KQP.ppgo).
+bool make_course(const QString& sourceDataDir, Output& out, QString* err);
 
 }  // namespace pawnkin::mkdata

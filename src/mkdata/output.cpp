@@ -23,6 +23,19 @@ bool Output::put(const QString& path, const QByteArray& bytes, QString* err) {
   return true;
 }
 
+bool Output::put_scratch(const QString& scratch, const QString& path, QString* err) {
+  QFile f(scratch);
+  const bool read = f.open(QIODevice::ReadOnly);
+  const QByteArray bytes = read ? f.readAll() : QByteArray();
+  f.close();
+  QFile::remove(scratch);
+  if (!read || bytes.isEmpty()) {
+    *err = "cannot read back " + scratch;
+    return false;
+  }
+  return put(path, bytes, err);
+}
+
 bool read_source(const QString& path, QString* text, QString* err) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) {

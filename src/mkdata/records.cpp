@@ -4,6 +4,7 @@
 // holds the move text and position key the program itself would write; the
 // file is written by the program's record writer.
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "pgn/san.h"
 #include "record/game_record.h"
 #include "record/record_file.h"
+#include "rules/attack.h"
+#include "rules/game_end.h"
 #include "rules/position.h"
 
 namespace pawnkin::mkdata {
@@ -94,6 +97,25 @@ bool tokenize_line(const QString& text, std::vector<LineToken>* out, QString* wh
   return true;
 }
 
+// A move's "+" or "#" must tell the truth, and a check or mate must be
+// marked: a lesson that says "mate" where there is none teaches a wrong thing.
+// `p` shows the position after the move, whose mover is the side not to move.
+bool marks_match(Position& p, const LineContext& ctx, const QString& move, QString* why) {
+  const Verdict v = judge_after_move(p, ctx, opponent(p.SideToMove));
+  const bool mate = v == Verdict::Checkmate, check = v == Verdict::Check;
+  const bool saysMate = move.contains('#'), saysCheck = move.contains('+');
+  const QString quoted = "\"" + move + "\"";
+  if (saysMate && !mate)
+    *why = quoted + " is marked mate but does not mate";
+  else if (saysCheck && !check)
+    *why = quoted + " is marked check but " + (mate ? "mates" : "gives no check");
+  else if (!saysMate && !saysCheck && (mate || check))
+    *why = quoted + " gives " + (mate ? "mate" : "check") + " but is not marked";
+  else
+    return true;
+  return false;
+}
+
 class RecordBuilder {
  public:
   bool build(const std::vector<Directive>& ds, GameRecord& rec, QString* err) {
@@ -140,6 +162,19 @@ class RecordBuilder {
       *why = "not a FEN: " + fen;
       return false;
     }
+    int kings[3] = {0, 0, 0};
+    for (int x = 1; x <= 8; ++x)
+      for (int y = 1; y <= 8; ++y)
+        if (p.live(x, y).piece == kKing && (p.live(x, y).colour == kWhite || p.live(x, y).colour == kBlack))
+          ++kings[p.live(x, y).colour];
+    if (kings[kWhite] != 1 || kings[kBlack] != 1) {
+      *why = "each side needs exactly one king: " + fen;
+      return false;
+    }
+    if (waqx_BJJ(p, root.FF) == 1) {
+      *why = "the side not to move is in check: " + fen;
+      return false;
+    }
     new_record(*rec_, jlbz_XX(p), root.FF);
     RecordNode& n = rec_->node(1);
     n.MOV = root.MOV;
@@ -184,6 +219,7 @@ class RecordBuilder {
         return false;
       }
       ctx.moves.push_back(mov);
+      if (!marks_match(p, ctx, t.text, why)) return false;
       node = child;
       anyMove = true;
     }
@@ -229,6 +265,24 @@ class RecordBuilder {
 
 }  // namespace
 
+bool build_record(const QString& text, const QString& file, GameRecord& rec, QString* err) {
+  if (!RecordBuilder().build(directives(text, file), rec, err)) return false;
+  rec.Modified = false;
+  return true;
+}
+
+bool put_record(Output& out, const QString& target, const GameRecord& rec, QString* err) {
+  const QString scratch = target + ".mkdata-tmp";
+  QFile::remove(scratch);
+  std::string why;
+  if (!write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec, &why)) {
+    QFile::remove(scratch);
+    *err = QFileInfo(target).fileName() + ": " + QString::fromStdString(why);
+    return false;
+  }
+  return out.put_scratch(scratch, target, err);
+}
+
 bool make_records(const QString& sourceDataDir, Output& out, QString* err) {
   const QString dir = sourceDataDir + "/records/";
   QFile list(dir + "records.txt");
@@ -244,34 +298,13 @@ bool make_records(const QString& sourceDataDir, Output& out, QString* err) {
       *err = d.where.at() + "expected: record FILE.pcgo SOURCE";
       return false;
     }
-    QFile src(dir + parts[1]);
-    if (!src.open(QIODevice::ReadOnly)) {
-      *err = d.where.at() + "cannot read " + src.fileName();
+    QString text;
+    if (!read_source(dir + parts[1], &text, err)) {
+      *err = d.where.at() + *err;
       return false;
     }
     GameRecord rec;
-    if (!RecordBuilder().build(directives(QString::fromUtf8(src.readAll()), parts[1]), rec, err)) return false;
-    rec.Modified = false;
-
-    const QString target = out.rec(parts[0]);
-    const QString scratch = target + ".mkdata-tmp";
-    QFile::remove(scratch);
-    std::string why;
-    QByteArray bytes;
-    bool ok = write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec, &why);
-    if (ok) {
-      QFile f(scratch);
-      ok = f.open(QIODevice::ReadOnly);
-      bytes = f.readAll();
-      ok = ok && !bytes.isEmpty();
-      if (!ok) why = "cannot read back " + scratch.toStdString();
-    }
-    QFile::remove(scratch);
-    if (!ok) {
-      *err = parts[0] + ": " + QString::fromStdString(why);
-      return false;
-    }
-    if (!out.put(target, bytes, err)) return false;
+    if (!build_record(text, parts[1], rec, err) || !put_record(out, out.rec(parts[0]), rec, err)) return false;
   }
   return true;
 }

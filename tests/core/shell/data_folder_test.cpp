@@ -9,12 +9,19 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "pgn/pgn_resolve.h"
+#include "record/game_record.h"
+#include "record/record_file.h"
+#include "rules/position.h"
 #include "shell/table_store.h"
 
 using namespace pawnkin;
@@ -210,6 +217,137 @@ TEST(DataFolder, GivenLameWhenBuiltThenMusicClipsAreMp3) {
   }
 }
 
+// ---- the course ----
+
+struct CourseRow {
+  std::string MC, ZZ, DZ, SM, TZM;
+};
+
+std::map<int, CourseRow> read_course_tree() {
+  std::map<int, CourseRow> t;
+  TableStore s;
+  EXPECT_TRUE(s.open(sys("Kcs.ppgg").toStdString())) << s.last_error();
+  for (Cursor c = s.read("TP"); c.next();)
+    t[int(c.int32("II").value_or(0))] = {c.text("MC"), c.text("ZZ"), c.text("DZ"), c.text("SM"), c.text("TZM")};
+  return t;
+}
+
+// The nodes a walk along the child lists reaches from `root`, each once, with
+// their depth (1 for the root).
+std::map<int, int> reached_from(const std::map<int, CourseRow>& t, int root) {
+  std::map<int, int> depth{{root, 1}};
+  std::vector<int> queue{root};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    const auto row = t.find(queue[i]);
+    if (row == t.end()) continue;
+    for (int c : parse_child_list(row->second.ZZ)) {
+      EXPECT_EQ(depth.count(c), 0u) << "node " << c << " is listed twice";
+      if (depth.emplace(c, depth[queue[i]] + 1).second) queue.push_back(c);
+    }
+  }
+  return depth;
+}
+
+// Replays every node of a record from its root with the rules: each move must
+// be legal where it stands and give the position key stored with it. Returns
+// what is wrong, or "".
+std::string replay_fault(const GameRecord& r) {
+  Position root;
+  if (!root_position(r, root)) return "no root position";
+  struct Item {
+    int node;
+    Position p;
+    LineContext line;
+  };
+  std::vector<Item> stack{{1, root, {{}, root_side(r)}}};
+  while (!stack.empty()) {
+    Item it = std::move(stack.back());
+    stack.pop_back();
+    for (int c : children_of(r, it.node)) {
+      Item next{c, it.p, it.line};
+      const RecordNode& n = r.node(c);
+      if (!play_move_text(next.p, next.line, n.MOV)) return "node " + std::to_string(c) + ": illegal move " + n.MOV;
+      if (jlbz_XX(next.p) != n.QIP) return "node " + std::to_string(c) + ": wrong position key";
+      next.line.moves.push_back(n.MOV);
+      stack.push_back(std::move(next));
+    }
+  }
+  return "";
+}
+
+TEST(DataFolder, GivenCourseTreeThenSpecialNodesSitAtTheirIndices) {
+  const std::map<int, CourseRow> t = read_course_tree();
+  const std::map<int, int> tree = reached_from(t, 1);
+  ASSERT_TRUE(t.count(1));
+  EXPECT_EQ(t.at(1295).MC, "国际象棋");  // the window title
+  for (int n : {481, 1255, 1256, 1112}) {
+    SCOPED_TRACE(n);
+    ASSERT_TRUE(tree.count(n));  // clickable lessons
+    EXPECT_FALSE(t.at(n).MC.empty());
+  }
+  EXPECT_EQ(tree.at(1112), 3);
+  EXPECT_FALSE(tree.count(1295));  // the title and the toolbox are no lessons
+  EXPECT_FALSE(tree.count(1233));
+
+  const struct {
+    int node;
+    const char* name;
+    const char* code;
+  } tools[] = {{2791, "关闭工具箱", "DGGIPE2791"},     {3522, "恢复正常显示", "BKDAJM3522"},
+               {946, "当前棋子控制点", "OAIEAR0946"}, {597, "当前选子控制点", "XOXOBN0597"},
+               {6885, "白棋全部控制点", "RQUBLG6885"}, {2773, "黑棋全部控制点", "OKMMCX2773"},
+               {2152, "白王的活动空间", "GYHBQY2152"}, {5736, "黑王的活动空间", "MUBUVW5736"},
+               {7634, "两国势力划分图", "LQQDQV7634"}};
+  std::vector<int> order;
+  for (const auto& tool : tools) {
+    SCOPED_TRACE(tool.code);
+    order.push_back(tool.node);
+    ASSERT_TRUE(t.count(tool.node));
+    EXPECT_EQ(t.at(tool.node).MC, tool.name);
+    EXPECT_EQ(t.at(tool.node).TZM, tool.code);
+  }
+  EXPECT_EQ(parse_child_list(t.at(1233).ZZ), order);
+
+  // every other node carries a tag of six capitals and its index
+  for (const auto& [n, row] : t) {
+    if (std::find(order.begin(), order.end(), n) != order.end()) continue;
+    SCOPED_TRACE(n);
+    const QString tag = QString::fromStdString(row.TZM);
+    EXPECT_TRUE(tag.left(6).contains(QRegularExpression("^[A-Y]{6}$")));
+    EXPECT_EQ(tag.mid(6), QString::number(n));
+  }
+}
+
+TEST(DataFolder, GivenCourseTreeThenEveryLessonOpensALegalRecordInsideTheProgramFolder) {
+  const std::map<int, CourseRow> t = read_course_tree();
+  const std::map<int, int> tree = reached_from(t, 1);
+  const QString programDir = QFileInfo(kBuild).canonicalFilePath() + "/";
+  int lessons = 0;
+  bool helpGroup = false;
+  for (const auto& [n, depth] : tree) {
+    const CourseRow& row = t.at(n);
+    SCOPED_TRACE(row.MC);
+    EXPECT_FALSE(comment_plain_text(row.SM).empty());  // every node explains itself
+    helpGroup |= depth == 2 && row.MC == "本软件使用方法";
+    if (depth != 3) continue;
+    ++lessons;
+    ASSERT_EQ(row.DZ.substr(0, 1), "/");
+    const QString file = QFileInfo(kBuild + QString::fromStdString(row.DZ)).canonicalFilePath();
+    ASSERT_TRUE(file.startsWith(programDir)) << row.DZ;  // exists, inside the program folder
+    GameRecord r;
+    ASSERT_TRUE(read_record_file(file.toStdString(), r).ok());
+    EXPECT_GE(r.NodeCount, 2);  // the lesson shows at least one move
+    EXPECT_EQ(replay_fault(r), "");
+  }
+  EXPECT_TRUE(helpGroup);  // the help texts send the user there
+  EXPECT_GE(lessons, 50);
+
+  GameRecord openings;  // what the lesson at node 1112 opens
+  ASSERT_TRUE(read_record_file(sys("ppbjk.ppgo").toStdString(), openings).ok());
+  EXPECT_GT(openings.NodeCount, 20);
+  EXPECT_EQ(replay_fault(openings), "");
+}
+
 // ---- the generator itself ----
 
 struct GeneratorRun {
@@ -237,26 +375,30 @@ TEST(DataFolder, GivenFolderWithUserFilesWhenGeneratedTwiceThenSameBytesAndUserF
   QTemporaryDir tmp;
   ASSERT_TRUE(tmp.isValid());
   const QString dir = tmp.path();
-  ASSERT_TRUE(QDir().mkpath(dir + "/系统数据"));
-  {
-    QFile user(dir + "/系统数据/Kcs.ppgg");  // the program's own course tree
+  // files the program writes itself: its settings and a user's record
+  const QStringList userFiles = {"系统数据/Sysset.pset", "内部棋谱/我的棋谱.pcgo"};
+  for (const QString& name : userFiles) {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(dir + "/" + name).path()));
+    QFile user(dir + "/" + name);
     ASSERT_TRUE(user.open(QIODevice::WriteOnly));
     user.write("user data");
   }
 
   const GeneratorRun first = run_generator(kSource + "/data", dir);
   ASSERT_EQ(first.code, 0) << first.out.toStdString();
-  EXPECT_EQ(slurp(dir + "/系统数据/Kcs.ppgg"), "user data");
   // the same bytes as the build's own folder: nothing depends on time or chance
   QStringList made = files_below(dir);
-  made.removeAll("系统数据/Kcs.ppgg");
+  for (const QString& name : userFiles) {
+    EXPECT_EQ(slurp(dir + "/" + name), "user data");
+    made.removeAll(name);
+  }
   for (const QString& f : made) EXPECT_EQ(slurp(dir + "/" + f), slurp(kBuild + "/" + f)) << f.toStdString();
   EXPECT_GE(made.size(), 49);
 
   const GeneratorRun second = run_generator(kSource + "/data", dir);
   ASSERT_EQ(second.code, 0) << second.out.toStdString();
   EXPECT_TRUE(second.out.contains(" 0 files written")) << second.out.toStdString();
-  EXPECT_EQ(files_below(dir).size(), made.size() + 1);  // no scratch files left behind
+  EXPECT_EQ(files_below(dir).size(), made.size() + userFiles.size());  // no scratch files left behind
 }
 
 TEST(DataFolder, GivenBrokenSourceListWhenGeneratingThenFailsNamingTheLine) {
@@ -288,6 +430,61 @@ TEST(DataFolder, GivenBrokenSourceListWhenGeneratingThenFailsNamingTheLine) {
     EXPECT_TRUE(r.out.contains(" line ")) << r.out.toStdString();
     EXPECT_FALSE(QFile::exists(tmp.path() + "/out/x.bmp"));
     EXPECT_FALSE(QFile::exists(tmp.path() + "/outside.ppgo"));
+  }
+}
+
+// A copy of the source folder without pictures and sounds (slow to make and
+// not needed here), with `line` added at the end of `changed` (a new file when
+// there is none) and, when given, a new lesson whose source is `lesson`.
+bool copy_sources_with(const QString& to, const QString& changed, const QByteArray& line,
+                       const QByteArray& lesson) {
+  const QDir from(kSource + "/data");
+  std::map<QString, QByteArray> files;
+  QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString rel = from.relativeFilePath(it.next());
+    files[rel] = rel == "pictures/pictures.txt" || rel == "sounds/clips.txt" ? QByteArray() : slurp(from.filePath(rel));
+  }
+  files[changed] += "\n" + line + "\n";
+  if (!lesson.isEmpty()) {
+    files["course/course.txt"] += "\nlesson 新课 新课.txt\n";
+    files["course/新课.txt"] = lesson + "\n";
+  }
+  for (const auto& [rel, text] : files) {
+    if (!QDir().mkpath(QFileInfo(to + "/" + rel).path())) return false;
+    QFile f(to + "/" + rel);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return false;
+  }
+  return true;
+}
+
+TEST(DataFolder, GivenBrokenLessonWhenGeneratingThenFailsNamingFileAndLineAndWritesNoTree) {
+  const struct {
+    const char* file;
+    const char* line;
+    const char* lesson;  // the source of a new lesson, or ""
+    const char* message;
+  } cases[] = {
+      {"course/王的走法.txt", "line 1. Kd3", "", "王的走法.txt line 9: cannot play \"Kd3\""},
+      {"course/将军.txt", "line 1. Qa4", "", "将军.txt line 9: \"Qa4\" gives check but is not marked"},
+      {"course/将死.txt", "line 1. Ra7#", "", "将死.txt line 8: \"Ra7#\" is marked mate"},
+      {"course/王的走法.txt", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "", "line 9: \"start\" must come first"},
+      {"course/新课.txt", "", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: each side needs exactly one king"},
+      {"course/新课.txt", "", "start 7k/6Q1/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: the side not to move is in check"},
+      {"course/course.txt", "node 重复 at 481", "", "index 481 is taken"},
+      {"course/course.txt", "lesson 新课 link /内部棋谱/没有.pcgo", "", "which is not made"},
+      {"course/course.txt", "lesson 外面 link /../外面.pcgo", "", "a link is"},
+      {"course/course.txt", "lesson 无谱", "", "a lesson needs its record"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(copy_sources_with(tmp.path() + "/data", c.file, c.line, c.lesson));
+    const GeneratorRun r = run_generator(tmp.path() + "/data", tmp.path() + "/out");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.message))) << r.out.toStdString();
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/out/系统数据/Kcs.ppgg"));
   }
 }
 
