@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
       {"pictures", make_pictures},
       {"sounds", make_sounds},
       {"records", make_records},
+      {"comments", make_comments},
   };
   QString timings;
   for (const auto& s : steps) {

@@ -54,4 +54,8 @@ bool make_sounds(const QString& sourceDataDir, Output& out, QString* err);
 // the record template).
 bool make_records(const QString& sourceDataDir, Output& out, QString* err);
 
+// The comment list "评论语句" from data/comments/comments.txt (after the
+// templates: it is written through the comment-list template).
+bool make_comments(const QString& sourceDataDir, Output& out, QString* err);
+
 }  // namespace pawnkin::mkdata
