@@ -24,9 +24,9 @@ struct SpeechRun {
   int length = 0;    // UTF-16 units
 };
 
-// Cuts text into runs: Chinese characters (and full-width punctuation) go to
-// the Chinese voice, Latin letters to the English one; digits, spaces and
-// ASCII punctuation stay with the run they are in (a text without letters of
+// Cuts text into runs: Chinese characters go to the Chinese voice, Latin
+// letters to the English one; digits, spaces and punctuation (ASCII or
+// full-width) stay with the run they are in (a text without letters of
 // either kind is one run in `fallback`). Adjacent runs never share a language.
 std::vector<SpeechRun> split_runs(const std::string& text, SpeechLang fallback);
 
