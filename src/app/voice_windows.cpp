@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "main_window.h"
+#include "shell/file_helpers.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
 
@@ -171,6 +173,14 @@ void FormLoadTts::sync() {
 // ---- the main window's side ----
 
 void MainWindow::build_voice_windows() {
+  // Test switch: links and documents the program would hand to the desktop
+  // are written to this file, one a line, and nothing is opened.
+  if (const QString log = qEnvironmentVariable("PAWNKIN_OPEN_LOG"); !log.isEmpty()) {
+    set_shell_opener([log](const std::string& url) {
+      QFile f(log);
+      if (f.open(QIODevice::Append)) f.write(QByteArray::fromStdString(url + "\n"));
+    });
+  }
   const RunFn runner = [this](const std::function<void()>& f) { run_call(f); };
   paneBinding_ = new PaneBinding(*d_, txtSm_, runner);
   d_->voices.changedOutside = [this] { run_call([] {}); };
@@ -206,6 +216,10 @@ QString MainWindow::voice_dump_lines() const {
   QString text = QString("pane %1 %2 %3\n").arg(d.pane.SelStart).arg(d.pane.SelLength).arg(d.voices.ReadingMode);
   const QPoint p = txtSm_->viewport()->mapToGlobal(QPoint(0, 0));
   text += QString("widget txt_sm %1 %2 %3 %4\n").arg(p.x()).arg(p.y()).arg(txtSm_->viewport()->width()).arg(txtSm_->viewport()->height());
+  const QRect caret = txtSm_->cursorRect();
+  const QPoint c = txtSm_->viewport()->mapToGlobal(caret.topLeft());
+  text += QString("caret %1 %2 %3\n").arg(c.x()).arg(c.y()).arg(caret.height());
+  text += "panetext " + txtSm_->toPlainText().replace('\n', ' ') + "\n";
   text += QString("spoken %1 %2\n").arg(d.voices.spoken.size()).arg(d.voices.spoken.empty() ? QString("-") : q(d.voices.spoken.back()));
   // The entries of an open pop-up menu, so that a test can click one.
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {

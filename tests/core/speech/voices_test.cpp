@@ -22,8 +22,8 @@ TEST(SpeechText, IsEcecCountsAsciiAgainstEverythingElse) {
     const char* text;
     int want;
   } cases[] = {
-      {"abcdefghij国王皇后车", 1},    // 10 of 14 are ASCII: 0.71
-      {"abcdefghij国王皇后车马", 2},  // 10 of 15: 0.67
+      {"abcdefghij国王皇后", 1},    // 10 of 14 are ASCII: 0.71
+      {"abcdefghij国王皇后车", 2},  // 10 of 15: 0.67
       {"How to play chess?", 1},
       {"我是国王，小步慢走。", 2},
       {"", 2},
