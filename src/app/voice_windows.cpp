@@ -39,7 +39,9 @@ void PaneBinding::attach() {
   edit->setContextMenuPolicy(Qt::NoContextMenu);
   edit->viewport()->installEventFilter(this);
   QObject::connect(edit, &QTextEdit::textChanged, this, [this] {
-    if (!syncing) d.pane.commit();  // the user typed: the rest of the program sees it
+    if (syncing || d.ctl.txt_sm.text != lastSeen) return;
+    d.pane.commit();  // the user typed: the rest of the program sees it
+    lastSeen = d.ctl.txt_sm.text;
   });
   const auto take_selection = [this] {
     if (syncing) return;
@@ -54,6 +56,7 @@ void PaneBinding::attach() {
 void PaneBinding::sync() {
   syncing = true;
   d.pane.doc();  // reloads when the program changed the pane's text
+  lastSeen = d.ctl.txt_sm.text;
   if (d.pane.revision != shownRevision) {
     shownRevision = d.pane.revision;
     QTextCursor c(&d.pane.doc());

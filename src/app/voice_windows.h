@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QObject>
 #include <functional>
+#include <string>
 
 #include "shell/daro.h"
 
@@ -37,6 +38,9 @@ class PaneBinding : public QObject {
   RunFn run;
   int shownRevision = -1;
   bool syncing = false;
+  // The pane's text as of the last event: a change of the document while the
+  // context's text differs from it is the program reloading, not the user typing.
+  std::string lastSeen;
 };
 
 class FormEdit : public QDialog {

@@ -8,7 +8,9 @@
 namespace pawnkin {
 
 namespace {
-constexpr int kTagChinese = 1, kTagEnglish = 2;
+// Utterance tags: the voice, plus 2 while reading the pane (only those
+// utterances move the pane's selection).
+constexpr int kTagChinese = 1, kTagEnglish = 2, kTagPane = 2;
 constexpr int kMinSelection = 3;  // shorter selections read the whole pane
 }  // namespace
 
@@ -18,11 +20,11 @@ void Voices::start_player() {
   if (player_ || !engineEnabled || !QCoreApplication::instance()) return;
   player_ = std::make_unique<SpeechPlayer>();
   player_->finished = [this](int tag) {
-    if (tag == kTagEnglish) english_finished();
+    if (tag == kTagEnglish || tag == kTagEnglish + kTagPane) english_finished();
     if (changedOutside) changedOutside();
   };
-  player_->sentence = [this](int, const Sentence& s) {
-    sentence_started(s.start, s.length);
+  player_->sentence = [this](int tag, const Sentence& s) {
+    if (tag > kTagPane) sentence_started(s.start, s.length);
     if (changedOutside) changedOutside();
   };
 }
@@ -30,7 +32,10 @@ void Voices::start_player() {
 void Voices::say(SpeechLang lang, const std::string& text) {
   if (!player_) return;
   const int rate = lang == SpeechLang::Chinese ? kChineseRate : d.set.SpeechRate;
-  player_->speak({text, lang, speech_words_per_minute(rate), lang == SpeechLang::Chinese ? kTagChinese : kTagEnglish});
+  // Reading the pane: the text is the pane's own, so its sentences are the pane's places.
+  const bool pane = ReadingMode == 1 && text == d.pane.plain_text();
+  const int tag = (lang == SpeechLang::Chinese ? kTagChinese : kTagEnglish) + (pane ? kTagPane : 0);
+  player_->speak({text, lang, speech_words_per_minute(rate), tag});
 }
 
 void Voices::purge() {
