@@ -45,7 +45,7 @@ shot() { [ -n "${PAWNKIN_E2E_SHOTS:-}" ] && mkdir -p "$PAWNKIN_E2E_SHOTS" && imp
 cp "$bin" "$work/pawnkin"
 cp -r "$build/系统数据" "$build/内部棋谱" "$work/"
 cp "$work/系统数据/SETK.pset" "$work/系统数据/Sysset.pset"
-sqlite3 "$work/系统数据/Sysset.pset" "INSERT INTO QP(II, MC, SET) VALUES (5, 'stmns', 2);"
+sqlite3 "$work/系统数据/Sysset.pset" "INSERT INTO QP(II, MC, \"SET\") VALUES (5, 'stmns', 2);"
 
 PAWNKIN_DUMP_RECORD=$dump PAWNKIN_OPEN_LOG=$opened "$work/pawnkin" >"$log" 2>&1 &
 pid=$!

@@ -223,7 +223,7 @@ TEST_F(PaneTest, ImportingTheTextGivesAnUneditablePgnRecord) {
   baizi_ALL(d.pos, 1);
   d.ctl.txt_sm.text = "1. e4 e5 2. Nf3 (2. Bc4 Nf6) 2... Nc6 3. Bb5 a6 *";
   d.paneMenu.pop_sm_drqp_Click();
-  EXPECT_EQ(d.rec.NodeCount, 8);
+  EXPECT_EQ(d.rec.NodeCount, 9);  // the root and eight moves
   EXPECT_EQ(d.mode.RecordSource, kSourcePgn);
   EXPECT_EQ(d.rec.node(1).QIP, jlbz_XX(Position([] {
               Position p;
