@@ -39,7 +39,7 @@ std::string engine_status_line(SpeechLang lang, bool works) {
 void Form_load_tts_Command_Click(Daro& d, SpeechLang lang) {
   const bool works = espeak_voice_available(lang);
   if (works) {
-    if (d.ui.message("引擎已经安装，是否卸载？", MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
+    if (d.ui.message(kEngineUninstallQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
     d.ui.message("请在终端里运行 sudo apt-get remove espeak-ng 卸载", MsgButtons::Ok);
   } else {
     d.ui.message(std::string("请在终端里运行 sudo apt-get install ") + kEnginePackages + " 安装", MsgButtons::Ok);
