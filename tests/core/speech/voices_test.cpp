@@ -11,6 +11,7 @@
 
 #include "fake_ui.h"
 #include "shell/daro.h"
+#include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
 #include "speech/speech_text.h"
 
@@ -220,6 +221,20 @@ TEST_F(VoicesTest, TalkToMeNeedsTheSwitchAndASelectedPiece) {
   d.voices.test_load_tts(0);
   ASSERT_TRUE(d.menus.pop_menu.trigger("pop_menu_ssh"));
   EXPECT_EQ(spoken().back(), "cn:请选中棋子！");
+}
+
+TEST_F(VoicesTest, EngineWindowExplainsTheDebianPackagesAndAsksBeforeRemoving) {
+  const std::string help = engine_help_text();
+  for (const char* part : {"安装帮助：", "卸载帮助：", "疑难问题：", "系统设置：", "sudo apt-get install espeak-ng",
+                           "如果问题还是无法解决，点主程序，设置，\n永久设置，关闭语音提示功能。\n确保软件正常运行。"})
+    EXPECT_NE(help.find(part), std::string::npos) << part;
+  EXPECT_EQ(engine_status_line(SpeechLang::Chinese, true), "中文语音（cmn-latn-pinyin）：可以使用");
+  if (!espeak_voice_available(SpeechLang::English)) GTEST_SKIP() << "no English voice installed";
+  ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
+  Form_load_tts_Command_Click(d, SpeechLang::English);  // installed: asked, "No" ends it
+  Form_load_tts_Command_Click(d, SpeechLang::English);
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{kEngineUninstallQuestion, kEngineUninstallQuestion,
+                                                  "请在终端里运行 sudo apt-get remove espeak-ng 卸载"}));
 }
 
 // The real player: synthesis on its thread, end events on the event loop.
