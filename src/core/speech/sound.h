@@ -64,8 +64,8 @@ class Sound {
   std::unique_ptr<Impl> impl;
 };
 
-// The speech-engine window Form_load_tts ("安装语音引擎"): its help text, and
-// for each language whether its voice works and the Debian packages it needs.
+// The speech-engine window Form_load_tts ("安装语音引擎", speech/engine_window.h):
+// its title and the question its buttons ask when a voice is installed.
 inline constexpr const char* kEngineWindowTitle = "安装语音引擎";
 inline constexpr const char* kEngineUninstallQuestion = "引擎已经安装，是否卸载？";
 
