@@ -144,6 +144,7 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   build_play_controls();
   panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
   new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
+  build_voice_windows();
   sync_from_context();
 }
 
@@ -429,6 +430,7 @@ void MainWindow::sync_from_context() {
   if (frameKcs_->title() != q(c.Frame_kcs.text)) frameKcs_->setTitle(q(c.Frame_kcs.text));
 
   if (panels_) panels_->sync();
+  sync_voice_windows();
   board_->set_image(d.board.image());
   sync_timers();
   sync_play_controls();

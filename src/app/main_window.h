@@ -34,8 +34,11 @@ namespace pawnkin::app {
 
 class BoardPanels;
 class BoardWidget;
+class FormEdit;
+class FormLoadTts;
 class FormPcl;
 class FormPgn;
+class PaneBinding;
 class SettingsDialog;
 class TreeViewAdaptor;
 
@@ -120,6 +123,14 @@ class MainWindow : public QMainWindow {
   // run() for callers outside main_window.cpp, where its template lives.
   void run_call(const std::function<void()>& f);
   void build_one_key_menus(QMenuBar* bar);
+  // The text pane's binding, the comment-list editor and the speech-engine
+  // window (voice_windows.cpp); their lines of the test dump.
+  void build_voice_windows();
+  void sync_voice_windows();
+  QString voice_dump_lines() const;
+  PaneBinding* paneBinding_ = nullptr;
+  FormEdit* formEdit_ = nullptr;
+  FormLoadTts* formLoadTts_ = nullptr;
   void sync_play_controls();
   void ensure_record();
   void dump_for_tests();

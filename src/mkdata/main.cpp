@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
       {"sounds", make_sounds},
       {"records", make_records},
       {"course", make_course},
+      {"comments", make_comments},
   };
   QString timings;
   for (const auto& s : steps) {

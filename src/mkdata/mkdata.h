@@ -75,5 +75,8 @@ bool put_record(Output& out, const QString& target, const GameRecord& rec, QStri
 // and the opening record of the course, from data/course/course.txt (after
 // the templates: the tree is a copy of KTP.ppgg, the records of KQP.ppgo).
 bool make_course(const QString& sourceDataDir, Output& out, QString* err);
+// The comment list "评论语句" from data/comments/comments.txt (after the
+// templates: it is written through the comment-list template).
+bool make_comments(const QString& sourceDataDir, Output& out, QString* err);
 
 }  // namespace pawnkin::mkdata

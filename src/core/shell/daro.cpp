@@ -20,6 +20,11 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   transforms.add_board_menu_entries();
   entry.add_board_menu_entries();
   edit.add_board_menu_entries();
+  startup.seams.prepareVoices = [this](int announce) { voices.test_load_tts(announce); };
+  startup.seams.loadCommentList = [this] { comments.load_pllist(); };
+  entry.seams.sayMyName = [this](int piece) { voices.say_my_name(piece); };
+  entry.seams.demoToolbox = [this] { paneMenu.toggle_toolbox(); };
+  menus.add(paneMenu.menu_poptxt);
 }
 
 Daro::~Daro() = default;

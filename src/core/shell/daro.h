@@ -19,12 +19,15 @@
 #include "rules/game_end.h"
 #include "rules/rules.h"
 #include "rules/setup.h"
+#include "shell/comment_list.h"
 #include "shell/controls.h"
 #include "shell/edit_gate.h"
+#include "shell/pane_menu.h"
 #include "shell/paths.h"
 #include "shell/popup_menu.h"
 #include "shell/settings.h"
 #include "shell/startup.h"
+#include "shell/text_pane.h"
 #include "shell/tree_model.h"
 #include "shell/ui.h"
 #include "speech/sound.h"
@@ -86,6 +89,9 @@ class Daro {
   SettingsWindow formSet{*this};  // the settings window Form_set
   GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
   BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
+  TextPane pane{*this};          // the text pane's document, caret and selection
+  CommentList comments{*this};   // the comment list "评论语句" and its editor Form_edit
+  PaneMenu paneMenu{*this};      // the text pane's menu, links, the demonstration toolbox
 };
 
 }  // namespace pawnkin

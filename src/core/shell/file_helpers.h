@@ -50,8 +50,8 @@ std::string native_path(std::string path);
 
 // Hands a web address (http, https) or an existing document or folder to the
 // desktop to open. Programs, scripts and other address schemes are refused.
-// Reports nothing either way.
-void shell_open(const std::string& target);
+// Shows nothing either way; returns whether the target was handed over.
+bool shell_open(const std::string& target);
 
 // Test seam: replaces what shell_open hands its target to (the URL text it
 // would open). Returns the previous opener; an empty function restores the

@@ -44,35 +44,36 @@ void hand_to_desktop(const QUrl& url) {
 
 }  // namespace
 
-void shell_open(const std::string& target) {
+bool shell_open(const std::string& target) {
   const QString t = QString::fromStdString(target).trimmed();
-  if (t.isEmpty()) return;
+  if (t.isEmpty()) return false;
 
   const QString lower = t.toLower();
   if (lower.startsWith("http://") || lower.startsWith("https://")) {
     const QUrl url(t, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty())
-      hand_to_desktop(url);
-    return;
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return false;
+    hand_to_desktop(url);
+    return true;
   }
 
   // Anything else must be an existing document or folder on this machine;
   // other address schemes ("file:", "mailto:", ...) name no such path.
   const QFileInfo fi(QString::fromStdString(native_path(target)).trimmed());
   const QString real = fi.canonicalFilePath();  // "" when it does not exist
-  if (real.isEmpty()) return;
+  if (real.isEmpty()) return false;
   const QFileInfo info(real);
   struct stat st {};
-  if (::stat(real.toStdString().c_str(), &st) != 0) return;
+  if (::stat(real.toStdString().c_str(), &st) != 0) return false;
   if (S_ISDIR(st.st_mode)) {
     hand_to_desktop(QUrl::fromLocalFile(real));
-    return;
+    return true;
   }
-  if (!S_ISREG(st.st_mode)) return;
-  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return;
-  if (launches_something(info.suffix())) return;
+  if (!S_ISREG(st.st_mode)) return false;
+  if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return false;
+  if (launches_something(info.suffix())) return false;
   hand_to_desktop(QUrl::fromLocalFile(real));
+  return true;
 }
 
 ShellOpener set_shell_opener(ShellOpener opener) {

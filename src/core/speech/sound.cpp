@@ -85,9 +85,15 @@ void Voices::note(const std::string& entry) {
   spoken.push_back(entry);
 }
 
-void Voices::speak_cn(const std::string& text) { note("cn:" + text); }
+void Voices::speak_cn(const std::string& text) {
+  note("cn:" + text);
+  say(SpeechLang::Chinese, text);
+}
 
-void Voices::speak_en(const std::string& text) { note("en:" + text); }
+void Voices::speak_en(const std::string& text) {
+  note("en:" + text);
+  say(SpeechLang::English, text);
+}
 
 void Voices::c_speak(const std::string& text) {
   if (d.set.Speech != 0 && !text.empty() && ChineseUsable != 0) speak_cn(text);
