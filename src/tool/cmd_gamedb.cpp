@@ -29,16 +29,6 @@
 namespace pawnkin::tool {
 namespace {
 
-bool templates(Paths& paths) {
-  const std::string dir = program_dir();
-  if (dir.empty()) {
-    std::fprintf(stderr, "the program's data folder was not found beside the tool\n");
-    return false;
-  }
-  paths = Paths::under(dir);
-  return true;
-}
-
 bool load(const char* cmd, const std::string& path, CollectionRead& c) {
   c = read_collection(path);
   if (!c.ok) {
@@ -55,7 +45,7 @@ int run_convert(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   PgnFileRead f = read_pgn_file(args[0]);
   if (!f.opened) {
     std::fprintf(stderr, "convert: cannot read %s: %s\n", args[0].c_str(), f.error.c_str());
@@ -103,7 +93,7 @@ int run_import(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   CollectionRead c;
   if (!load("import", args[0], c)) return 1;
   long n = 0;
@@ -156,7 +146,7 @@ int run_rewrite(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   const std::string templ = paths.rec(kRecordTemplate);
   int failed = 0;
   const bool listed = walk_record_folder(args[0], {}, [&](const std::string& path) {

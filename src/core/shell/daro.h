@@ -8,6 +8,10 @@
 #include "board/board_view.h"
 #include "board/move_entry.h"
 #include "board/transforms.h"
+#include "library/opening_library.h"
+#include "library/record_clipboard.h"
+#include "library/record_merge.h"
+#include "library/same_position.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
@@ -86,6 +90,10 @@ class Daro {
   SettingsWindow formSet{*this};  // the settings window Form_set
   GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
   BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
+  RecordMerge merge{*this};      // the mother record and the menu "棋谱合并"
+  SamePosition samePos{*this};   // same-position search and its ten-entry menu
+  Openings openings{*this};      // the opening library: extraction, files, browsing
+  RecordClipboard clip{*this};   // the record clipboard and the parking list
 };
 
 }  // namespace pawnkin
