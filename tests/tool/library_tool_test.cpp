@@ -122,7 +122,7 @@ TEST_F(LibraryTool, MergePrintsTheCountOrTheRefusalAndWritesWhatTheMenuWrites) {
 TEST_F(LibraryTool, SamePositionPrintsTheNodesInMenuOrder) {
   // 1.Nf3 Nf6 2.Ng1 Ng8 (slots 2..5) and 1.Nc3 Nc6 2.Nb1 Nb8 (6..9): both back home.
   const std::string path =
-      record("t.pcgo", {{"7163", "7766", "6371", "6677"}, {"2133", "2736", "3321", "3627"}});
+      record("t.pcgo", {{"7163", "7866", "6371", "6678"}, {"2133", "2836", "3321", "3628"}});
   EXPECT_EQ(run_tool("same-position " + path + " 1").out, "5\n9\n");
   EXPECT_EQ(run_tool("same-position " + path + " 5").out, "1\n9\n");
   EXPECT_EQ(run_tool("same-position " + path + " 5 --with-children").out, "1\n");

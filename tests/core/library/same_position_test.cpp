@@ -41,7 +41,7 @@ class SamePositionTest : public LibraryTest {};
 
 TEST_F(SamePositionTest, GivenNf3Nf6Ng1Ng8ThenTheRootAndTheNodeFindEachOtherAndTheMenuJumps) {
   GameRecord r = initial_record();
-  const int back = add_line(r, 1, {"7163", "7766", "6371", "6677"});
+  const int back = add_line(r, 1, {"7163", "7866", "6371", "6678"});
   const int nf3 = 2;
   show(r);
 
