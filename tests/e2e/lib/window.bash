@@ -45,7 +45,7 @@ start_program() {
   cp -r "$build/系统数据" "$build/内部棋谱" "$app/"
   local set="$app/系统数据/Sysset.pset"
   cp "$app/系统数据/SETK.pset" "$set"
-  for kv in "$@"; do sqlite3 "$set" "INSERT INTO QP (II, SET) VALUES (${kv%%=*}, ${kv#*=})"; done
+  for kv in "$@"; do sqlite3 "$set" "INSERT INTO QP (II, \"SET\") VALUES (${kv%%=*}, ${kv#*=})"; done
   (cd "$work" && PAWNKIN_DUMP_RECORD=$dump "$app/pawnkin" >"$log" 2>&1) &
   pid=$!
   wait_until 30 ready || fail "the program did not come up with a record to play into"
@@ -97,16 +97,17 @@ click_square() {
 # answer TEXT KEY: waits for a message box whose text contains TEXT and
 # answers it with a key (Return: the default, Escape: No or Cancel).
 answer() {
-  wait_until 10 bash -c "grep -q '^modal .*$1' '$dump'" || fail "no message box saying '$1'"
+  wait_until 10 bash -c "grep -q '^modal.*$1' '$dump'" || fail "no message box saying '$1'"
   xdotool key "$2"
-  wait_until 5 bash -c "! grep -q '^modal .*$1' '$dump'" || fail "the box '$1' stayed open"
+  wait_until 5 bash -c "! grep -q '^modal.*$1' '$dump'" || fail "the box '$1' stayed open"
 }
 # choose_file PATH: types a path into the file dialog that is open.
 choose_file() {
-  wait_until 10 bash -c "grep -q '^modal' '$dump'" || fail "no file dialog"
+  wait_until 10 bash -c "grep -qx 'modal QFileDialog' '$dump'" || fail "no file dialog"
   sleep 0.3
   xdotool key ctrl+a
   xdotool type --delay 5 "$1"
   xdotool key Return
-  wait_until 5 no_modal || fail "the file dialog stayed open"
+  # The dialog is gone once the modal line no longer names it.
+  wait_until 5 bash -c "! grep -qx 'modal QFileDialog' '$dump'" || fail "the file dialog stayed open"
 }
