@@ -10,9 +10,15 @@ namespace pawnkin {
 
 namespace {
 
-// A slot for a new node of `dst`, reset to an empty node; 0 when none is left.
-int new_slot(GameRecord& dst, NewSlots how) {
-  if (how == NewSlots::ReuseFree) return allocate_node(dst);
+// A slot for a new node of `dst`, reset to an empty node; 0 when none is
+// left. `freeFrom`: no free slot lies below it (nothing is freed while nodes
+// are copied), so the search for one starts there.
+int new_slot(GameRecord& dst, NewSlots how, int& freeFrom) {
+  if (how == NewSlots::ReuseFree) {
+    const int k = allocate_node(dst, freeFrom);
+    if (k != 0) freeFrom = k + 1;
+    return k;
+  }
   const int k = std::max<int>(dst.NodeCount, 1) + 1;
   if (k > kMaxMotherSlot) return 0;
   if (std::size_t(k) >= dst.slots.size()) {
@@ -29,7 +35,7 @@ int new_slot(GameRecord& dst, NewSlots how) {
 // order), with an explicit stack. Slots marked in `seen` are not entered
 // again; `s` itself must be marked by the caller.
 bool copy_subtree(const GameRecord& src, int s, GameRecord& dst, int parent, NewSlots how, int& added,
-                  std::vector<char>& seen) {
+                  std::vector<char>& seen, int& freeFrom) {
   struct Item {
     int from, parent;
   };
@@ -37,7 +43,7 @@ bool copy_subtree(const GameRecord& src, int s, GameRecord& dst, int parent, New
   while (!stack.empty()) {
     const Item it = stack.back();
     stack.pop_back();
-    const int k = new_slot(dst, how);
+    const int k = new_slot(dst, how, freeFrom);
     if (k == 0) return false;
     RecordNode n = src.node(it.from);
     n.FF = i16(it.parent);
@@ -62,7 +68,8 @@ bool copy_fresh(const GameRecord& src, int s, GameRecord& dst, int parent, NewSl
   if (!src.valid_slot(s) || !dst.valid_slot(parent)) return true;
   std::vector<char> seen(src.slots.size());
   seen[std::size_t(s)] = 1;
-  return copy_subtree(src, s, dst, parent, how, added, seen);
+  int freeFrom = 2;
+  return copy_subtree(src, s, dst, parent, how, added, seen, freeFrom);
 }
 
 }  // namespace
@@ -97,6 +104,7 @@ MergeResult merge_tree(const GameRecord& src, int a, GameRecord& dst, int b, New
   std::vector<char> seen(src.slots.size());
   seen[std::size_t(a)] = 1;
   std::vector<std::pair<int, int>> queue{{a, b}};
+  int freeFrom = 2;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const auto [r, m] = queue[head];
     const std::vector<int> mine = children_of(work, m);
@@ -108,7 +116,7 @@ MergeResult merge_tree(const GameRecord& src, int a, GameRecord& dst, int b, New
       if (match != mine.end()) {
         if (queue.size() >= std::size_t(kMaxMergePairs)) return {MergeRefusal::TooManyPairs, 0};
         queue.emplace_back(c, *match);
-      } else if (!copy_subtree(src, c, work, m, how, res.added, seen)) {
+      } else if (!copy_subtree(src, c, work, m, how, res.added, seen, freeFrom)) {
         return {full, 0};
       }
     }
