@@ -1,14 +1,9 @@
 // pawnkin-tool openings, merge and same-position: the exact output our
 // checks read, and the same results as the window's commands.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
 #include <fstream>
 
-#include "fake_ui.h"
-#include "shell/daro.h"
+#include "../core/library/library_test_util.h"
+#include "record/record_file.h"
 #include "shell/table_store.h"
 #include "tool_run.h"
 
@@ -30,42 +25,18 @@ std::string rows_of(const std::string& path, const char* table, std::initializer
   return out;
 }
 
-class LibraryTool : public ::testing::Test {
+class LibraryTool : public LibraryTest {
  protected:
-  LibraryTool() : d(ui, Paths::under(tmp.path().toStdString())) {
-    QDir().mkpath(tmp.path() + "/系统数据");
-    QDir().mkpath(tmp.path() + "/内部棋谱");
-    for (const char* t : {"KQP.ppgo", "BJKK.pcb"})
-      QFile::copy(QString(PAWNKIN_BINARY_DIR "/系统数据/") + t, QString::fromStdString(d.paths.sys(t)));
-    d.sound.enabled = false;
-    d.pic.CellSize = 60;
-  }
   std::string file(const std::string& name) const { return d.paths.rec(name); }
 
   // A record from the initial position with these lines, saved as `name`.
   std::string record(const std::string& name, std::initializer_list<std::vector<std::string>> lines) {
-    Position start;
-    baizi_ALL(start, 1);
-    GameRecord r;
-    new_record(r, jlbz_XX(start), kWhite);
-    for (const auto& line : lines) {
-      Position p = start;
-      int at = 1;
-      for (const std::string& m : line) {
-        apply_move_basic(p, m[0] - '0', m[1] - '0', m[2] - '0', m[3] - '0');
-        const int child = is_INfjd(r, at, m);
-        at = child ? child : add_child_node(r, at, m, jlbz_XX(p));
-      }
-    }
-    rebuild_levels(r);
+    GameRecord r = initial_record();
+    for (const auto& line : lines) add_line(r, 1, line);
     const std::string path = file(name);
     EXPECT_TRUE(write_record_file(path, d.paths.sys("KQP.ppgo"), r));
     return path;
   }
-
-  QTemporaryDir tmp;
-  FakeUi ui;
-  Daro d;
 };
 
 TEST_F(LibraryTool, OpeningsPrintsEntriesAndShortGamesAndWritesWhatTheMenuWrites) {

@@ -10,6 +10,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "fake_ui.h"
 #include "rules/apply.h"
@@ -35,7 +36,7 @@ inline GameRecord initial_record() {
 // Plays `moves` below `from` (following children that hold the move already),
 // with the keys they lead to; `before` are the moves from the root to `from`.
 // Returns the last node.
-inline int add_line(GameRecord& r, int from, std::initializer_list<std::string> moves,
+inline int add_line(GameRecord& r, int from, const std::vector<std::string>& moves,
                     std::vector<std::string> before = {}) {
   int at = from;
   for (const std::string& m : moves) {
