@@ -44,7 +44,7 @@ TEST_F(ClipboardTest, TheMenuHasSevenEntriesAndPastingNothingAsksNothing) {
 }
 
 TEST_F(ClipboardTest, GivenAPositionCopiedMidGameThenPastedItIsAOneNodeRecordWithThatPositionAndSide) {
-  const int e5 = sample();
+  sample();
   click(3);
   click(0, {MsgAnswer::Yes});
   EXPECT_EQ(ui.texts(), std::vector<std::string>{pasteQuestion});
@@ -52,7 +52,6 @@ TEST_F(ClipboardTest, GivenAPositionCopiedMidGameThenPastedItIsAOneNodeRecordWit
   EXPECT_EQ(d.rec.node(1).QIP, key_after({"5254", "5755"}));
   EXPECT_EQ(d.rec.node(1).FF, kWhite);
   EXPECT_EQ(d.rec.RecordFileName, d.paths.rec("sample.pcgo"));
-  (void)e5;
 }
 
 TEST_F(ClipboardTest, GivenANodeWithTwoContinuationsThenPositionAndBranchMakeARecordRootedThere) {
