@@ -281,6 +281,7 @@ void MainWindow::build_menus() {
 
   QMenu* file = bar->addMenu(QStringLiteral("文件(&F)"));
   file->setObjectName("MENU_FILE");
+  file->menuAction()->setObjectName("MENU_FILE");
   topMenus_.push_back({file, &c.MENU_FILE});
   // Records: open, save, save as (the record file commands of the core).
   const struct {
@@ -303,6 +304,7 @@ void MainWindow::build_menus() {
   add_action(file, &c.MENU_FILE_saveasbmp, "MENU_FILE_saveasbmp", QStringLiteral("另存为BMP图片"),
              &MainWindow::on_saveasbmp);
   build_game_menus(file);
+  build_library_menus(file);
   file->addSeparator();
   QAction* quit = add_action(file, nullptr, "MENU_FILE_exit", QStringLiteral("退出"), nullptr);
   quit->setShortcut(QKeySequence::Quit);
@@ -442,8 +444,6 @@ void MainWindow::sync_from_context() {
   }
 }
 
-namespace {
-
 void fill_menu(QMenu* menu, const std::vector<MenuEntry>& entries) {
   for (const MenuEntry& e : entries) {
     if (!e.control) {
@@ -467,8 +467,6 @@ void fill_menu(QMenu* menu, const std::vector<MenuEntry>& entries) {
     }
   }
 }
-
-}  // namespace
 
 void MainWindow::popup(const std::string& name) {
   PopupMenu* model = d_->menus.find(name);

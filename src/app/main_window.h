@@ -47,6 +47,10 @@ class TreeViewAdaptor;
 // QApplication exists.
 void setup_application(QApplication& app);
 
+// Fills a Qt menu from a menu model: an action per visible entry, named and
+// carrying the entry's name, separators and submenus as the model has them.
+void fill_menu(QMenu* menu, const std::vector<MenuEntry>& entries);
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -99,6 +103,11 @@ class MainWindow : public QMainWindow {
   void show_form_pgn();
   void show_form_pcl();
   void build_game_menus(QMenu* file);
+  // The record library tools: the file menu's opening-library entries and
+  // "棋谱复制粘贴", the menus "布局库" and "棋谱合并".
+  void build_library_menus(QMenu* file);
+  // A menu built from the core's menu model `name` each time it opens.
+  QMenu* add_model_menu(QMenu* menu, const std::string& name, const Control& caption);
   void sync_timers();
   // Opens the pop-up menu of that name from the context's menu model at the
   // mouse and runs the chosen entry.

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -274,7 +275,7 @@ void MainWindow::dump_for_tests() {
       text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
     }
   }
-  for (const char* name : {"MENU_FIRST", "MENU_PRI", "MENU_syfck", "MENU_PASS"}) {
+  for (const char* name : {"MENU_FIRST", "MENU_PRI", "MENU_syfck", "MENU_PASS", "MENU_FILE", "MENU_BJK", "menu_kifu_hebing"}) {
     QAction* a = menuBar()->findChild<QAction*>(name);
     if (!a || !menuBar()->isVisible()) continue;
     const QRect r = menuBar()->actionGeometry(a);
@@ -283,6 +284,15 @@ void MainWindow::dump_for_tests() {
     text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
   }
   text += voice_dump_lines();
+  // The menu that is open (pulled down or popped up), entry by entry.
+  if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    for (QAction* a : open->actions()) {
+      const QRect r = open->actionGeometry(a);
+      if (a->objectName().isEmpty() || !a->isVisible() || r.isEmpty()) continue;
+      const QPoint p = open->mapToGlobal(r.topLeft());
+      text += QString("menuitem %1 %2 %3 %4 %5\n").arg(a->objectName()).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+    }
+  }
   // A message box that waits for an answer, with its text on one line.
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     text += "modal " + box->text().replace('\n', ' ') + "\n";

@@ -37,16 +37,6 @@
 namespace pawnkin::tool {
 namespace {
 
-bool templates(Paths& paths) {
-  const std::string dir = program_dir();
-  if (dir.empty()) {
-    std::fprintf(stderr, "the program's data folder was not found beside the tool\n");
-    return false;
-  }
-  paths = Paths::under(dir);
-  return true;
-}
-
 // Reads a whole collection; false (after saying why) when it cannot be read
 // or reading stopped before its end.
 bool load(const char* cmd, const std::string& path, CollectionRead& c) {
@@ -101,7 +91,7 @@ int run_convert(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   if (!output_ok("convert", args[0], args[1], "pcbu", kGameDbTable)) return 1;
   if (starts_like_database(args[0])) {
     std::fprintf(stderr, "convert: %s is a database, not a PGN file\n", args[0].c_str());
@@ -161,7 +151,7 @@ int run_import(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   if (!output_ok("import", args[0], args[2], "pcgo", kRecordTable)) return 1;
   CollectionRead c;
   if (!load("import", args[0], c)) return 1;
@@ -218,7 +208,7 @@ int run_rewrite(const std::vector<std::string>& args) {
     return 2;
   }
   Paths paths;
-  if (!templates(paths)) return 1;
+  if (!data_paths(paths)) return 1;
   const std::string templ = paths.rec(kRecordTemplate);
   int failed = 0;
   const bool listed = walk_record_folder(args[0], {}, [&](const std::string& path) {

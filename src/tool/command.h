@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/paths.h"
+
 namespace pawnkin::tool {
 
 struct Command {
@@ -38,5 +40,9 @@ inline const char* const kJumpUsage =
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.
 std::string program_dir();
+
+// The data folder's paths (for its templates); false, with a message on
+// stderr, when the data folder is not beside the tool.
+bool data_paths(Paths& paths);
 
 }  // namespace pawnkin::tool

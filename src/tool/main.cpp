@@ -38,6 +38,16 @@ std::string executable_dir() {
 
 std::string program_dir() { return find_program_dir(executable_dir()); }
 
+bool data_paths(Paths& paths) {
+  const std::string dir = program_dir();
+  if (dir.empty()) {
+    std::fprintf(stderr, "the program's data folder was not found beside the tool\n");
+    return false;
+  }
+  paths = Paths::under(dir);
+  return true;
+}
+
 }  // namespace pawnkin::tool
 
 using namespace pawnkin::tool;

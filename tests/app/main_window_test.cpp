@@ -98,7 +98,8 @@ TEST_F(MainWindowTest, SmallBoardLayoutComesFromTheControlStates) {
 TEST_F(MainWindowTest, MenuBarHasTheThreeMenusAndWorkingEntries) {
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"文件(&F)", "设置(&S)", "帮助", " << ", " <  ", " <= ", " P  ", " S ", " T ", " 8 "}));
+  EXPECT_EQ(top, (QStringList{"文件(&F)", "布局库", "棋谱合并", "设置(&S)", "帮助", " << ", " <  ", " <= ", " P  ", " S ",
+                             " T ", " 8 "}));
 
   struct Entry {
     const char* name;

@@ -93,9 +93,9 @@ std::vector<int> children_of(const GameRecord& r, int node) {
   return out;
 }
 
-int allocate_node(GameRecord& r) {
+int allocate_node(GameRecord& r, int from) {
   if (r.NodeCount < 1) return 0;
-  int slot = 2;
+  int slot = std::max(from, 2);
   const int last = std::min<int>(r.NodeCount, int(r.slots.size()) - 1);
   while (slot <= last && !r.node(slot).is_free()) ++slot;
   if (slot > kMaxSlot) return 0;

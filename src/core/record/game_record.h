@@ -99,7 +99,9 @@ std::vector<int> children_of(const GameRecord& r, int node);
 // node; NodeCount grows to it when it is new, and the slot array grows in steps
 // of 500 ahead of NodeCount. Returns 0 (changing nothing) when there is no
 // record or the record already holds the most slots a 16-bit number can name.
-int allocate_node(GameRecord& r);
+// `from` starts the search later, for callers that know the slots before it
+// are taken (many nodes added in a row).
+int allocate_node(GameRecord& r, int from = 2);
 
 // is_INfjd: the first child of `node` whose move text equals `move` exactly;
 // 0 when there is none.

@@ -180,8 +180,8 @@ bool RecordFile::ask_save_if_modified() {
   return true;
 }
 
-void RecordFile::menu_file_open_Click() {
-  if (ask_save_if_modified()) return;
+bool RecordFile::menu_file_open_Click() {
+  if (ask_save_if_modified()) return false;
   std::error_code ec;
   FileDialogRequest req;
   req.title = "选择要打开的棋谱文件";
@@ -189,8 +189,8 @@ void RecordFile::menu_file_open_Click() {
   req.filter = "pcgo |*.pcgo";
   req.defaultExt = "pcgo";
   const std::string path = d.ui.open_file(req);
-  if (path.empty()) return;
-  open_pcgo(path);
+  if (path.empty()) return false;
+  return open_pcgo(path);
 }
 
 void RecordFile::open_any(const std::string& filter) {

@@ -159,7 +159,8 @@ class RecordFile {
   bool pop_menu_save_Click() { return save_command(false); }
 
   // menu_file_open_Click: "打开棋谱": the save prompt, then a .pcgo file.
-  void menu_file_open_Click();
+  // Returns whether a record was opened.
+  bool menu_file_open_Click();
   // Cmd_open_Click / pop_menu_open_Click: "打开文件": the save prompt, then a
   // .pcgo, .pcbu or .pgn file, opened by its extension.
   void Cmd_open_Click() { open_any("pcgo pcbu pgn |*.pcgo;*.pcbu;*.pgn"); }

@@ -8,6 +8,10 @@
 #include "board/board_view.h"
 #include "board/move_entry.h"
 #include "board/transforms.h"
+#include "library/opening_library.h"
+#include "library/record_clipboard.h"
+#include "library/record_merge.h"
+#include "library/same_position.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
@@ -92,6 +96,10 @@ class Daro {
   TextPane pane{*this};          // the text pane's document, caret and selection
   CommentList comments{*this};   // the comment list "评论语句" and its editor Form_edit
   PaneMenu paneMenu{*this};      // the text pane's menu, links, the demonstration toolbox
+  RecordMerge merge{*this};      // the mother record and the menu "棋谱合并"
+  SamePosition samePos{*this};   // same-position search and its ten-entry menu
+  Openings openings{*this};      // the opening library: extraction, files, browsing
+  RecordClipboard clip{*this};   // the record clipboard and the parking list
 };
 
 }  // namespace pawnkin

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 
 #include "board/move_entry.h"
@@ -123,9 +125,12 @@ TEST_F(MoveEntryTest, MarginPressesOpenAndCloseTheirPanelsAndNothingElse) {
   EXPECT_TRUE(d.ctl.Frame_tree.visible);
   EXPECT_TRUE(d.ctl.Tv_goputree.visible);
 
-  // Menus of parts not built yet do not pop up; nor does a plain margin press do anything.
+  // Left of rank 5 the parking list, above file e the same-position menu; a
+  // plain margin press does nothing.
   d.Picturego_MouseDown(1, 0, 10, py(5));
+  EXPECT_EQ(std::exchange(d.ctl.PopupMenu, ""), "menu_popselqp");
   d.Picturego_MouseDown(1, 0, px(5), 10);
+  EXPECT_EQ(std::exchange(d.ctl.PopupMenu, ""), "menu_poptxtx");
   d.Picturego_MouseDown(1, 0, 10, py(4));
   EXPECT_EQ(d.ctl.PopupMenu, "");
   EXPECT_TRUE(ui.messages.empty());

@@ -1,0 +1,141 @@
+// The opening library's file reader on any input: it must load the library or
+// refuse it, never crash, hang or grow without bound; a library it loads must
+// survive what the program does next: opening it on the board as a record,
+// extracting more games into it, and a save and reload unchanged.
+//
+// Input: bytes starting with SQLite's header are the file itself. Anything
+// else is rows of table "QP", one a line, fields separated by "|" in the
+// order II|ZZ|MOV2|FF|LV; "II", "FF" and "LV" are stored as integers when
+// they read as one and as text otherwise.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "library/opening_library.h"
+#include "shell/table_store.h"
+
+using namespace pawnkin;
+
+namespace {
+
+struct Workspace {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("pawnkin-fuzz-library-" + std::to_string(::getpid()));
+  std::string input, templ, again;
+  Workspace() {
+    std::filesystem::create_directories(dir);
+    input = (dir / "input.pcBJK").string();
+    templ = (dir / "BJKK.pcb").string();
+    again = (dir / "again.pcBJK").string();
+    std::filesystem::remove(templ);
+    std::vector<FieldDef> f = fields_ii_int({"II", "ZZ", "MOV2"});
+    f.push_back({"FF", FieldKind::Integer});
+    f.push_back({"LV", FieldKind::Integer});
+    TableStore s;
+    if (!s.create_empty(templ) || !s.create_table("QP", f)) std::abort();
+  }
+  ~Workspace() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Workspace& ws() {
+  static Workspace w;
+  return w;
+}
+
+void remove_side_files(const std::string& path) {
+  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+}
+
+bool as_integer(std::string_view s, int64_t& v) {
+  if (s.empty() || s.size() > 18) return false;
+  std::size_t i = s[0] == '-' ? 1 : 0;
+  if (i == s.size()) return false;
+  v = 0;
+  for (; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    v = v * 10 + (s[i] - '0');
+  }
+  if (s[0] == '-') v = -v;
+  return true;
+}
+
+bool write_input(const std::string& path, std::string_view bytes) {
+  if (bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16)) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return true;
+  }
+  static const char* const names[] = {"II", "ZZ", "MOV2", "FF", "LV"};
+  std::vector<Row> rows;
+  while (!bytes.empty() && rows.size() < 4000) {
+    const std::size_t nl = bytes.find('\n');
+    std::string_view line = bytes.substr(0, nl);
+    bytes = nl == std::string_view::npos ? std::string_view() : bytes.substr(nl + 1);
+    Row row;
+    for (int f = 0; f < 5 && !line.empty(); ++f) {
+      const std::size_t bar = line.find('|');
+      const std::string_view v = line.substr(0, bar);
+      int64_t n = 0;
+      if ((f == 0 || f >= 3) && as_integer(v, n))
+        row.set(names[f], n);
+      else if (!v.empty())
+        row.set(names[f], v);
+      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    }
+    rows.push_back(std::move(row));
+  }
+  SafeFileWriter w(path, ws().templ);
+  return w.begin() && w.store().append_all("QP", rows) && w.commit();
+}
+
+void check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Workspace& w = ws();
+  remove_side_files(w.input);
+  if (!write_input(w.input, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+
+  OpeningLibrary lib;
+  int skipped = 0;
+  if (!read_library_file(w.input, lib, &skipped)) return 0;
+  check(lib.count >= 0 && lib.count <= 4000 + int(size));
+
+  GameRecord r;
+  if (library_as_record(lib, r)) check(r.NodeCount == lib.count);
+
+  // More games extracted into what was loaded.
+  ExtractionCounts counts;
+  const int before = lib.count;
+  extract_game(lib, "[Event \"f\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *\n", kLibraryPlies, counts);
+  extract_game(lib, "[Event \"g\"]\n\n1. d4 Nf6 2. c4 *\n", kLibraryPlies, counts);
+  check(lib.count <= std::max(before, 1) + 9);
+
+  // Saved and loaded again: the same entries.
+  remove_side_files(w.again);
+  check(write_library_file(w.again, w.templ, lib));
+  OpeningLibrary back;
+  check(read_library_file(w.again, back));
+  check(back.count == lib.count);
+  for (int i = 1; i <= lib.count; ++i) {
+    const LibraryNode& a = lib.entries[std::size_t(i)];
+    const LibraryNode& b = back.entries[std::size_t(i)];
+    check(a.children == b.children && a.move == b.move && a.parent == b.parent && a.depth == b.depth);
+  }
+  return 0;
+}

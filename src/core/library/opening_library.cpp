@@ -1,0 +1,193 @@
+#include "library/opening_library.h"
+
+#include <algorithm>
+
+#include "pgn/pgn_load.h"
+#include "pgn/pgn_resolve.h"
+#include "record/record_file.h"
+#include "shell/table_store.h"
+
+namespace pawnkin {
+
+namespace {
+
+// The children of entry `e` that lie within the library, in list order.
+std::vector<int> library_children(const OpeningLibrary& lib, int e) {
+  std::vector<int> out;
+  for (int c : parse_child_list(lib.entries[std::size_t(e)].children))
+    if (c >= 1 && c <= lib.count && c != e) out.push_back(c);
+  return out;
+}
+
+// The capacity rule: at least kLibraryMinCapacity, and kLibraryGrowth ahead
+// whenever fewer than 2000 entries are left.
+void keep_capacity(OpeningLibrary& lib, int needed) {
+  if (lib.capacity < kLibraryMinCapacity) lib.capacity = kLibraryMinCapacity;
+  if (needed + 2000 > lib.capacity) lib.capacity = needed + kLibraryGrowth;
+  if (lib.entries.size() < std::size_t(lib.capacity) + 1) lib.entries.resize(std::size_t(lib.capacity) + 1);
+}
+
+}  // namespace
+
+int bjkz_new(OpeningLibrary& lib) {
+  if (lib.count < 0) lib.count = 0;
+  keep_capacity(lib, lib.count + 1);
+  ++lib.count;
+  lib.entries[std::size_t(lib.count)] = LibraryNode{};
+  return lib.count;
+}
+
+ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
+  ExtractedGame g;
+  PgnGame game = pgn_load_game(gameText);
+  if (game.tags.SetUp == "1" || !game.tags.FEN.empty()) {
+    g.setUp = true;
+    return g;
+  }
+  if (!game.ok) return g;  // another variant, or too large: nothing to take
+  const GameRecord& rec = game.record;
+  g.nodes = rec.NodeCount;
+  Position p = game.start;
+  LineContext line;
+  line.rootSide = kWhite;
+  int node = 1;
+  while (int(g.moves.size()) < plyLimit) {
+    const std::vector<int> kids = children_of(rec, node);
+    if (kids.empty()) break;
+    const RecordNode& child = rec.node(kids.front());
+    if (child.MOV2.empty()) break;
+    std::string mov;
+    if (!play_child_move(p, line, child, mov)) {
+      g.cut = true;
+      break;
+    }
+    g.moves.push_back(child.MOV2);
+    line.moves.push_back(std::move(mov));
+    node = kids.front();
+  }
+  return g;
+}
+
+void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit, ExtractionCounts& counts) {
+  if (game.nodes < kShortGameNodes) ++counts.shortGames;
+  if (game.cut) ++counts.cutShort;
+  if (game.nodes == 0 || lib.count < 1) return;
+  int e = 1;
+  std::size_t i = 0;
+  // Follow the entries that hold the line's moves already.
+  for (; i < game.moves.size(); ++i) {
+    int match = 0;
+    for (int c : library_children(lib, e))
+      if (lib.entries[std::size_t(c)].move == game.moves[i]) {
+        match = c;
+        break;
+      }
+    if (lib.entries[std::size_t(e)].depth >= plyLimit) return;
+    if (match == 0) break;
+    e = match;
+  }
+  // The rest of the line as one new branch.
+  for (; i < game.moves.size() && lib.entries[std::size_t(e)].depth < plyLimit; ++i) {
+    const int k = bjkz_new(lib);
+    LibraryNode& n = lib.entries[std::size_t(k)];
+    n.parent = e;
+    n.move = game.moves[i];
+    n.depth = lib.entries[std::size_t(e)].depth + 1;
+    lib.entries[std::size_t(e)].children += std::to_string(k) + ",";
+    e = k;
+  }
+}
+
+void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit, ExtractionCounts& counts) {
+  if (lib.count < 1) {
+    lib.count = 0;
+    bjkz_new(lib);
+  }
+  ExtractedGame g = BUJK_fxQP(gameText, plyLimit);
+  if (g.setUp) ++counts.shortGames;
+  BUJK_addQP(lib, g, plyLimit, counts);
+}
+
+bool write_library_file(const std::string& path, const std::string& templatePath, const OpeningLibrary& lib,
+                        std::string* error, const std::function<void(int row)>& onRow) {
+  SafeFileWriter w(path, templatePath);
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  if (!w.begin()) return fail(w.error());
+  Row row;
+  for (int i = 1; i <= lib.count; ++i) {
+    const LibraryNode& n = lib.entries[std::size_t(i)];
+    row.clear();
+    row.set("II", i).set("ZZ", n.children).set("MOV2", n.move).set("FF", n.parent).set("LV", n.depth);
+    if (!w.store().append(kLibraryTable, row)) return fail(w.store().last_error());
+    if (onRow) onRow(i);
+  }
+  if (!w.commit()) return fail(w.error());
+  return true;
+}
+
+bool read_library_file(const std::string& path, OpeningLibrary& lib, int* skipped, std::string* error,
+                       const std::function<void()>& pump) {
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return false;
+  };
+  TableStore s;
+  if (!s.open(path)) return fail(s.last_error());
+  if (!s.has_table(kLibraryTable)) return fail("no table QP");
+  const std::optional<int64_t> rows = s.count(kLibraryTable);
+  if (!rows) return fail(s.last_error());
+  int highest = 0, passed = 0, read = 0;
+  for (auto c = s.read(kLibraryTable); c.next();) {
+    const std::optional<int32_t> i = c.int32("II");
+    if (!i || *i < 1 || *i > *rows) {
+      ++passed;
+      continue;
+    }
+    highest = std::max(highest, *i);
+    keep_capacity(lib, highest);
+    LibraryNode& n = lib.entries[std::size_t(*i)];
+    n.children = c.text("ZZ");
+    n.move = c.text("MOV2");
+    n.parent = c.int32("FF").value_or(0);
+    n.depth = c.int32("LV").value_or(0);
+    if (pump && ++read % 1000 == 0) pump();
+  }
+  lib.count = highest;
+  if (skipped) *skipped = passed;
+  return true;
+}
+
+bool library_as_record(const OpeningLibrary& lib, GameRecord& out) {
+  out = GameRecord{};
+  if (lib.count < 1 || lib.count > kMaxBrowsedEntries) return false;
+  GameRecord r(std::min<std::size_t>(std::size_t(lib.count) + 1 + kSlotGrowth, std::size_t(kMaxSlot) + 1));
+  Position start;
+  baizi_ALL(start, 1);
+  for (int i = 1; i <= lib.count; ++i) {
+    const LibraryNode& e = lib.entries[std::size_t(i)];
+    RecordNode& n = r.node(i);
+    n.ZZ = e.children;
+    n.MOV2 = e.move;
+    n.FF = i16(std::clamp(e.parent, -1, int(kMaxSlot)));
+    if (i > 1) n.Label = std::to_string(i);
+  }
+  RecordNode& root = r.node(1);
+  root.FF = kWhite;
+  root.MOV = "00";
+  root.MOV2 = "1111";
+  root.QIP = jlbz_XX(start);
+  r.NodeCount = i16(lib.count);
+  r.CurrentNode = 1;
+  if (!check_record(r).ok()) return false;
+  rebuild_levels(r);
+  // Every position worked out now, so that any node can be shown directly
+  // (from the record tree, say); a move that cannot be played ends its line.
+  resolve_game(r);
+  out = std::move(r);
+  return true;
+}
+
+}  // namespace pawnkin
