@@ -8,6 +8,7 @@
 #include "board/board_view.h"
 #include "board/move_entry.h"
 #include "board/transforms.h"
+#include "course/course.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
@@ -86,6 +87,7 @@ class Daro {
   SettingsWindow formSet{*this};  // the settings window Form_set
   GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
   BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
+  Course course{*this};      // the course tree, its editing and linked records
 };
 
 }  // namespace pawnkin
