@@ -118,6 +118,7 @@ void Course::TV_SGF_NodeClick(const std::string& key) {
   if (id) v.select(id);
   if (!system) {
     AAA_open_PGNgxQP(n);
+    if (d.ctl.txt_sm.text.empty()) show_description(n);
     return;
   }
   if (editing) {
@@ -125,6 +126,8 @@ void Course::TV_SGF_NodeClick(const std::string& key) {
     return;
   }
   open_system_link(n);
+  // A record without a comment at its start leaves the lesson's description.
+  if (d.ctl.txt_sm.text.empty()) show_description(n);
 }
 
 bool Course::open_link(const std::string& link) {
