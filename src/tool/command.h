@@ -30,6 +30,11 @@ inline const char* const kRenderBoardUsage =
 inline const char* const kShowUsage =
     "show FILE.pcgo            the record file as text, one tab-separated line per node";
 
+inline const char* const kCourseUsage =
+    "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description length";
+inline const char* const kCourseRecordUsage =
+    "course-record FILE.ppgg|FILE.PGNgx N OUT.pcgo   the record course node N opens, as a record file";
+
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.
 std::string program_dir();

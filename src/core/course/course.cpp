@@ -130,46 +130,31 @@ void Course::TV_SGF_NodeClick(const std::string& key) {
   if (d.ctl.txt_sm.text.empty()) show_description(n);
 }
 
-bool Course::open_link(const std::string& link) {
-  if (link.size() < 2) return false;
-  const std::optional<std::string> file = resolve_link(d.paths.ProgramDir, link);
-  if (!file) {
-    d.ui.message(kLinkOutside, MsgButtons::Ok);
-    return true;  // refused, but the link was not missing
+void Course::open_system_link(int n) {
+  const LessonRecord found = find_lesson_record(d.paths.ProgramDir, tree, n);
+  switch (found.kind) {
+    case LessonRecord::Kind::Outside: d.ui.message(kLinkOutside, MsgButtons::Ok); return;
+    case LessonRecord::Kind::None:
+      d.record.cls_qp();
+      d.rec.RecordFileName = found.file;
+      return;
+    case LessonRecord::Kind::File: break;
   }
-  if (file_exists(*file) != 1) return false;
-  const std::string ext = get_file_ext(*file);
+  tree.at(n).DZ = found.link;
+  const std::string ext = get_file_ext(found.file);
   if (ext == "pcgo") {
-    d.file.open_pcgo(*file);
+    d.file.open_pcgo(found.file);
   } else if (ext == "pcbu") {
-    if (d.file.seams.openPcbu) d.file.seams.openPcbu(*file);
+    if (d.file.seams.openPcbu) d.file.seams.openPcbu(found.file);
   } else if (ext == "pgn") {
-    if (d.file.seams.openPgn) d.file.seams.openPgn(*file);
+    if (d.file.seams.openPgn) d.file.seams.openPgn(found.file);
   } else {
-    return true;  // opening libraries and other kinds open nothing
+    return;  // opening libraries and other kinds open nothing
   }
   if (d.board.FullScreenPlay == 1) {
     d.ctl.Picturego.visible = true;
     d.ctl.Frame_kcs.visible = false;
   }
-  return true;
-}
-
-void Course::open_system_link(int n) {
-  CourseNode& node = tree.at(n);
-  if (open_link(node.DZ)) return;
-  const std::string p1 = "\\内部棋谱\\" + node.MC + std::to_string(n) + ".pcgo";
-  const std::string p2 = "\\内部棋谱\\" + node.MC + ".pcgo";
-  for (const std::string& p : {p1, p2}) {
-    const auto file = resolve_link(d.paths.ProgramDir, p);
-    if (file && file_exists(*file) == 1) {
-      node.DZ = p;
-      open_link(p);
-      return;
-    }
-  }
-  d.record.cls_qp();
-  d.rec.RecordFileName = d.paths.ProgramDir + native_path(p1);
 }
 
 void Course::TV_SGF_Expand(const std::string& key) {

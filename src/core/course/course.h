@@ -175,7 +175,6 @@ class Course {
   // Frees the subtree from c (keeping c when keepSelf); returns how many freed.
   int del_kcs_nod(int c, bool keepSelf);
   void open_system_link(int n);
-  bool open_link(const std::string& file);
   void show_description(int n);
   void add_menu_entries();
   Daro& d;

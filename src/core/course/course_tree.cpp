@@ -302,4 +302,22 @@ std::optional<std::string> link_for_file(const std::string& programDir, const st
   return "\\" + rel;
 }
 
+LessonRecord find_lesson_record(const std::string& programDir, const CourseTree& t, int n) {
+  LessonRecord r;
+  if (!t.valid(n)) return r;
+  const CourseNode& node = t.at(n);
+  if (node.DZ.size() >= 2) {
+    const std::optional<std::string> file = resolve_link(programDir, node.DZ);
+    if (!file) return {LessonRecord::Kind::Outside, {}, node.DZ};
+    if (file_exists(*file) == 1) return {LessonRecord::Kind::File, *file, node.DZ};
+  }
+  const std::string p1 = "\\内部棋谱\\" + node.MC + std::to_string(n) + ".pcgo";
+  const std::string p2 = "\\内部棋谱\\" + node.MC + ".pcgo";
+  for (const std::string& p : {p1, p2}) {
+    const std::optional<std::string> file = resolve_link(programDir, p);
+    if (file && file_exists(*file) == 1) return {LessonRecord::Kind::File, *file, p};
+  }
+  return {LessonRecord::Kind::None, programDir + native_path(p1), p1};
+}
+
 }  // namespace pawnkin

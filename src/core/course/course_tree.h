@@ -161,4 +161,16 @@ std::optional<std::string> resolve_link(const std::string& programDir, const std
 // inside `programDir` after resolving; nullopt when it does not.
 std::optional<std::string> link_for_file(const std::string& programDir, const std::string& file);
 
+// What a click on system course node n opens: its link DZ when that names
+// an existing file, else "\内部棋谱\" + name + n + ".pcgo", else
+// "\内部棋谱\" + name + ".pcgo". Outside: the link leaves the program
+// folder. None: no file; `file` is then where the lesson's record would be
+// saved (the first of the two names).
+struct LessonRecord {
+  enum class Kind { File, Outside, None } kind = Kind::None;
+  std::string file;  // the full path
+  std::string link;  // the link that found it (DZ or one of the two names)
+};
+LessonRecord find_lesson_record(const std::string& programDir, const CourseTree& t, int n);
+
 }  // namespace pawnkin
