@@ -270,6 +270,7 @@ void MainWindow::dump_for_tests() {
     const QPoint p = menuBar()->mapToGlobal(r.topLeft());
     text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
   }
+  text += course_dump();
   // A message box that waits for an answer, with its text on one line.
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     text += "modal " + box->text().replace('\n', ' ') + "\n";

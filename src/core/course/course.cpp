@@ -173,6 +173,8 @@ void Course::TV_SGF_MouseUp(int button) {
 void Course::Cmd_show_kcs_Click() {
   Controls& c = d.ctl;
   if (c.Picturego.visible) {
+    // The frame has a place of its own beside the board: remember it.
+    frameHome = {c.Frame_kcs, c.TV_SGF};
     c.Picturego.visible = false;
     c.Frame_kcs.visible = true;
     c.Frame_kcs.left = c.Picturego.left;
@@ -182,7 +184,13 @@ void Course::Cmd_show_kcs_Click() {
     if (c.Picturego.width >= 0) c.TV_SGF.width = std::max(0, c.Picturego.width - kTreeInsetPx);
   } else {
     c.Picturego.visible = true;
-    c.Frame_kcs.visible = false;
+    if (frameHome) {
+      c.Frame_kcs = frameHome->first;
+      c.TV_SGF = frameHome->second;
+      frameHome.reset();
+    } else {
+      c.Frame_kcs.visible = false;
+    }
   }
 }
 

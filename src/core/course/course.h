@@ -11,7 +11,9 @@
 // modified flag. The model never changes after a refusal.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "course/course_tree.h"
@@ -91,6 +93,9 @@ class Course {
   bool toolboxBuilt = false;
   int moveReminders = 0;  // moves of this run (the reminder shows twice)
   PopupMenu menu_pop_kcs{"menu_pop_kcs"};
+  // Where Frame_kcs and TV_SGF stood beside the board while the course tree
+  // takes the board's place.
+  std::optional<std::pair<Control, Control>> frameHome;
 
   // --- loading, saving, the displayed tree ---
   // OPEN_SGF_TP: load the system course tree "\系统数据\Kcs.ppgg"; the window

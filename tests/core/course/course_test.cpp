@@ -185,6 +185,20 @@ TEST_F(CourseTest, WhenANodeIsExpandedThenItsOpenSiblingsClose) {
   EXPECT_TRUE(v.item(v.find("T3")).expanded);
 }
 
+TEST_F(CourseTest, SwappingPutsTheCourseTreeInTheBoardsPlaceAndBack) {
+  Controls& c = d.ctl;
+  c.Picturego = {.visible = true, .left = 10, .top = 20, .width = 480, .height = 480};
+  c.Frame_kcs = {.visible = true, .left = 600, .top = 0, .width = 400, .height = 300};
+  d.course.Cmd_show_kcs_Click();
+  EXPECT_FALSE(c.Picturego.visible);
+  EXPECT_TRUE(c.Frame_kcs.visible);
+  EXPECT_EQ(std::make_tuple(c.Frame_kcs.left, c.Frame_kcs.top, c.Frame_kcs.width), std::make_tuple(10, 20, 480));
+  EXPECT_EQ(c.TV_SGF.width, 480 - 16);
+  d.course.Cmd_show_kcs_Click();
+  EXPECT_TRUE(c.Picturego.visible);
+  EXPECT_EQ(std::make_tuple(c.Frame_kcs.left, c.Frame_kcs.width), std::make_tuple(600, 400));
+}
+
 // ---- clicks ----
 
 TEST_F(CourseTest, WhenALessonIsClickedThenNameDescriptionAndItsRecordShow) {
