@@ -143,9 +143,11 @@ QString MainWindow::course_dump() const {
                   .arg(q(m.item(id).text));
     }
   }
-  if (auto* w = findChild<QWidget*>("Cmd_show_kcs"); w && w->isVisible()) {
-    const QPoint p = w->mapToGlobal(QPoint(0, 0));
-    text += QString("widget Cmd_show_kcs %1 %2 %3 %4\n").arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+  for (const char* name : {"Cmd_show_kcs", "Cmd_close_tree"}) {
+    if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
+      const QPoint p = w->mapToGlobal(QPoint(0, 0));
+      text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+    }
   }
   if (QMenu* file = menuBar()->findChild<QMenu*>("MENU_FILE"); file && menuBar()->isVisible()) {
     const QRect r = menuBar()->actionGeometry(file->menuAction());

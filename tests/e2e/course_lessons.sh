@@ -53,10 +53,10 @@ DELETE FROM TP;
 INSERT INTO TP (II, MC, ZZ, DZ, SM, TZM) VALUES
  (1, '国际象棋课程', '2,3,', '', '', 'AAAAAA1'),
  (2, '认识棋子', '4,5,', '', '<p>先认识六种棋子。</p>', 'AAAAAA2'),
- (3, '开局原则', '6,', '/内部棋谱/布局开始.pcgo', '<p>开局先占中心。</p>', 'AAAAAA3'),
+ (3, '开局原则', '6,', '', '<p>开局先占中心。</p>', 'AAAAAA3'),
  (4, '王', '', '', '<p>王一次走一格。</p>', 'AAAAAA4'),
  (5, '车', '', '', '<p>车走直线。</p>', 'AAAAAA5'),
- (6, '中心', '', '', '', 'AAAAAA6'),
+ (6, '中心', '', '/内部棋谱/布局开始.pcgo', '<p>中心的四个格子最重要。</p>', 'AAAAAA6'),
  (1295, '测试课程', '', '', '', 'AAAAAA1295');
 SQL
 cp "$sys/SETK.pset" "$sys/Sysset.pset"
@@ -88,7 +88,8 @@ click_at() {
     fail "no $1 $2 on the screen"
   xdotool mousemove --sync $(( x + w / 2 )) $(( y + h / 2 )) click "${3:-1}"
 }
-item() { click_at courseitem "$1" "${2:-1}"; }
+# The tree animates its expansion; a click waits until it is over.
+item() { sleep 0.4; click_at courseitem "$1" "${2:-1}"; }
 # menu ENTRY: the course tree's pop-up menu (right button on TV_SGF), then ENTRY.
 popup_entry() {
   item T1 3
@@ -109,28 +110,46 @@ answer_dialog() {
   xdotool key Return
 }
 
-ready() { [ "$(dump_field timer 2)" = 0 ] && has '^courseitem T3 '; }
-wait_until 30 ready || fail "the program did not come up with its course tree"
+# After start-up the frame shows the opening record's tree; "关闭本页" brings
+# the course tree back, as after every lesson that opens a record.
+back_to_course() {
+  if ! has '^courseitem T1 '; then
+    wait_until 5 has '^widget Cmd_close_tree ' || fail "no way back to the course tree"
+    click_at widget Cmd_close_tree
+  fi
+  wait_until 5 has '^courseitem T1 ' || fail "the course tree is not shown"
+}
+ready() { [ "$(dump_field timer 2)" = 0 ] && has '^course '; }
+wait_until 30 ready || fail "the program did not come up"
+back_to_course
 has '^title Pawnkin （测试课程）$' || fail "the window title does not come from node 1295"
 
-# A lesson: its description in the pane, its record on the board.
+# A group: its description, its lessons shown; then its sibling opens and it closes.
 item T3
-wait_until 5 has '^txtsm 开局先占中心。' || fail "the lesson's description is not shown"
+wait_until 5 has '^txtsm 开局先占中心。' || fail "the group's description is not shown"
+wait_until 5 has '^courseitem T6 ' || fail "the group did not open"
+item T2
+wait_until 5 has '^courseitem T4 ' || fail "the other group did not open"
+has '^courseitem T6 ' && fail "the first group stayed open"
+item T4
+wait_until 5 has '^txtsm 王一次走一格。' || fail "the lesson's description is not shown"
+
+# A lesson with a record: its description in the pane, its record on the board.
+item T3
+wait_until 5 has '^courseitem T6 ' || fail "the group did not open again"
+item T6
+wait_until 5 has '^txtsm 中心的四个格子最重要。' || fail "the lesson's description is not shown"
 wait_until 5 bash -c "awk '\$1 == \"record\" { exit !(\$2 >= 2 && \$5 ~ /布局开始.pcgo\$/) }' '$dump'" ||
   fail "the lesson's record did not open"
+sleep 0.5
+has '^txtsm 中心的四个格子最重要。' || fail "the description did not stay"
 import -window root "$work/lesson.png"
-
-# A group opens; then its sibling opens and the group closes.
-item T2
-wait_until 5 has '^courseitem T4 ' || fail "the group did not open"
-item T4
-wait_until 5 has '^txtsm 王一次走一格。' || fail "the second lesson's description is not shown"
-item T3
-wait_until 5 bash -c "! grep -q '^courseitem T4 ' '$dump'" || fail "the other branch stayed open"
+back_to_course
 
 # A new user course from the File menu.
 file_entry MENU_FILE_zdy_kcs_new
 answer_dialog "$work/lesson.PGNgx"
+back_to_course
 wait_until 10 has '^courseitem T1 .* 国际象棋教程$' || fail "the new course is not shown"
 [ -f "$work/lesson.PGNgx" ] || fail "no course file"
 

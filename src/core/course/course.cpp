@@ -118,7 +118,7 @@ void Course::TV_SGF_NodeClick(const std::string& key) {
   if (id) v.select(id);
   if (!system) {
     AAA_open_PGNgxQP(n);
-    if (d.ctl.txt_sm.text.empty()) show_description(n);
+    show_description_again(n);
     return;
   }
   if (editing) {
@@ -126,8 +126,13 @@ void Course::TV_SGF_NodeClick(const std::string& key) {
     return;
   }
   open_system_link(n);
-  // A record without a comment at its start leaves the lesson's description.
-  if (d.ctl.txt_sm.text.empty()) show_description(n);
+  show_description_again(n);
+}
+
+void Course::show_description_again(int n) {
+  // Opening the record showed the comment at its start; the lesson's own
+  // description is what the click is for.
+  if (!tree.at(n).SM.empty() || d.ctl.txt_sm.text.empty()) show_description(n);
 }
 
 void Course::open_system_link(int n) {

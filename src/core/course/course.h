@@ -181,6 +181,7 @@ class Course {
   int del_kcs_nod(int c, bool keepSelf);
   void open_system_link(int n);
   void show_description(int n);
+  void show_description_again(int n);
   void add_menu_entries();
   Daro& d;
 };
