@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -16,6 +15,7 @@
 #include <QTreeView>
 
 #include "main_window.h"
+#include "right_release.h"
 #include "tree_view_adaptor.h"
 
 namespace pawnkin::app {
@@ -23,24 +23,6 @@ namespace pawnkin::app {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Runs `f` when the right mouse button is released over the watched widget.
-class RightButtonUp : public QObject {
- public:
-  RightButtonUp(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-      f_();
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> f_;
-};
 
 }  // namespace
 
@@ -58,7 +40,7 @@ void MainWindow::build_course_controls() {
     }
   }
   tvSgf_->viewport()->installEventFilter(
-      new RightButtonUp(tvSgf_, [this] { run_call([&] { d_->course.TV_SGF_MouseUp(2); }); }));
+      new RightRelease(tvSgf_, [this] { run_call([&] { d_->course.TV_SGF_MouseUp(2); }); }));
   tvSgf_->setContextMenuPolicy(Qt::NoContextMenu);
 
   auto* swap = new QPushButton(q(c.Cmd_show_kcs.text), frameKcs_);

@@ -52,7 +52,8 @@ void Course::cmdTP_PALY_root() {
   Controls& c = d.ctl;
   c.Frame_fzys.text = "辅助性演示工具箱";
   c.Frame_fz.visible = true;
-  c.TV_CMD.visible = true;
+  // TV_CMD stays hidden: this window has no frame of its own for it yet, and
+  // in Frame_kcs it would cover the course tree.
   c.Tv_goputree.visible = false;
   c.Frame_tree.visible = false;
   build_toolbox_view(tree, kToolboxNode, d.trees.TV_CMD, toolboxCommands);

@@ -248,7 +248,7 @@ TEST_F(CourseTest, GivenTheToolboxNodeThenTheToolboxTreeHoldsItsSubtreeWithComma
   load_system({{1, "课程", ""}, {1233, "工具箱", "2791,3522,"}, {2791, "白方控制", ""}, {3522, "黑方控制", ""}});
   EXPECT_EQ(d.trees.TV_CMD.count(), 3u);
   EXPECT_EQ(d.course.toolboxCommands[2], "ABCDEF2791");
-  EXPECT_TRUE(d.ctl.TV_CMD.visible);
+  EXPECT_TRUE(d.ctl.Frame_fz.visible);
   d.course.TV_CMD_NodeClick("T3");
   EXPECT_EQ(d.ctl.Text_CMD.text, "黑方控制");
 }
