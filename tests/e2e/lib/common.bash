@@ -1,7 +1,8 @@
-# Shared by the end-to-end scripts (sourced, with the program and the build
-# folder as the script's arguments): the script's own X display, a work
-# folder with the program's test dump and output, cleaning up, failing with
-# the evidence, and polling the dump.
+# For end-to-end scripts that prepare a program folder of their own before
+# they start the program (sourced, with the program and the build folder as
+# the script's arguments): the script's own X display, a work folder for the
+# program's test dump and output, cleaning up, failing with the evidence, and
+# polling the dump.
 #   source "$(dirname "$0")/lib/common.bash" TOOL...   (the tools the script needs)
 
 # Our own X display, whatever the caller has (CI has none): the script runs
