@@ -56,10 +56,10 @@ int hand_to_gui(const std::vector<std::string>&) {
   return 2;
 }
 
-const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
-const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 const Registrar regCourse{{"course", kCourseUsage, hand_to_gui}};
 const Registrar regCourseRecord{{"course-record", kCourseRecordUsage, hand_to_gui}};
+const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
+const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 #endif
 
 void print_help() {
