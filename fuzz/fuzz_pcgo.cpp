@@ -26,8 +26,10 @@
 #include "record/record_edit.h"
 #include "record/record_file.h"
 #include "record/record_tree.h"
+#include "fuzz_files.h"
 
 using namespace pawnkin;
+using namespace pawnkin::fuzz;
 
 namespace {
 
@@ -59,31 +61,6 @@ Workspace& ws() {
   return w;
 }
 
-void remove_side_files(const std::string& path) {
-  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
-}
-
-bool write_bytes(const std::string& path, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  std::fwrite(data, 1, size, f);
-  std::fclose(f);
-  return true;
-}
-
-bool as_integer(std::string_view s, int64_t& v) {
-  if (s.empty() || s.size() > 18) return false;
-  std::size_t i = s[0] == '-' ? 1 : 0;
-  if (i == s.size()) return false;
-  v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    v = v * 10 + (s[i] - '0');
-  }
-  if (s[0] == '-') v = -v;
-  return true;
-}
-
 // The rows written as a file made from the template.
 bool write_rows(const std::string& path, std::string_view text) {
   static const char* const names[] = {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"};
@@ -107,10 +84,6 @@ bool write_rows(const std::string& path, std::string_view text) {
   }
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("TP", rows) && w.commit();
-}
-
-void check(bool ok) {
-  if (!ok) __builtin_trap();
 }
 
 }  // namespace

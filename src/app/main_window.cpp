@@ -142,6 +142,7 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   build_menus();
   layout_defaults();
   build_play_controls();
+  build_course_controls();
   panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
   new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
   build_voice_windows();
@@ -436,6 +437,7 @@ void MainWindow::sync_from_context() {
   board_->set_image(d.board.image());
   sync_timers();
   sync_play_controls();
+  sync_course_controls();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.
   if (!d.ctl.PopupMenu.empty() && depth_ == 0) {

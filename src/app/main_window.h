@@ -143,6 +143,16 @@ class MainWindow : public QMainWindow {
   void sync_play_controls();
   void ensure_record();
   void dump_for_tests();
+
+  // The course tree (main_window_course.cpp): TV_SGF's and TV_CMD's events,
+  // Cmd_show_kcs, the File menu's course entries, the text pane's text, the
+  // course lines of the test dump.
+  void build_course_controls();
+  void sync_course_controls();
+  QString course_dump() const;
+  TreeViewAdaptor* adaptor_of(QTreeView* view) const;
+  std::string txtSmShown_;     // the pane's text as last shown or typed
+  bool txtSmSyncing_ = false;  // the pane is being filled from its control
   struct PlayButton {
     QAbstractButton* button;
     Control* control;

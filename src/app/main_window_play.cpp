@@ -20,6 +20,7 @@
 
 #include "board_widget.h"
 #include "main_window.h"
+#include "right_release.h"
 #include "shell/new_game.h"
 #include "tree_view_adaptor.h"
 
@@ -28,26 +29,6 @@ namespace pawnkin::app {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Calls `f` when the right mouse button is released over the watched widget;
-// the right button's press is kept from the view so that it does not move the
-// selection away from the current node.
-class RightRelease : public QObject {
- public:
-  RightRelease(QObject* parent, std::function<void()> f) : QObject(parent), f_(std::move(f)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
-    const bool release = e->type() == QEvent::MouseButtonRelease;
-    if (!(press || release) || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) return false;
-    if (release) f_();
-    return true;
-  }
-
- private:
-  std::function<void()> f_;
-};
 
 // Height of the options frame Frame_tree when it is shown under the record tree.
 constexpr int kTreeOptionsHeight = 84;
@@ -293,6 +274,7 @@ void MainWindow::dump_for_tests() {
       text += QString("menuitem %1 %2 %3 %4 %5\n").arg(a->objectName()).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
     }
   }
+  text += course_dump();
   // A message box that waits for an answer, with its text on one line.
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     text += "modal " + box->text().replace('\n', ' ') + "\n";

@@ -37,6 +37,11 @@ inline const char* const kJumpUsage =
     "jump FILE.pgn|FILE.pcgo|FILE.pcbu GAME STEP...   steps through a record as the window does "
     "(k: main-line node k, back, start, branch, e2e4); the state after each step as FEN";
 
+inline const char* const kCourseUsage =
+    "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description length";
+inline const char* const kCourseRecordUsage =
+    "course-record FILE.ppgg|FILE.PGNgx N OUT.pcgo   the record course node N opens, as a record file";
+
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.
 std::string program_dir();

@@ -66,6 +66,8 @@ int hand_to_gui(const std::vector<std::string>&) {
   return 2;
 }
 
+const Registrar regCourse{{"course", kCourseUsage, hand_to_gui}};
+const Registrar regCourseRecord{{"course-record", kCourseRecordUsage, hand_to_gui}};
 const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
 const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 const Registrar regJump{{"jump", kJumpUsage, hand_to_gui}};

@@ -81,9 +81,12 @@ struct RecordReadResult {
 struct RecordReadOptions {
   bool shortLabels = false;    // labels in the short form ("简易名称")
   std::function<void()> pump;  // called every few thousand rows (window events)
+  // The table to read; a table without "MOV2" (a course's linked record)
+  // reads it as empty.
+  std::string table = kRecordTable;
 };
 
-// Reads table "TP" of an open store into `out`, as the open command does: rows
+// Reads table "TP" (or o.table) of an open store into `out`, as the open command does: rows
 // in any order, a header row ("II" = -1) before the root giving the root's
 // side to move, names without "（" dropped, labels made in row order (a node
 // read before its parent gets its label without the parent's placement),

@@ -142,19 +142,24 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
     clear_record(out);
     return res;
   };
-  const auto fields = store.fields(kRecordTable);
-  if (!fields) return refuse(fault(RecordFault::NotRecord, "no table TP"));
-  for (const std::string& want : record_fields()) {
-    const bool found = std::any_of(fields->begin(), fields->end(), [&](const std::string& f) {
+  const std::string& table = o.table;
+  const auto fields = store.fields(table);
+  if (!fields) return refuse(fault(RecordFault::NotRecord, "no table " + table));
+  const auto has = [&](const std::string& want) {
+    return std::any_of(fields->begin(), fields->end(), [&](const std::string& f) {
       return QString::fromStdString(f).compare(QString::fromStdString(want), Qt::CaseInsensitive) == 0;
     });
-    if (!found) return refuse(fault(RecordFault::NotRecord, "table TP has no field " + want));
+  };
+  const bool hasMov2 = has("MOV2");
+  for (const std::string& want : record_fields()) {
+    if (want == "MOV2" && table != kRecordTable) continue;
+    if (!has(want)) return refuse(fault(RecordFault::NotRecord, "table " + table + " has no field " + want));
   }
 
   int header = 0;
   bool rootSeen = false;
   long rowNo = 0;
-  Cursor c = store.read(kRecordTable);
+  Cursor c = store.read(table);
   while (c.next()) {
     ++rowNo;
     if (o.pump && rowNo % kPumpEveryRows == 0) o.pump();
@@ -179,7 +184,7 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
     n = RecordNode{};
     n.ZZ = c.text("ZZ");
     n.MOV = c.text("MOV");
-    n.MOV2 = c.text("MOV2");
+    if (hasMov2) n.MOV2 = c.text("MOV2");
     n.SM = limit_comment_nesting(c.text("SM"));
     n.QIP = c.text("QIP");
     n.BJ = c.text("BJ");

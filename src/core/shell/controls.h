@@ -164,6 +164,24 @@ struct Controls {
   Control Form_pcl{.visible = false, .text = "棋谱文件批处理(棋谱格式转换)"};
   Control Dir1, Text_fname, Text_jg;
   Control Command_st{.text = "开始"}, Command_end{.text = "结束"};
+  // The course tree: the swap button, the toolbox frame and its entry box,
+  // the File menu's course entries and the course tree's pop-up menu.
+  Control Cmd_show_kcs{.text = "课程树和棋盘切换"};
+  Control Frame_fz{.visible = false};
+  Control Text_CMD;
+  Control MENU_FILE_zdy_kcs_load_xt{.text = "载入系统课程树"};
+  Control MENU_FILE_zdy_kcs_load{.text = "载入PGNgx文件"};
+  Control MENU_FILE_zdy_kcs_new{.text = "新建PGNgx文件"};
+  Control menu_pop_kcs_save{.text = "保存文件"}, menu_pop_kcs_zr{.text = "载入文件"};
+  Control menu_pop_kcs_cwxt{.text = "下一错误帮助系统自动查询"};
+  Control menu_pop_kcs_addzjd{.text = "增加子节点"}, menu_pop_kcs_add_zjd_pl{.text = "批量增加子节点"};
+  Control menu_pop_kcs_qc{.text = "前插兄节点"}, menu_pop_kcs_hb{.text = "后插弟节点"};
+  Control menu_pop_kcs_xg{.text = "修改节点"};
+  Control menu_pop_kcs_glqp{.text = "引入为（系统课程树）关联棋谱"};
+  Control menu_pop_kcs_glqp_PGNgx{.text = "保存为（PGNgx格式）的关联棋谱"};
+  Control menu_pop_kcs_moveQ{.text = "节点前移"}, menu_pop_kcs_moveH{.text = "节点后移"};
+  Control menu_pop_kcs_del{.text = "删除节点"}, menu_pop_kcs_del_zjd{.text = "删除子节点保留自己"};
+  Control menu_pop_kcs_cut{.text = "剪切节点"}, menu_pop_kcs_paste{.text = "粘贴节点"};
   // The pop-up menu the program is to open at the mouse after this event
   // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
   std::string PopupMenu;

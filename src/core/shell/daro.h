@@ -12,6 +12,7 @@
 #include "library/record_clipboard.h"
 #include "library/record_merge.h"
 #include "library/same_position.h"
+#include "course/course.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
@@ -100,6 +101,7 @@ class Daro {
   SamePosition samePos{*this};   // same-position search and its ten-entry menu
   Openings openings{*this};      // the opening library: extraction, files, browsing
   RecordClipboard clip{*this};   // the record clipboard and the parking list
+  Course course{*this};      // the course tree, its editing and linked records
 };
 
 }  // namespace pawnkin

@@ -1,0 +1,119 @@
+// The course file reader on any input, as a system course tree and as a user
+// course: it must load the tree or refuse it, never crash, hang or read out
+// of bounds; a loaded tree must survive building the displayed tree and the
+// toolbox, finding each shown lesson's record, and a save and reload with
+// the same entries.
+//
+// Input: bytes starting with SQLite's header are the file itself. Anything
+// else is rows of table "TP", one a line, fields separated by "|" in the
+// order II|MC|ZZ|DZ|SM|TZM; "II" is stored as an integer when it reads as one.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "course/course_tree.h"
+#include "fuzz_files.h"
+
+using namespace pawnkin;
+using namespace pawnkin::fuzz;
+
+namespace {
+
+struct Workspace {
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("pawnkin-fuzz-course-" + std::to_string(::getpid()));
+  std::string input, templ, again;
+  Workspace() {
+    std::filesystem::create_directories(dir / "系统数据");
+    std::filesystem::create_directories(dir / "内部棋谱");
+    input = (dir / "input.ppgg").string();
+    templ = (dir / "系统数据" / "KTP.ppgg").string();
+    again = (dir / "again.ppgg").string();
+    std::filesystem::remove(templ);
+    TableStore s;
+    if (!s.create_empty(templ) || !s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "DZ", "SM", "TZM"})))
+      std::abort();
+  }
+  ~Workspace() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+Workspace& ws() {
+  static Workspace w;
+  return w;
+}
+
+bool write_rows(const std::string& path, std::string_view text) {
+  static const char* const names[] = {"II", "MC", "ZZ", "DZ", "SM", "TZM"};
+  std::vector<Row> rows;
+  while (!text.empty() && rows.size() < 4000) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    Row row;
+    for (int f = 0; f < 6 && !line.empty(); ++f) {
+      const std::size_t bar = line.find('|');
+      const std::string_view v = line.substr(0, bar);
+      int64_t n = 0;
+      if (f == 0 && as_integer(v, n))
+        row.set(names[f], n);
+      else if (!v.empty())
+        row.set(names[f], v);
+      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    }
+    rows.push_back(std::move(row));
+  }
+  SafeFileWriter w(path, ws().templ);
+  return w.begin() && w.store().append_all("TP", rows) && w.commit();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Workspace& w = ws();
+  remove_side_files(w.input);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
+  if (!(sqliteFile ? write_bytes(w.input, data, size) : write_rows(w.input, bytes))) return 0;
+
+  CourseTree user;
+  read_course_file(w.input, CourseKind::User, user);
+  CourseTree t;
+  if (!read_course_file(w.input, CourseKind::System, t).ok) return 0;
+
+  TreeModel view;
+  const int shown = build_course_view(t, view);
+  check(shown >= 1 && std::size_t(shown) == view.count());
+  for (int v = 1; v <= shown; ++v) {
+    const int n = t.node_at_view(v);
+    check(t.valid(n) && t.at(n).view == v);
+    find_lesson_record(w.dir.string(), t, n);
+  }
+  TreeModel toolbox;
+  std::vector<std::string> commands;
+  build_toolbox_view(t, kToolboxNode, toolbox, commands);
+  check(toolbox.count() <= std::size_t(kToolboxEntries));
+
+  // Saved and loaded again, every entry is the same.
+  remove_side_files(w.again);
+  t.path = w.again;
+  check(write_course_file(t, w.templ));
+  CourseTree back;
+  check(read_course_file(w.again, CourseKind::System, back).ok);
+  check(back.highest == t.highest);
+  for (int i = 1; i <= t.highest; ++i) {
+    const CourseNode& a = t.at(i);
+    const CourseNode& b = back.at(i);
+    check(a.MC == b.MC && a.ZZ == b.ZZ && a.DZ == b.DZ && a.SM == b.SM && a.TZM == b.TZM);
+  }
+  return 0;
+}
