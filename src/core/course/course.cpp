@@ -57,6 +57,13 @@ void Course::cmdTP_PALY_root() {
   c.Tv_goputree.visible = false;
   c.Frame_tree.visible = false;
   build_toolbox_view(tree, kToolboxNode, d.trees.TV_CMD, toolboxCommands);
+  // The pane's toolbox runs the entries: entry n is the item keyed "T<n>".
+  std::vector<ToolboxEntry>& entries = d.paneMenu.toolbox;
+  entries.clear();
+  for (std::size_t n = 1; n < toolboxCommands.size(); ++n) {
+    const int id = d.trees.TV_CMD.find(course_key(int(n)));
+    entries.push_back({id ? d.trees.TV_CMD.item(id).text : std::string(), toolboxCommands[n]});
+  }
   toolboxBuilt = true;
 }
 
@@ -201,8 +208,7 @@ void Course::Cmd_show_kcs_Click() {
 }
 
 void Course::TV_CMD_NodeClick(const std::string& key) {
-  const int id = d.trees.TV_CMD.find(key);
-  if (id) d.ctl.Text_CMD.text = d.trees.TV_CMD.item(id).text;
+  d.paneMenu.TV_CMD_NodeClick(key);
 }
 
 void Course::MENU_FILE_zdy_kcs_load_xt_Click() {

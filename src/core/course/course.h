@@ -129,7 +129,7 @@ class Course {
   void TV_SGF_MouseUp(int button);
   // Cmd_show_kcs_Click: "课程树和棋盘切换": swap the board and Frame_kcs.
   void Cmd_show_kcs_Click();
-  // A click on a toolbox entry: its name in Text_CMD.
+  // A click on a toolbox entry: the pane's toolbox shows its name in Text_CMD and runs it.
   void TV_CMD_NodeClick(const std::string& key);
   // File menu: "载入系统课程树", "载入PGNgx文件", "新建PGNgx文件".
   void MENU_FILE_zdy_kcs_load_xt_Click();

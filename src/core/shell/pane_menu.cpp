@@ -149,7 +149,7 @@ void PaneMenu::poptxt_paste_modify_Click() {
 
 void PaneMenu::modify_node() {
   if (d.mode.CourseTreeEdit == 1) {
-    if (modifyCourseNode) modifyCourseNode();
+    d.course.menu_pop_kcs_xg_Click();
     return;
   }
   d.edit.pop_menu_xig_node_Click();
@@ -157,7 +157,7 @@ void PaneMenu::modify_node() {
 
 void PaneMenu::save_file() {
   if (d.mode.CourseTreeEdit == 1) {
-    if (saveCourseTree) saveCourseTree();
+    d.course.menu_pop_kcs_save_Click();
     return;
   }
   d.file.MENU_FILE_save_Click();
@@ -178,7 +178,7 @@ void PaneMenu::show_toolbox_tree() {
   t.begin_batch();
   t.clear();
   for (std::size_t i = 0; i < toolbox.size() && i < 100; ++i)
-    t.add_child("", "C" + std::to_string(i + 1), toolbox[i].name);
+    t.add_child("", "T" + std::to_string(i + 1), toolbox[i].name);
   t.end_batch();
 }
 
@@ -193,11 +193,11 @@ void PaneMenu::toggle_toolbox() {
 }
 
 void PaneMenu::TV_CMD_NodeClick(const std::string& key) {
-  if (key.size() < 2 || key[0] != 'C') return;
+  if (key.size() < 2 || key[0] != 'T') return;
   const int n = std::atoi(key.c_str() + 1);
   if (n < 1) return;
   CurrentEntry = n;
-  Text_CMD.text = n <= int(toolbox.size()) ? toolbox[std::size_t(n - 1)].name : std::string();
+  d.ctl.Text_CMD.text = n <= int(toolbox.size()) ? toolbox[std::size_t(n - 1)].name : std::string();
   run_CMD(n);
 }
 

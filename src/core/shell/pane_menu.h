@@ -82,14 +82,10 @@ class PaneMenu {
   void save_file();           // "保存文件"
   void show_tree();           // "显示棋谱树"
 
-  // What the course tree provides once it lands: its node-modifying command
-  // and its saving, used while it is being edited. [nothing]
-  std::function<void()> modifyCourseNode, saveCourseTree;
-
   // ---- the demonstration toolbox ----
   std::vector<ToolboxEntry> toolbox;  // entry n is toolbox[n - 1]; at most 100
   int CurrentEntry = 0;
-  // Fills TV_CMD from `toolbox` (key "C<n>" for entry n).
+  // Fills TV_CMD from `toolbox` (key "T<n>" for entry n).
   void show_toolbox_tree();
   // Show or hide Frame_fzys; shown with the default entries when none are set.
   void toggle_toolbox();
@@ -100,7 +96,6 @@ class PaneMenu {
   void run_CMD(int entry);
   // The same by name and code (what run_CMD does with the entry's row).
   void run_toolbox_entry(const std::string& name, const std::string& code);
-  Control Text_CMD;
   Control Cmd_run_cmd{.text = "运行"};
 
   // The menu's entries (captions; visible, enabled).

@@ -240,14 +240,14 @@ TEST_F(PaneTest, ToolboxRowsRunByNameAndCodeAndUnknownOnesSaySo) {
   ASSERT_TRUE(d.ctl.Frame_fzys.visible);
   EXPECT_EQ(d.trees.TV_CMD.count(), 9u);
   baizi_ALL(d.pos, 1);
-  d.paneMenu.TV_CMD_NodeClick("C9");  // the territory map
-  EXPECT_EQ(d.paneMenu.Text_CMD.text, "两国势力划分图");
+  d.paneMenu.TV_CMD_NodeClick("T9");  // the territory map
+  EXPECT_EQ(d.ctl.Text_CMD.text, "两国势力划分图");
   EXPECT_EQ(ui.last().rfind("白控制了22", 0), 0u) << ui.last();
   d.paneMenu.run_toolbox_entry("两国势力划分图", "WRONG00000");
   EXPECT_EQ(ui.last(), kNotImplemented);
   d.paneMenu.Cmd_run_cmd_Click();  // the current entry again
   EXPECT_EQ(ui.messages.size(), 3u);
-  d.paneMenu.TV_CMD_NodeClick("C1");  // "关闭工具箱"
+  d.paneMenu.TV_CMD_NodeClick("T1");  // "关闭工具箱"
   EXPECT_FALSE(d.ctl.Frame_fzys.visible);
 }
 
