@@ -29,6 +29,11 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   QAction* open = file->addAction(QStringLiteral("打开"));
   open->setObjectName("menu_file_open");
   connect(open, &QAction::triggered, this, [this] { run_([this] { d.games.menu_file_open_Click(); }); });
+  QAction* closing = file->addAction(QStringLiteral("关闭"));
+  closing->setObjectName("menu_file_close");
+  closing->setShortcut(Qt::Key_Escape);
+  addAction(closing);  // Esc works with the menu closed
+  connect(closing, &QAction::triggered, this, &QWidget::close);
   top->setMenuBar(bar);
 
   auto* row = new QHBoxLayout;
