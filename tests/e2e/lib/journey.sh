@@ -83,7 +83,9 @@ wait_until() {
 w() { jq -r --arg n "$1" "select(.name == \$n) | .${2:-text}" "$wdump" 2>/dev/null | head -n 1; }
 # The entry NAME is on the screen now.
 shown() { [ "$(w "$1" shown)" = true ]; }
-modal() { jq -e 'select(.name == "MsgBox")' "$wdump" >/dev/null 2>&1; }
+# Whether the entry NAME is in the dump (a window or message box is open).
+present() { jq -se --arg n "$1" 'any(.[]; .name == $n)' "$wdump" >/dev/null 2>&1; }
+modal() { present MsgBox; }
 
 click() {
   local x y ww hh
