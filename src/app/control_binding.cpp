@@ -126,7 +126,8 @@ void ControlBinding::scan(QWidget* root) {
       QObject::connect(t, &QTextEdit::textChanged, t, [this, i] {
         if (!pushing_) read_one(bound_[i]);
       });
-    if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() && !roots_.empty() && w != roots_.front())
+    if (auto* w = qobject_cast<QWidget*>(o);
+        w && w->isWindow() && !qobject_cast<QMenu*>(w) && !roots_.empty() && w != roots_.front())
       w->installEventFilter(new CloseWatch(w, *added.control.control));
   }
 }

@@ -8,6 +8,9 @@
 #
 #   journey_begin WIDTHxHEIGHT "$@"   re-runs the script under xvfb-run at that screen size
 #   start_program                     starts the program, waits for the end of start-up
+#                                     (a function before_start, if the journey has one, runs
+#                                     first, on the copy in $work/prog)
+#   set_setting ROW VALUE...          writes settings rows (1..12) before the start
 #   w NAME [FIELD]                    a field of the widget dump's entry NAME (default text)
 #   click NAME [BUTTON]               clicks the middle of the entry NAME
 #   click_square FILE RANK            clicks a square of the board (1..8, rank 1 White's)
@@ -61,10 +64,20 @@ start_program() {
   mkdir -p "$work/prog" "$work/home"
   cp "$bin" "$work/prog/"
   cp -r "$build/系统数据" "$build/内部棋谱" "$work/prog/"
+  if declare -F before_start >/dev/null; then before_start; fi
   HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share \
     PAWNKIN_DUMP_WIDGETS=$wdump PAWNKIN_DUMP_RECORD=$rdump "$work/prog/$(basename "$bin")" >"$log" 2>&1 &
   pid=$!
   wait_until 40 started || fail "the program did not finish its start-up"
+}
+
+set_setting() {
+  local file=$work/prog/系统数据/Sysset.pset
+  [ -s "$file" ] || cp "$work/prog/系统数据/SETK.pset" "$file"
+  while [ $# -ge 2 ]; do
+    sqlite3 "$file" "DELETE FROM QP WHERE II = $1; INSERT INTO QP VALUES ($1, 'stmns', $2);"
+    shift 2
+  done
 }
 
 rfield() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$rdump" 2>/dev/null; }
@@ -88,8 +101,8 @@ present() { jq -se --arg n "$1" 'any(.[]; .name == $n)' "$wdump" >/dev/null 2>&1
 modal() { present MsgBox; }
 
 click() {
-  local x y ww hh
-  read -r x y ww hh < <(jq -r --arg n "$1" 'select(.name == $n and .shown) | "\(.x) \(.y) \(.w) \(.h)"' "$wdump" | head -n 1)
+  local x= y ww hh
+  read -r x y ww hh < <(jq -r --arg n "$1" 'select(.name == $n and .shown) | "\(.x) \(.y) \(.w) \(.h)"' "$wdump" | head -n 1) || true
   [ -n "$x" ] || fail "$1 is not on the screen"
   xdotool mousemove --sync $(( x + ww / 2 )) $(( y + hh / 2 )) click "${2:-1}"
 }
