@@ -250,6 +250,8 @@ void MainWindow::build_panels() {
   // The marks panel "标记盘点": choose a mark, press squares, keep or close.
   auto* frameBjpd = new QGroupBox(QStringLiteral("标记盘点"), central);
   frameBjpd->setObjectName("Frame_BJPD");
+  // It covers the text pane while it is open.
+  frameBjpd->setAutoFillBackground(true);
   for (int i = 0; i < 6; ++i) {
     auto* b = new QPushButton(q(c.Option_bjpd[i].text), frameBjpd);
     b->setObjectName(QString("Option_bjpd_%1").arg(i));

@@ -50,6 +50,8 @@ bool TreeViewAdaptor::eventFilter(QObject* o, QEvent* e) {
   if (o == view_ && e->type() == QEvent::KeyPress) {
     keyMove_ = true;
     QTimer::singleShot(0, this, [this] { keyMove_ = false; });
+  } else if (o == view_ && e->type() == QEvent::KeyRelease) {
+    keyMove_ = false;
   }
   return QAbstractItemModel::eventFilter(o, e);
 }

@@ -125,6 +125,7 @@ QJsonObject WidgetDump::entry(const QString& window, QWidget* w) const {
   else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
     text = v->currentIndex().data().toString();
     o["items"] = count_items(v->model());
+    if (v->model() && v->model()->rowCount() > 0) o["rowh"] = v->visualRect(v->model()->index(0, 0)).height();
   }
   o["text"] = text;
   if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) o["checked"] = b->isChecked();

@@ -13,7 +13,7 @@
 //   text                                what it shows (see below)
 //   checked                             check and option buttons, checkable frames and menu entries
 //   bg                                  background colour "#rrggbb" where the widget has one
-//   items                               tree and list views: the number of items
+//   items, rowh                         tree and list views: the number of items, a row's height
 //   core                                the control's state as the context holds it, where the
 //                                       widget has a control: visible, enabled, checked, text,
 //                                       bg, x, y, w, h (parent coordinates, -1 = as designed)

@@ -186,6 +186,17 @@ TEST_F(ControlBindingTest, WindowsMadeLaterAreBoundOnTheNextPush) {
   d.ctl.Form_pgn.visible = false;
   binding.push();
   EXPECT_FALSE(later->isVisible());
+  // The user closing a window tells the control; a pop-up menu closing does not.
+  d.ctl.Form_pgn.visible = true;
+  later->show();
+  later->close();
+  EXPECT_FALSE(d.ctl.Form_pgn.visible);
+  auto* menu = new QMenu(&window);
+  menu->setObjectName("MENU_FILE");
+  binding.push();
+  menu->popup(QPoint(0, 0));
+  menu->close();
+  EXPECT_TRUE(d.ctl.MENU_FILE.visible);
 }
 
 }  // namespace

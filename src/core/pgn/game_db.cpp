@@ -13,13 +13,14 @@
 namespace pawnkin {
 
 GameDb::GameDb(Daro& d) : d(d) {
+  // The file's name is set first: the record tree built for its first game is titled with it.
   d.file.seams.openPgn = [this](const std::string& p) {
-    open_pgn(p);
     this->d.rec.RecordFileName = p;
+    open_pgn(p);
   };
   d.file.seams.openPcbu = [this](const std::string& p) {
-    open_pcbu(p);
     this->d.rec.RecordFileName = p;
+    open_pcbu(p);
   };
 }
 
@@ -46,13 +47,12 @@ void GameDb::MENU_FILE_open_png_Click() {
   const std::string path = d.ui.open_file(req);
   if (path.empty()) return;
   const std::string ext = get_file_ext(path);
+  if (ext != "pgn" && ext != "pcbu") return;
+  d.rec.RecordFileName = path;
   if (ext == "pgn")
     open_pgn(path);
-  else if (ext == "pcbu")
-    open_pcbu(path);
   else
-    return;
-  d.rec.RecordFileName = path;
+    open_pcbu(path);
 }
 
 void GameDb::open_pgn(const std::string& path) {
