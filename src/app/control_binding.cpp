@@ -53,6 +53,25 @@ class CloseWatch : public QObject {
   Control& c_;
 };
 
+// The check mark of a check or option button or a checkable frame, both ways.
+template <class W>
+void push_checked(W* w, auto& b) {
+  if (!w->isCheckable()) return;
+  const bool on = b.control.control->checked;
+  if (w->isChecked() != on) {
+    const QSignalBlocker quiet(w);
+    w->setChecked(on);
+  }
+  b.pushedChecked = on;
+}
+
+template <class W>
+void read_checked(W* w, auto& b) {
+  if (!w->isCheckable() || b.pushedChecked < 0 || int(w->isChecked()) == b.pushedChecked) return;
+  b.control.control->checked = w->isChecked();
+  b.pushedChecked = w->isChecked();
+}
+
 }  // namespace
 
 ControlBinding::ControlBinding(Daro& d) : main_(index_controls(d.ctl)) {
@@ -249,22 +268,10 @@ void ControlBinding::push_one(Bound& b) {
   } else if (auto* btn = qobject_cast<QAbstractButton*>(w)) {
     // A picture button's control names the picture file it shows, not a caption.
     if (!qobject_cast<QToolButton*>(btn) && btn->text() != caption) btn->setText(caption);
-    if (btn->isCheckable()) {
-      if (btn->isChecked() != c.checked) {
-        const QSignalBlocker quiet(btn);
-        btn->setChecked(c.checked);
-      }
-      b.pushedChecked = c.checked;
-    }
+    push_checked(btn, b);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     if (g->title() != caption) g->setTitle(caption);
-    if (g->isCheckable()) {
-      if (g->isChecked() != c.checked) {
-        const QSignalBlocker quiet(g);
-        g->setChecked(c.checked);
-      }
-      b.pushedChecked = c.checked;
-    }
+    push_checked(g, b);
   } else if (auto* l = qobject_cast<QLabel*>(w)) {
     if (l->text() != caption) l->setText(caption);
   }
@@ -295,15 +302,9 @@ void ControlBinding::read_one(Bound& b) {
   } else if (auto* s = qobject_cast<QSlider*>(b.object)) {
     if (b.control.slider) b.control.slider->Value = s->value();
   } else if (auto* btn = qobject_cast<QAbstractButton*>(b.object)) {
-    if (btn->isCheckable() && b.pushedChecked >= 0 && int(btn->isChecked()) != b.pushedChecked) {
-      c.checked = btn->isChecked();
-      b.pushedChecked = c.checked;
-    }
+    read_checked(btn, b);
   } else if (auto* g = qobject_cast<QGroupBox*>(b.object)) {
-    if (g->isCheckable() && b.pushedChecked >= 0 && int(g->isChecked()) != b.pushedChecked) {
-      c.checked = g->isChecked();
-      b.pushedChecked = c.checked;
-    }
+    read_checked(g, b);
   }
 }
 
