@@ -229,10 +229,11 @@ void ControlBinding::push_one(Bound& b) {
   } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
     if (b.pushedText != text || (c.text.empty() && !t->document()->isEmpty())) {
       const QSignalBlocker quiet(t);
+      const QString plain = QString(text).replace("\r\n", "\n");
       if (is_html(c.text))
         t->setHtml(text);
-      else
-        t->setPlainText(QString(text).replace("\r\n", "\n"));
+      else if (t->toPlainText() != plain)  // a window that shows it already keeps its scroll place
+        t->setPlainText(plain);
       t->document()->setModified(false);
       b.pushedText = text;
     }
