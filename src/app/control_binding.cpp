@@ -135,14 +135,16 @@ void ControlBinding::scan(QWidget* root) {
       b.hasDesigned = true;
     }
     byObject_.insert(o, bound_.size());
+    // A widget or entry that goes (a pop-up menu's entries) leaves no binding behind for another at its address.
+    QObject::connect(o, &QObject::destroyed, &alive_, [this](QObject* gone) { byObject_.remove(gone); });
     bound_.push_back(std::move(b));
     Bound& added = bound_.back();
     // Typing goes back as it happens, so that the control always holds what the user sees.
     const std::size_t i = bound_.size() - 1;
     if (auto* e = qobject_cast<QLineEdit*>(o))
-      QObject::connect(e, &QLineEdit::textEdited, e, [this, i] { read_one(bound_[i]); });
+      QObject::connect(e, &QLineEdit::textEdited, &alive_, [this, i] { read_one(bound_[i]); });
     else if (auto* t = qobject_cast<QTextEdit*>(o))
-      QObject::connect(t, &QTextEdit::textChanged, t, [this, i] {
+      QObject::connect(t, &QTextEdit::textChanged, &alive_, [this, i] {
         if (!pushing_) read_one(bound_[i]);
       });
     if (auto* w = qobject_cast<QWidget*>(o);

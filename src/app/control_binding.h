@@ -21,6 +21,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -87,6 +88,7 @@ class ControlBinding {
   QHash<const QObject*, std::size_t> byObject_;
   QHash<const QWidget*, QRect> designed_;
   bool pushing_ = false;
+  QObject alive_;  // ends the binding's connections when it goes
 };
 
 }  // namespace pawnkin::app

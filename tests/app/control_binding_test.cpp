@@ -197,6 +197,10 @@ TEST_F(ControlBindingTest, WindowsMadeLaterAreBoundOnTheNextPush) {
   menu->popup(QPoint(0, 0));
   menu->close();
   EXPECT_TRUE(d.ctl.MENU_FILE.visible);
+  // A widget that goes leaves no binding at its address.
+  const QObject* address = menu;
+  delete menu;
+  EXPECT_EQ(binding.control_of(address), nullptr);
 }
 
 }  // namespace
