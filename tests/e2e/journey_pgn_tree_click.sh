@@ -3,14 +3,8 @@
 # shown with its moves in the record tree; a click on a later move of the
 # tree shows that move's position on the board.
 #   journey_pgn_tree_click.sh <path to pawnkin> <build dir>
-#
-# Waiting in tests/e2e/pending/ (which CTest does not run) until showing a
-# node of a freshly opened PGN game walks its path from the root; then it
-# moves to tests/e2e/.
 set -euo pipefail
-here=$(dirname "$0")
-[ -f "$here/lib/journey.sh" ] || here=$here/..
-. "$here/lib/journey.sh"
+. "$(dirname "$0")/lib/journey.sh"
 journey_begin 1280x1024 "$@"
 
 start_program
