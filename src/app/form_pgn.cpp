@@ -29,6 +29,11 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   QAction* open = file->addAction(QStringLiteral("打开"));
   open->setObjectName("menu_file_open");
   connect(open, &QAction::triggered, this, [this] { run_([this] { d.games.menu_file_open_Click(); }); });
+  QAction* closing = file->addAction(QStringLiteral("关闭"));
+  closing->setObjectName("menu_file_close");
+  closing->setShortcut(Qt::Key_Escape);
+  addAction(closing);  // Esc works with the menu closed
+  connect(closing, &QAction::triggered, this, &QWidget::close);
   top->setMenuBar(bar);
 
   auto* row = new QHBoxLayout;
@@ -47,10 +52,9 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
     e->setReadOnly(true);
     e->setMaximumWidth(90);
     row->addWidget(e);
-    return e;
   };
-  textZs_ = box(QStringLiteral("总数"), "Text_zs");
-  textDqks_ = box(QStringLiteral("当前开始"), "Text_dqks");
+  box(QStringLiteral("总数"), "Text_zs");
+  box(QStringLiteral("当前开始"), "Text_dqks");
   row->addStretch(1);
   button(QStringLiteral("<第一谱>"), "menu_dpfirst", [this] { d.games.menu_dpfirst_Click(); });
   button(QStringLiteral("<上一谱>"), "menu_dppri", [this] { d.games.menu_dppri_Click(); });
@@ -96,9 +100,6 @@ void FormPgn::sync_from_context() {
       else if (item->text() != text)
         item->setText(text);
     }
-  textZs_->setText(q(d.ctl.Text_zs.text));
-  textDqks_->setText(q(d.ctl.Text_dqks.text));
-  if (!d.ctl.Form_pgn.visible && isVisible()) hide();
 }
 
 }  // namespace pawnkin::app

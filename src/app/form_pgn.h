@@ -10,7 +10,6 @@
 
 #include "shell/daro.h"
 
-class QLineEdit;
 class QStandardItemModel;
 class QTableView;
 
@@ -27,8 +26,8 @@ class FormPgn : public QWidget {
 
   // Shows the window (raised when it is open already) with the list as it is now.
   void open_window();
-  // Copies the grid and the progress boxes to the widgets; hides the window
-  // when the list window was unloaded.
+  // Copies the grid to its table (the boxes and the window's own state are
+  // the binding's).
   void sync_from_context();
 
  private:
@@ -36,8 +35,6 @@ class FormPgn : public QWidget {
   Runner run_;
   QStandardItemModel* model_ = nullptr;
   QTableView* mg_ = nullptr;
-  QLineEdit* textZs_ = nullptr;
-  QLineEdit* textDqks_ = nullptr;
 };
 
 }  // namespace pawnkin::app

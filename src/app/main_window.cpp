@@ -29,12 +29,16 @@
 
 #include "board/board_view.h"
 #include "board_panels.h"
+#include "board/drawn_position.h"
+#include "pgn/fen.h"
 #include "board_widget.h"
+#include "control_binding.h"
 #include "form_pcl.h"
 #include "form_pgn.h"
 #include "settings_dialog.h"
 #include "held_keys.h"
 #include "tree_view_adaptor.h"
+#include "widget_dump.h"
 
 #ifndef PAWNKIN_VERSION_TEXT
 #define PAWNKIN_VERSION_TEXT "0.1"
@@ -49,8 +53,6 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 // The window's background around the panels: a warm paper tone that goes with
 // the board's margin.
 const QColor kBackground(0xF3, 0xEC, 0xDD);
-
-QColor qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -91,16 +93,6 @@ QIcon tree_icon(bool book) {
   return icon;
 }
 
-void set_back(QWidget* w, ColorRef back, ColorRef fore) {
-  QPalette pal = w->palette();
-  const QColor b = back == kSystemWindowColour ? QApplication::palette().color(QPalette::Base) : qcolor(back);
-  const QColor f = qcolor(fore);
-  if (pal.color(QPalette::Base) == b && pal.color(QPalette::Text) == f) return;
-  pal.setColor(QPalette::Base, b);
-  pal.setColor(QPalette::Text, f);
-  w->setPalette(pal);
-}
-
 }  // namespace
 
 void setup_application(QApplication& app) {
@@ -135,7 +127,10 @@ void setup_application(QApplication& app) {
 }
 
 MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
-    : QMainWindow(parent), ui_(this), d_(std::make_unique<Daro>(ui_, Paths::under(programDir))) {
+    : QMainWindow(parent),
+      ui_(this),
+      d_(std::make_unique<Daro>(ui_, Paths::under(programDir))),
+      binding_(std::make_unique<ControlBinding>(*d_)) {
   setObjectName("Form_main");
   setWindowTitle(QStringLiteral("Pawnkin 国际象棋"));
   build_panels();
@@ -146,6 +141,26 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
   new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
   build_voice_windows();
+  binding_->add_root(this);
+  // Before a message, a question or a file dialog the window shows what the
+  // message is about.
+  ui_.set_before_dialog([this] {
+    sync_from_context();
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible()) w->repaint();
+  });
+  // PAWNKIN_DUMP_WIDGETS=<file>: what every window shows, for tests.
+  if (const QString path = qEnvironmentVariable("PAWNKIN_DUMP_WIDGETS"); !path.isEmpty()) {
+    widgetDump_ = new WidgetDump(path, *binding_, this);
+    widgetDump_->set_core_extra("Picturego", [this](QJsonObject& o) {
+      o["text"] = QString::fromStdString(fen_placement(d_->pos));
+    });
+    widgetDump_->set_core_extra("Tv_goputree", [this](QJsonObject& o) {
+      const TreeModel& t = d_->trees.Tv_goputree;
+      o["text"] = t.valid(t.selected()) ? QString::fromStdString(t.item(t.selected()).text) : QString();
+      o["items"] = int(t.count());
+    });
+  }
   sync_from_context();
 }
 
@@ -237,6 +252,8 @@ void MainWindow::build_panels() {
   // The marks panel "标记盘点": choose a mark, press squares, keep or close.
   auto* frameBjpd = new QGroupBox(QStringLiteral("标记盘点"), central);
   frameBjpd->setObjectName("Frame_BJPD");
+  // It covers the text pane while it is open.
+  frameBjpd->setAutoFillBackground(true);
   for (int i = 0; i < 6; ++i) {
     auto* b = new QPushButton(q(c.Option_bjpd[i].text), frameBjpd);
     b->setObjectName(QString("Option_bjpd_%1").arg(i));
@@ -267,12 +284,11 @@ void MainWindow::build_panels() {
   bind(frameTool_, c.Frame_tool);
 }
 
-QAction* MainWindow::add_action(QMenu* menu, Control* c, const QString& name, const QString& text,
+QAction* MainWindow::add_action(QMenu* menu, Control*, const QString& name, const QString& text,
                                 void (MainWindow::*slot)()) {
   auto* a = menu->addAction(text);
   a->setObjectName(name);
   if (slot) connect(a, &QAction::triggered, this, slot);
-  if (c) menus_.push_back({a, c, text});
   return a;
 }
 
@@ -316,16 +332,15 @@ void MainWindow::build_menus() {
   topMenus_.push_back({set, &c.menu_set});
   QMenu* size = set->addMenu(QStringLiteral("棋盘大小"));
   size->setObjectName("menu_set_qpdx");
-  menus_.push_back({size->menuAction(), &c.menu_set_qpdx, QStringLiteral("棋盘大小")});
+
   add_action(size, &c.menu_set_qpdx_xiao, "menu_set_qpdx_xiao", QStringLiteral("小盘"), &MainWindow::on_size_small);
   add_action(size, &c.menu_set_qpdx_da, "menu_set_qpdx_da", QStringLiteral("大盘"), &MainWindow::on_size_large);
   add_action(size, &c.menu_set_qpdx_all, "menu_set_qpdx_all", QStringLiteral("全屏"), &MainWindow::on_size_full);
   size->addSeparator();
   add_action(size, &c.menu_set_qpdx_alltuic, "menu_set_qpdx_alltuic", QStringLiteral("全屏播放"),
              &MainWindow::on_full_play);
-  for (Control* ctl : {&c.menu_set_qpdx_xiao, &c.menu_set_qpdx_da, &c.menu_set_qpdx_all})
-    for (auto& m : menus_)
-      if (m.control == ctl) m.action->setCheckable(true);
+  for (const char* name : {"menu_set_qpdx_xiao", "menu_set_qpdx_da", "menu_set_qpdx_all"})
+    size->findChild<QAction*>(name)->setCheckable(true);
 
   QMenu* scheme = set->addMenu(QStringLiteral("棋子方案"));
   scheme->setObjectName("menu_set_qzfa");
@@ -348,7 +363,7 @@ void MainWindow::build_menus() {
   eight->setObjectName("MENU_888");
   eight->setToolTip(QStringLiteral("棋盘八变换"));
   connect(eight, &QAction::triggered, this, &MainWindow::on_transforms);
-  menus_.push_back({eight, &c.MENU_888, QStringLiteral(" 8 ")});
+
   build_one_key_menus(bar);
 }
 
@@ -364,10 +379,10 @@ void MainWindow::layout_defaults() {
     else if (n == "Frame_play") b.designed = QRect(8, 560, 540, 120);
     else if (n == "txt_sm") b.designed = QRect(570, 430, 420, 250);
     else if (n == "Frame_tool") b.designed = QRect(0, 0, 200, 72);
-    else if (n == "text_xhs") b.designed = QRect(12, 12, 34, 34);
-    else if (n == "Text_wbjj") b.designed = QRect(56, 12, 150, 34);
-    else if (n == "Text_selxy") b.designed = QRect(0, 12, 64, 34);  // placed from the right
-    else if (n == "text_ffff") b.designed = QRect(216, 12, 200, 34);
+    else if (n == "text_xhs") b.designed = QRect(12, 6, 30, 30);
+    else if (n == "Text_wbjj") b.designed = QRect(52, 6, 150, 30);
+    else if (n == "Text_selxy") b.designed = QRect(0, 6, 64, 30);  // placed from the right
+    else if (n == "text_ffff") b.designed = QRect(212, 6, 200, 30);
     else if (n == "CMD_BH") b.designed = QRect(12, 58, 110, 34);
   }
 }
@@ -378,6 +393,7 @@ void MainWindow::start() {
 
 template <class F>
 void MainWindow::run(F&& f) {
+  binding_->read_back();
   ++depth_;
   f();
   --depth_;
@@ -392,52 +408,34 @@ void MainWindow::sync_from_context() {
   if (formPgn_) formPgn_->sync_from_context();
   if (formPcl_) formPcl_->sync_from_context();
 
-  // Menus first: hiding the whole bar in full screen changes the space below it.
+  // The menu bar goes when none of its menus is shown (full-screen play).
   bool anyTop = false;
-  for (auto& [menu, ctl] : topMenus_) {
-    menu->menuAction()->setVisible(ctl->visible);
-    menu->menuAction()->setEnabled(ctl->enabled);
-    anyTop |= ctl->visible;
-  }
-  menuBar()->setVisible(anyTop);
-  for (MenuBinding& m : menus_) {
-    m.action->setVisible(m.control->visible);
-    m.action->setEnabled(m.control->enabled);
-    if (m.action->isCheckable()) m.action->setChecked(m.control->checked);
-    const QString text = m.control->text.empty() ? m.designedText : q(m.control->text);
-    if (m.action->text() != text) m.action->setText(text);
-  }
+  for (auto& [menu, ctl] : topMenus_) anyTop |= ctl->visible;
+  if (menuBar()->isVisible() != anyTop) menuBar()->setVisible(anyTop);
 
   // The play panel's boxes sit in a row; the name box takes what is left.
   const int playW = c.Frame_play.width >= 0 ? c.Frame_play.width : 540;
   for (Binding& b : bindings_) {
     if (b.widget == textSelxy_) b.designed.moveLeft(std::max(0, playW - 12 - b.designed.width()));
-    if (b.widget == textFfff_) b.designed.setWidth(std::max(60, playW - 12 - 64 - 10 - 216));
+    if (b.widget == textFfff_) b.designed.setWidth(std::max(60, playW - 12 - 64 - 10 - 212));
     if (b.widget == framePlay_ && c.Picturego.left >= 0) b.designed.moveLeft(c.Picturego.left);
     if (b.widget == frameTool_ && c.Picturego.left >= 0)
       b.designed.moveTopLeft(QPoint(c.Picturego.left + c.Picturego.width + 20, c.Picturego.top));
+    if (!b.designed.isNull()) binding_->set_designed(b.widget, b.designed);
   }
-
-  for (Binding& b : bindings_) {
-    const Control& ctl = *b.control;
-    const QRect r(ctl.left >= 0 ? ctl.left : b.designed.x(), ctl.top >= 0 ? ctl.top : b.designed.y(),
-                  ctl.width >= 0 ? ctl.width : b.designed.width(), ctl.height >= 0 ? ctl.height : b.designed.height());
-    if (b.widget->geometry() != r) b.widget->setGeometry(r);
-    if (b.widget->isVisibleTo(b.widget->parentWidget()) != ctl.visible) b.widget->setVisible(ctl.visible);
-    b.widget->setEnabled(ctl.enabled);
-    if (auto* box = qobject_cast<QLineEdit*>(b.widget)) {
-      if (box->text() != q(ctl.text)) box->setText(q(ctl.text));
-      set_back(box, ctl.back, ctl.fore);
-    }
-  }
-  if (frameKcs_->title() != q(c.Frame_kcs.text)) frameKcs_->setTitle(q(c.Frame_kcs.text));
+  binding_->push();
 
   if (panels_) panels_->sync();
   sync_voice_windows();
   board_->set_image(d.board.image());
+  if (drawnRevision_ != d.pic.revision) {
+    board_->setProperty("dumpText", QString::fromStdString(drawn_placement(d)));
+    drawnRevision_ = d.pic.revision;
+  }
   sync_timers();
   sync_play_controls();
   sync_course_controls();
+  if (widgetDump_) widgetDump_->schedule();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.
   if (!d.ctl.PopupMenu.empty() && depth_ == 0) {

@@ -36,6 +36,8 @@ class BoardPanels;
 class BoardWidget;
 class FormEdit;
 class FormLoadTts;
+class ControlBinding;
+class WidgetDump;
 class FormPcl;
 class FormPgn;
 class PaneBinding;
@@ -68,6 +70,8 @@ class MainWindow : public QMainWindow {
   void start_up();
   // Copies the control states and the board picture of the context to the widgets.
   void sync_from_context();
+  // The binding of the control states to the widgets of every window.
+  ControlBinding& binding() { return *binding_; }
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -75,21 +79,17 @@ class MainWindow : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  // A widget that shows one control's state.
+  // A widget of the main window and where it goes while its control gives no geometry (-1).
   struct Binding {
     QWidget* widget;
     Control* control;
-    QRect designed;  // geometry where the control gives none (-1)
-  };
-  struct MenuBinding {
-    QAction* action;
-    Control* control;
-    QString designedText;
+    QRect designed;
   };
 
   void build_menus();
   void build_panels();
   void bind(QWidget* w, Control& c, QRect designed = {});
+  // An entry named `name`; the binding shows its control (found by that name).
   QAction* add_action(QMenu* menu, Control* c, const QString& name, const QString& text,
                       void (MainWindow::*slot)());
   // Runs a core procedure for a user event, then brings the widgets in line.
@@ -145,26 +145,21 @@ class MainWindow : public QMainWindow {
   void dump_for_tests();
 
   // The course tree (main_window_course.cpp): TV_SGF's and TV_CMD's events,
-  // Cmd_show_kcs, the File menu's course entries, the text pane's text, the
+  // Cmd_show_kcs, the File menu's course entries, the window title, the
   // course lines of the test dump.
   void build_course_controls();
   void sync_course_controls();
   QString course_dump() const;
   TreeViewAdaptor* adaptor_of(QTreeView* view) const;
-  std::string txtSmShown_;     // the pane's text as last shown or typed
-  bool txtSmSyncing_ = false;  // the pane is being filled from its control
-  struct PlayButton {
-    QAbstractButton* button;
-    Control* control;
-  };
-  std::vector<PlayButton> playButtons_;
-  std::vector<std::pair<QCheckBox*, Control*>> checks_;
   QComboBox* comboYmjd_ = nullptr;
   QString dumpPath_;
   QString lastDump_;
 
   QtUi ui_;
   std::unique_ptr<Daro> d_;
+  std::unique_ptr<ControlBinding> binding_;
+  WidgetDump* widgetDump_ = nullptr;  // PAWNKIN_DUMP_WIDGETS
+  unsigned drawnRevision_ = ~0u;      // the board picture's revision last shown
 
   BoardWidget* board_ = nullptr;
   BoardPanels* panels_ = nullptr;  // promotion and set-up panels
@@ -182,7 +177,6 @@ class MainWindow : public QMainWindow {
   QLineEdit* textSelxy_ = nullptr;
   std::vector<TreeViewAdaptor*> adaptors_;
   std::vector<Binding> bindings_;
-  std::vector<MenuBinding> menus_;
   std::vector<std::pair<QMenu*, Control*>> topMenus_;
   int depth_ = 0;
   SettingsDialog* settings_ = nullptr;

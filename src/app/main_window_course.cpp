@@ -1,7 +1,6 @@
 // The course tree in the main window: clicks, expansion and the right button
 // on TV_SGF, clicks on the toolbox TV_CMD, the swap button Cmd_show_kcs, the
-// File menu's course entries, the text pane txt_sm showing descriptions (and
-// taking the user's edits back), and the course lines of the test dump.
+// File menu's course entries, the window title, and the course lines of the test dump.
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -55,7 +54,6 @@ void MainWindow::build_course_controls() {
       auto* a = new QAction(q(ctl.text), file);
       a->setObjectName(name);
       file->insertAction(first, a);
-      menus_.push_back({a, &ctl, a->text()});
       connect(a, &QAction::triggered, this, [this, f = std::move(f)] { run_call(f); });
     };
     entry("MENU_FILE_zdy_kcs_load_xt", c.MENU_FILE_zdy_kcs_load_xt,
@@ -64,39 +62,11 @@ void MainWindow::build_course_controls() {
     entry("MENU_FILE_zdy_kcs_new", c.MENU_FILE_zdy_kcs_new, [this] { d_->course.MENU_FILE_zdy_kcs_new_Click(); });
     file->insertSeparator(first);
   }
-
-  // The user's edits of the text pane go back to its control: plain text
-  // stays plain, formatted text is kept as rich text.
-  connect(txtSm_, &QTextEdit::textChanged, this, [this] {
-    if (txtSmSyncing_) return;
-    const QString plain = txtSm_->toPlainText();
-    txtSmShown_ = plain.isEmpty() ? std::string() : txtSm_->toHtml().toStdString();
-    d_->ctl.txt_sm.text = txtSmShown_;
-  });
 }
 
 void MainWindow::sync_course_controls() {
   const std::string& title = d_->ctl.Form_main.text;
   if (!title.empty() && windowTitle() != q(title)) setWindowTitle(q(title));
-  const Control& pane = d_->ctl.txt_sm;
-  if (pane.text == txtSmShown_) return;
-  txtSmShown_ = pane.text;
-  txtSmSyncing_ = true;
-  const QString text = q(pane.text);
-  if (text.trimmed().startsWith('<') && Qt::mightBeRichText(text))
-    txtSm_->setHtml(text);
-  else
-    txtSm_->setPlainText(text);
-  // The whole text in the font size of the settings, the caret at the start.
-  if (d_->set.FontSize > 0 && !txtSm_->document()->isEmpty()) {
-    QTextCursor all(txtSm_->document());
-    all.select(QTextCursor::Document);
-    QTextCharFormat f;
-    f.setFontPointSize(d_->set.FontSize);
-    all.mergeCharFormat(f);
-  }
-  txtSm_->moveCursor(QTextCursor::Start);
-  txtSmSyncing_ = false;
 }
 
 QString MainWindow::course_dump() const {

@@ -49,14 +49,13 @@ void MainWindow::build_play_controls() {
     b->setFocusPolicy(Qt::NoFocus);  // keys stay with the board's window
     connect(b, &QPushButton::clicked, this, [this, f = std::move(f)] { run_call(f); });
     bind(b, ctl, designed);
-    playButtons_.push_back({b, &ctl});
     return b;
   };
 
   // The play panel: under the row of boxes, the navigation row beside
-  // "棋盘变换", then Pass and the hints; rows kept low enough for the panel's
-  // height on a 1024-pixel screen.
-  const int row2 = 52, row3 = 86, h = 30;
+  // "棋盘变换", then Pass and the hints; three rows of 30 pixels fit the
+  // panel's least height (kPlayPanelMinHeight).
+  const int row2 = 40, row3 = 74, h = 30;
   for (Binding& b : bindings_)
     if (b.control == &c.CMD_BH) b.designed = QRect(12, row2, 110, h);
   button(framePlay_, "Cmd_first", c.Cmd_first, {}, QStringLiteral("回到棋谱开始位置（菜单 << ）"),
@@ -67,27 +66,24 @@ void MainWindow::build_play_controls() {
          QRect(386, row2, 142, h), [this] { d_->nav.Cmd_syfz_Click(); });
   button(framePlay_, "Cmd_pass", c.Cmd_pass, {}, QStringLiteral("不走棋，让对方接着走（菜单 P ）"),
          QRect(12, row3, 160, h), [this] { d_->nav.Cmd_pass_Click(); });
-  QPushButton* ts = button(framePlay_, "CMD_TS", c.CMD_TS, QStringLiteral("残局提示"),
-                           QStringLiteral("做残局时显示或不显示提示字母（菜单 S ）"), QRect(180, row3, 120, h),
-                           [this] { d_->nav.CMD_TS_Click(); });
-  ts->setCheckable(true);
+  button(framePlay_, "CMD_TS", c.CMD_TS, QStringLiteral("残局提示"),
+         QStringLiteral("做残局时显示或不显示提示字母（菜单 S ）"), QRect(180, row3, 120, h),
+         [this] { d_->nav.CMD_TS_Click(); });
   button(framePlay_, "Command_ts", c.Command_ts, QStringLiteral("走步提示"),
          QStringLiteral("拿起棋子时显示哪些走步（菜单 T ）"), QRect(308, row3, 120, h),
          [this] { d_->nav.Command_ts_Click(); });
 
   // The twins beside the full-screen board, under "退出全屏".
   int y = 64;
-  const auto twin = [&](const char* name, Control& ctl, std::function<void()> f) {
-    button(frameTool_, name, ctl, {}, {}, QRect(16, y, 168, 40), std::move(f));
+  const auto twin = [&](const char* name, Control& ctl, std::function<void()> f, const QString& caption = {}) {
+    button(frameTool_, name, ctl, caption, {}, QRect(16, y, 168, 40), std::move(f));
     y += 48;
   };
   twin("Cmd_first2", c.Cmd_first2, [this] { d_->nav.Cmd_first2_Click(); });
   twin("Cmd_pri2", c.Cmd_pri2, [this] { d_->nav.Cmd_pri_Click(); });
   twin("Cmd_syfz2", c.Cmd_syfz2, [this] { d_->nav.Cmd_syfz_Click(); });
   twin("Cmd_pass2", c.Cmd_pass2, [this] { d_->nav.Cmd_pass_Click(); });
-  twin("CMD_TS2", c.CMD_TS2, [this] { d_->nav.CMD_TS_Click(); });
-  playButtons_.back().button->setText(QStringLiteral("残局提示"));
-  playButtons_.back().button->setCheckable(true);
+  twin("CMD_TS2", c.CMD_TS2, [this] { d_->nav.CMD_TS_Click(); }, QStringLiteral("残局提示"));
   for (Binding& b : bindings_)
     if (b.widget == frameTool_) b.designed.setHeight(y + 8);
 
@@ -113,7 +109,6 @@ void MainWindow::build_play_controls() {
         (d_->nav.*click)();
       });
     });
-    checks_.push_back({box, &ctl});
   };
   check("Check_gptr_jymc", c.Check_gptr_jymc, QRect(10, 6, 100, 30), &Nav::Check_gptr_jymc_Click);
   check("Check_gptrfxss", c.Check_gptrfxss, QRect(116, 6, 100, 30), &Nav::Check_gptrfxss_Click);
@@ -146,9 +141,8 @@ void MainWindow::build_play_controls() {
 }
 
 void MainWindow::build_one_key_menus(QMenuBar* bar) {
-  Controls& c = d_->ctl;
   QAction* before = bar->findChild<QAction*>("MENU_888");
-  const auto key = [&](const char* name, Control& ctl, const QString& text, const QString& tip,
+  const auto key = [&](const char* name, const QString& text, const QString& tip,
                        std::function<void()> f) {
     auto* a = new QAction(text, bar);
     a->setObjectName(name);
@@ -158,50 +152,21 @@ void MainWindow::build_one_key_menus(QMenuBar* bar) {
       bar->insertAction(before, a);
     else
       bar->addAction(a);
-    menus_.push_back({a, &ctl, text});
   };
-  key("MENU_FIRST", c.MENU_FIRST, QStringLiteral(" << "), QStringLiteral("回到棋谱开始位置"),
+  key("MENU_FIRST", QStringLiteral(" << "), QStringLiteral("回到棋谱开始位置"),
       [this] { d_->nav.Cmd_first_Click(); });
-  key("MENU_PRI", c.MENU_PRI, QStringLiteral(" <  "), QStringLiteral("上一步"), [this] { d_->nav.Cmd_pri_Click(); });
-  key("MENU_syfck", c.MENU_syfck, QStringLiteral(" <= "), QStringLiteral("回到上一分叉口"),
+  key("MENU_PRI", QStringLiteral(" <  "), QStringLiteral("上一步"), [this] { d_->nav.Cmd_pri_Click(); });
+  key("MENU_syfck", QStringLiteral(" <= "), QStringLiteral("回到上一分叉口"),
       [this] { d_->nav.Cmd_syfz_Click(); });
-  key("MENU_PASS", c.MENU_PASS, QStringLiteral(" P  "), QStringLiteral("PASS交换先后手"),
+  key("MENU_PASS", QStringLiteral(" P  "), QStringLiteral("PASS交换先后手"),
       [this] { d_->nav.Cmd_pass_Click(); });
-  key("MENU_sss", c.MENU_sss, QStringLiteral(" S "), QStringLiteral("残局提示开关"),
+  key("MENU_sss", QStringLiteral(" S "), QStringLiteral("残局提示开关"),
       [this] { d_->nav.CMD_TS_Click(); });
-  key("MENU_TTT", c.MENU_TTT, QStringLiteral(" T "), QStringLiteral("走步提示"),
+  key("MENU_TTT", QStringLiteral(" T "), QStringLiteral("走步提示"),
       [this] { d_->nav.Command_ts_Click(); });
 }
 
 void MainWindow::sync_play_controls() {
-  Daro& d = *d_;
-  const Controls& c = d.ctl;
-  for (PlayButton& b : playButtons_) {
-    if (!b.control->text.empty() && b.button->text() != q(b.control->text)) b.button->setText(q(b.control->text));
-    if (b.button->isCheckable()) b.button->setChecked(d.set.ShowHints != 0);
-  }
-  for (auto& [box, ctl] : checks_) {
-    box->setChecked(ctl->checked);
-    box->setVisible(ctl->visible);
-    box->setEnabled(ctl->enabled);
-  }
-  if (comboYmjd_) {
-    const QSignalBlocker quiet(comboYmjd_);
-    QStringList lines;
-    for (const std::string& s : c.Combo_ymjd.list) lines << q(s);
-    QStringList shown;
-    for (int i = 0; i < comboYmjd_->count(); ++i) shown << comboYmjd_->itemText(i);
-    if (shown != lines) {
-      comboYmjd_->clear();
-      comboYmjd_->addItems(lines);
-    }
-    if (lines.isEmpty()) {
-      comboYmjd_->addItem(q(c.Combo_ymjd.text));
-      comboYmjd_->setCurrentIndex(0);
-    } else {
-      comboYmjd_->setCurrentIndex(std::clamp(c.Combo_ymjd.listIndex, 0, int(lines.size()) - 1));
-    }
-  }
   // The options frame sits at the bottom of the tree's frame; the record tree
   // gives up that much of its height while it is shown.
   if (frameTree_->isVisibleTo(frameKcs_)) {

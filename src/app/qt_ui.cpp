@@ -6,8 +6,10 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QAbstractButton>
 #include <QScreen>
+#include <algorithm>
+#include <QRegularExpression>
 
 namespace pawnkin::app {
 
@@ -34,7 +36,9 @@ QStringList qt_filters(const std::string& filter) {
 }
 
 MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon icon) {
+  before_dialog();
   QMessageBox box(parent_);
+  box.setObjectName("MsgBox");
   box.setWindowTitle(kProgramTitle);
   box.setText(q(text));
   switch (icon) {
@@ -52,6 +56,12 @@ MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon ico
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // Named by their answers, for the widget dump.
+  const std::pair<QMessageBox::StandardButton, const char*> names[] = {
+      {QMessageBox::Ok, "MsgBox_Ok"}, {QMessageBox::Cancel, "MsgBox_Cancel"},
+      {QMessageBox::Yes, "MsgBox_Yes"}, {QMessageBox::No, "MsgBox_No"}};
+  for (const auto& [button, name] : names)
+    if (QAbstractButton* b = box.button(button)) b->setObjectName(name);
   switch (box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
@@ -65,7 +75,10 @@ MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon ico
 }
 
 std::string QtUi::file_dialog(const FileDialogRequest& req, bool save) {
+  before_dialog();
   QFileDialog dlg(parent_, q(req.title));
+  // Replacing a file is the program's own question, asked once.
+  dlg.setOption(QFileDialog::DontConfirmOverwrite);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = qt_filters(req.filter);
@@ -86,6 +99,7 @@ std::string QtUi::open_file(const FileDialogRequest& req) { return file_dialog(r
 std::string QtUi::save_file(const FileDialogRequest& req) { return file_dialog(req, true); }
 
 bool QtUi::input_text(const std::string& prompt, const std::string& title, std::string& inout) {
+  before_dialog();
   bool ok = false;
   const QString t = QInputDialog::getText(parent_, title.empty() ? QString(kProgramTitle) : q(title),
                                           q(prompt), QLineEdit::Normal, q(inout), &ok);
@@ -111,7 +125,28 @@ void QtUi::process_events() { QCoreApplication::processEvents(); }
 
 void QtUi::show_window(const std::string& name) {
   auto it = windows_.find(name);
-  if (it != windows_.end() && it->second) it->second();
+  if (it == windows_.end() || !it->second) return;
+  const auto find = [&]() -> QWidget* {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == q(name)) return w;
+    return nullptr;
+  };
+  const QWidget* before = find();
+  const bool wasShown = before && before->isVisible();
+  it->second();
+  // A window that opens now opens in the middle of the main window.
+  QWidget* w = find();
+  QWidget* main = main_ ? main_->window() : nullptr;
+  if (!wasShown && w && main && w != main && w->isVisible()) {
+    QRect r = w->frameGeometry();
+    r.moveCenter(main->frameGeometry().center());
+    if (const QScreen* s = main->screen()) {
+      const QRect screen = s->availableGeometry();
+      r.moveLeft(std::clamp(r.left(), screen.left(), std::max(screen.left(), screen.right() - r.width())));
+      r.moveTop(std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height())));
+    }
+    w->move(r.topLeft());
+  }
 }
 
 void QtUi::register_window(const std::string& name, std::function<void()> show) {

@@ -26,8 +26,11 @@ QStringList qt_filters(const std::string& filter);
 class QtUi : public Ui {
  public:
   // `parent` is the main window (dialogs are centred on it); may be null.
-  explicit QtUi(QWidget* parent = nullptr) : parent_(parent) {}
+  explicit QtUi(QWidget* parent = nullptr) : parent_(parent), main_(parent) {}
   void set_parent(QWidget* parent) { parent_ = parent; }
+  // Runs before every message box, question and file dialog: the window
+  // brings itself up to date and repaints, so the user sees what it is about.
+  void set_before_dialog(std::function<void()> f) { beforeDialog_ = std::move(f); }
 
   MsgAnswer message(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                     MsgIcon icon = MsgIcon::None) override;
@@ -41,13 +44,20 @@ class QtUi : public Ui {
   void process_events() override;
   void show_window(const std::string& name) override;
 
-  // Secondary windows register how they are shown; an unknown name is ignored.
+  // Secondary windows register how they are shown; an unknown name is
+  // ignored. A window that was not open yet opens centred on the main window.
   void register_window(const std::string& name, std::function<void()> show);
 
  private:
   std::string file_dialog(const FileDialogRequest& req, bool save);
 
+  void before_dialog() const {
+    if (beforeDialog_) beforeDialog_();
+  }
+
   QWidget* parent_;
+  QWidget* main_;  // secondary windows open centred on it
+  std::function<void()> beforeDialog_;
   std::map<std::string, std::function<void()>> windows_;
 };
 

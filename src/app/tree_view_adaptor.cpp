@@ -1,5 +1,10 @@
 #include "tree_view_adaptor.h"
 
+#include <QEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
 #include <QColor>
 #include <QItemSelectionModel>
 #include <QTreeView>
@@ -15,8 +20,46 @@ TreeViewAdaptor::~TreeViewAdaptor() {
   if (model_.listener() == this) model_.set_listener(nullptr);
 }
 
+namespace {
+
+// The current item keeps its own colour: the selection is drawn as a frame
+// around it instead of a fill over it.
+class FramedSelection : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!(option.state & QStyle::State_Selected) || !index.data(Qt::BackgroundRole).isValid()) {
+      QStyledItemDelegate::paint(p, option, index);
+      return;
+    }
+    QStyleOptionViewItem o(option);
+    o.state &= ~QStyle::State_Selected;
+    QStyledItemDelegate::paint(p, o, index);
+    p->save();
+    p->setPen(QPen(option.palette.color(QPalette::Highlight), 2));
+    p->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+    p->restore();
+  }
+};
+
+}  // namespace
+
+bool TreeViewAdaptor::eventFilter(QObject* o, QEvent* e) {
+  // A key that moves the current item moves the selection the user sees: it
+  // counts as a click on the item it lands on.
+  if (o == view_ && e->type() == QEvent::KeyPress) {
+    keyMove_ = true;
+    QTimer::singleShot(0, this, [this] { keyMove_ = false; });
+  } else if (o == view_ && e->type() == QEvent::KeyRelease) {
+    keyMove_ = false;
+  }
+  return QAbstractItemModel::eventFilter(o, e);
+}
+
 void TreeViewAdaptor::attach(QTreeView* view) {
   view_ = view;
+  view->installEventFilter(this);
+  view->setItemDelegate(new FramedSelection(view));
   view->setModel(this);
   view->setHeaderHidden(true);
   view->setUniformRowHeights(true);
@@ -27,7 +70,10 @@ void TreeViewAdaptor::attach(QTreeView* view) {
   connect(view, &QTreeView::clicked, this, &TreeViewAdaptor::on_view_clicked);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& cur) {
-            if (!applying_) model_.select(id_of(cur));
+            if (applying_) return;
+            const int id = id_of(cur);
+            model_.select(id);
+            if (keyMove_ && id) Q_EMIT itemClicked(QString::fromStdString(model_.item(id).key));
           });
   apply_all_expanded();
   apply_selection();
@@ -89,9 +135,17 @@ QVariant TreeViewAdaptor::data(const QModelIndex& index, int role) const {
       auto ic = icons_.find(QString::fromStdString(it.image));
       return ic == icons_.end() ? QVariant() : QVariant(*ic);
     }
-    case Qt::ForegroundRole:
+    // An item's colour fills its background, with black or white text on it,
+    // so that pale marks (visited moves) stay readable.
+    case Qt::BackgroundRole:
       if (it.fore == kDefaultItemColour) return {};
       return QColor(red_of(it.fore), green_of(it.fore), blue_of(it.fore));
+    case Qt::ForegroundRole: {
+      if (it.fore == kDefaultItemColour) return {};
+      const QColor c(red_of(it.fore), green_of(it.fore), blue_of(it.fore));
+      return c.lightnessF() < 0.45 || (c.red() > 180 && c.green() < 90 && c.blue() < 90) ? QColor(Qt::white)
+                                                                                            : QColor(Qt::black);
+    }
     case KeyRole:
       return QString::fromStdString(it.key);
     default:

@@ -1,4 +1,4 @@
-// Shows a core TreeModel in a QTreeView: keys, texts, pictures, text colours,
+// Shows a core TreeModel in a QTreeView: keys, texts, pictures, item colours (as the background),
 // the expanded state and the selection follow the model; the user's expanding,
 // collapsing and clicking are written back to the model and reported by key.
 #pragma once
@@ -52,11 +52,15 @@ class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {
   void tree_selection_changed(int id) override;
 
  Q_SIGNALS:
-  // The user clicked an item (left button), after the model's selection moved to it.
+  // The user clicked an item (left button) or moved to it with the keys, after
+  // the model's selection moved to it.
   void itemClicked(const QString& key);
   // The user expanded or collapsed an item, after the model took the change.
   void itemExpanded(const QString& key);
   void itemCollapsed(const QString& key);
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void apply_expanded(int id);
@@ -69,6 +73,7 @@ class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {
   QPointer<QTreeView> view_;
   QMap<QString, QIcon> icons_;
   bool applying_ = false;  // true while the view is being brought in line with the model
+  bool keyMove_ = false;   // a key press is being handled by the view
 };
 
 }  // namespace pawnkin::app

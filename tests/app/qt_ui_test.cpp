@@ -67,3 +67,37 @@ TEST_F(QtUiMessageTest, ClosingAQuestionWithEscapeMeansNoOrCancel) {
 
 }  // namespace
 }  // namespace pawnkin::app
+
+namespace pawnkin::app {
+namespace {
+
+// Before a message box the window brings itself up to date; a window that
+// opens through the port opens centred on the main window.
+TEST(QtUiWindows, MessagesComeAfterTheWindowIsUpToDateAndWindowsOpenCentred) {
+  QWidget main;
+  main.setGeometry(100, 80, 800, 600);
+  main.show();
+  QtUi ui(&main);
+  QStringList order;
+  ui.set_before_dialog([&] { order << "sync"; });
+  on_next_message_box([&](QMessageBox* box) {
+    order << "box";
+    box->button(QMessageBox::Ok)->click();
+  });
+  ui.message("看棋盘");
+  EXPECT_EQ(order, (QStringList{"sync", "box"}));
+
+  auto* form = new QWidget(&main, Qt::Window);
+  form->setObjectName("Form_test");
+  form->resize(300, 200);
+  ui.register_window("Form_test", [form] { form->show(); });
+  ui.show_window("Form_test");
+  EXPECT_EQ(form->frameGeometry().center(), main.frameGeometry().center());
+  // Shown again while open, it stays where the user put it.
+  form->move(0, 0);
+  ui.show_window("Form_test");
+  EXPECT_EQ(form->pos(), QPoint(0, 0));
+}
+
+}  // namespace
+}  // namespace pawnkin::app

@@ -70,7 +70,12 @@ TEST_F(TreeViewAdaptorTest, ShowsKeysTextsPicturesAndColoursInTreeOrder) {
   ASSERT_EQ(adaptor->rowCount(root), 2);
   const QModelIndex second = adaptor->index(1, 0, root);
   EXPECT_EQ(second.data(TreeViewAdaptor::KeyRole).toString(), QString("T3"));
-  EXPECT_EQ(second.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
+  // The colour fills the item's background, under readable text.
+  EXPECT_EQ(second.data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
+  EXPECT_EQ(second.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+  EXPECT_FALSE(root.data(Qt::BackgroundRole).isValid());
+  model.set_colour(model.find("T3"), rgb(255, 255, 0));  // a visited move's yellow
+  EXPECT_EQ(second.data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
   EXPECT_FALSE(second.data(Qt::DecorationRole).isValid());  // no picture named "2"
   EXPECT_EQ(adaptor->parent(idx("T4")), idx("T2"));
   EXPECT_EQ(adaptor->index(0, 0, idx("T2")), idx("T4"));
@@ -117,10 +122,16 @@ TEST_F(TreeViewAdaptorTest, ClickSelectsAndReportsTheKey) {
   ASSERT_EQ(clicked.count(), 1);
   EXPECT_EQ(clicked[0][0].toString(), QString("T3"));
   EXPECT_EQ(model.selected(), model.find("T3"));
+  // A key that moves the current item counts as a click on it.
+  QTest::keyClick(&view, Qt::Key_Up);
+  ASSERT_EQ(clicked.count(), 2);
+  EXPECT_EQ(clicked[1][0].toString(), QString("T2"));
 
-  // The model's selection moves the view's current item.
+  // The model's selection moves the view's current item, reporting nothing.
+  model.select(model.find("T3"));
   model.select(model.find("T2"));
   EXPECT_EQ(view.currentIndex(), idx("T2"));
+  EXPECT_EQ(clicked.count(), 2);
   // Removing the selected item leaves nothing selected.
   model.remove("T2");
   EXPECT_FALSE(view.currentIndex().isValid() && view.selectionModel()->isSelected(view.currentIndex()));

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "board/board_painter.h"
+#include "shell/file_helpers.h"
 
 
 namespace pawnkin {
@@ -317,7 +318,9 @@ void BoardView::place_panels(int size) {
     Control& play = c.Frame_play;
     play.top = board.height + twips(200);
     play.width = board.width;
-    play.height = nonneg(winH - play.top - twips(700));
+    // The panel's three rows of boxes and buttons stay whole where the window
+    // has room for them below the board (1280x720 screens and up).
+    play.height = std::max(nonneg(winH - play.top - twips(700)), std::min(kPlayPanelMinHeight, nonneg(winH - play.top)));
     txt.top = play.top - twips(2000);
     txt.height = play.height + twips(2000);
   } else {
@@ -411,6 +414,8 @@ void BoardView::MENU_FILE_saveasbmp_Click() {
   const std::size_t slash = path.find_last_of("/\\");
   const std::size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".bmp";
+  // The file dialog does not ask about replacing a file; the program asks, once.
+  if (file_exists(path) == 1 && d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes) return;
   if (!painter_->save_bmp(d.pic, path))
     d.ui.message("图片文件无法写入：" + path, MsgButtons::Ok, MsgIcon::Exclamation);
 }

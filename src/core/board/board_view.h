@@ -69,6 +69,8 @@ ScreenSquare square_at(int cellSize, double px, double py);
 // its pixel size.
 constexpr int kTwipsPerPixel = 15;
 constexpr int twips(int tw) { return (tw + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+// The play panel's height for its three rows, in pixels.
+constexpr int kPlayPanelMinHeight = 110;
 
 // The pictures of the set-up panel (filled at start-up by bfqz_xsqz): full
 // paths, indexed [colour 1..2][piece 1..6], and the two tool pictures.

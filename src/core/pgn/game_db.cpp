@@ -42,11 +42,16 @@ class TitleWhileReading {
 }  // namespace
 
 GameDb::GameDb(Daro& d) : d(d) {
+  // The file's name is set first: the record tree built for its first game is titled with it.
   d.file.seams.openPgn = [this](const std::string& p) {
-    if (open_pgn(p)) this->d.rec.RecordFileName = p;
+    const std::string before = this->d.rec.RecordFileName;
+    this->d.rec.RecordFileName = p;
+    if (!open_pgn(p)) this->d.rec.RecordFileName = before;
   };
   d.file.seams.openPcbu = [this](const std::string& p) {
-    if (open_pcbu(p)) this->d.rec.RecordFileName = p;
+    const std::string before = this->d.rec.RecordFileName;
+    this->d.rec.RecordFileName = p;
+    if (!open_pcbu(p)) this->d.rec.RecordFileName = before;
   };
 }
 
@@ -75,12 +80,12 @@ void GameDb::MENU_FILE_open_png_Click() {
   const std::string path = d.ui.open_file(req);
   if (path.empty()) return;
   const std::string ext = get_file_ext(path);
-  bool opened = false;
-  if (ext == "pgn")
-    opened = open_pgn(path);
-  else if (ext == "pcbu")
-    opened = open_pcbu(path);
-  if (opened) d.rec.RecordFileName = path;
+  if (ext != "pgn" && ext != "pcbu") return;
+  // The name is the collection's while it is read (the tree's root shows it);
+  // a collection that cannot be opened leaves the record and its name as they were.
+  const std::string before = d.rec.RecordFileName;
+  d.rec.RecordFileName = path;
+  if (!(ext == "pgn" ? open_pgn(path) : open_pcbu(path))) d.rec.RecordFileName = before;
 }
 
 bool GameDb::open_pgn(const std::string& path) {

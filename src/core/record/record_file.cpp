@@ -190,7 +190,10 @@ bool RecordFile::menu_file_open_Click() {
   req.defaultExt = "pcgo";
   const std::string path = d.ui.open_file(req);
   if (path.empty()) return false;
-  return open_pcgo(path);
+  // The caption box held the name of an earlier game, which is not this record's.
+  const bool opened = open_pcgo(path);
+  if (opened) d.ctl.text_ffff.text.clear();
+  return opened;
 }
 
 void RecordFile::open_any(const std::string& filter) {
@@ -216,8 +219,8 @@ void RecordFile::open_any(const std::string& filter) {
     other_kind(seams.openPgn);
   else if (ext == "pcbu")
     other_kind(seams.openPcbu);
-  else if (ext == "pcgo")
-    open_pcgo(path);
+  else if (ext == "pcgo" && open_pcgo(path))
+    d.ctl.text_ffff.text.clear();
 }
 
 void RecordFile::Timer_autosave_Timer() {

@@ -353,13 +353,16 @@ void Nav::fenj_HXQB(int node) {
 }
 
 void Nav::SHOW_ts_xq(int node) {
+  if (d.rec.valid_slot(node) && !d.record.course_tree_editing()) d.record.show_comment(d.rec.node(node).SM);
+  show_continuation_marks(node);
+}
+
+void Nav::show_continuation_marks(int node) {
   GameRecord& r = d.rec;
   RecordWindowState& st = d.record.st;
   st.SquareMarks = {};
   st.ContinuationMarkers.clear();
-  if (!r.valid_slot(node)) return;
-  if (!d.record.course_tree_editing()) d.record.show_comment(r.node(node).SM);
-  if (r.node(node).ZZ.empty()) return;
+  if (!r.valid_slot(node) || r.node(node).ZZ.empty()) return;
 
   fenj_HXQB(node);
   st.ContinuationMarkers = continuation_markers(st.ChildList);
@@ -564,7 +567,24 @@ void Nav::Cmd_pass_Click() {
   d.record.pass_move();
 }
 
-void Nav::CMD_TS_Click() { d.set.ShowHints = d.set.ShowHints != 0 ? 0 : 1; }
+void Nav::CMD_TS_Click() {
+  d.set.ShowHints = d.set.ShowHints != 0 ? 0 : 1;
+  // The board follows at once: letters drawn now, or their squares drawn anew without them.
+  if (d.rec.NodeCount < 1 || !d.rec.valid_slot(d.rec.CurrentNode) || d.mode.SetupActive) return;
+  RecordWindowState& st = d.record.st;
+  if (d.set.ShowHints != 0) {
+    show_continuation_marks(d.rec.CurrentNode);
+    return;
+  }
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y) {
+      SquareMark& mark = st.SquareMarks[x][y];
+      if (!mark.hint || mark.marker != 0) continue;
+      const SquareContent& s = d.pos.live(x, y);
+      d.board.PLAY_bb(x, y, s.colour, s.piece);
+      mark.hint = false;
+    }
+}
 
 void Nav::Command_ts_Click() { d.ctl.PopupMenu = "pop_TSMOVE"; }
 

@@ -190,6 +190,8 @@ class Nav {
   // SHOW_ts_xq: the node's comment and the markers of its continuations ("P",
   // "Y", and the hint letters "A", "B", ... on the pieces that continue).
   void SHOW_ts_xq(int node);
+  // The markers and hint letters of SHOW_ts_xq alone, the comment untouched.
+  void show_continuation_marks(int node);
   // GET_mc_gopu: the display text of a node, in the short form while
   // "简易名称" is ticked; mode 1 adds the node's name.
   std::string GET_mc_gopu(int node, int mode) const;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "board/drawn_position.h"
+#include "pgn/fen.h"
 #include "fake_ui.h"
 #include "record/record_nav.h"
 #include "rules/apply.h"
@@ -293,6 +295,15 @@ TEST_F(RecordNavTest, HintLettersMarkThePiecesThatContinue) {
   EXPECT_TRUE(st.SquareMarks[5][2].hint);
   EXPECT_TRUE(st.SquareMarks[4][2].hint);
   EXPECT_TRUE(st.SquareMarks[7][1].hint);
+  // "S" takes the letters off the board and puts them back at once, pieces
+  // and the text pane untouched.
+  d.ctl.txt_sm.text = "typed";
+  d.nav.CMD_TS_Click();
+  EXPECT_TRUE(labels().empty());
+  EXPECT_EQ(drawn_placement(d), fen_placement(d.pos));
+  d.nav.CMD_TS_Click();
+  EXPECT_EQ(labels(), (std::vector<std::string>{"A", "B", "C"}));
+  EXPECT_EQ(d.ctl.txt_sm.text, "typed");
   d.set.ShowHints = 0;
   d.nav.Cmd_first_Click();
   EXPECT_TRUE(labels().empty());

@@ -455,12 +455,15 @@ TEST_F(StartupTest, ClosingAsksAboutTheRecordThenTheCourseTree) {
       {"both: no, no", true, true, {MsgAnswer::No, MsgAnswer::No}, false, {rq, cq}, 0, 0},
       {"both: yes to the record saves only it", true, true, {MsgAnswer::Yes}, true, {rq}, 0, 1},
   };
+  // Closing asks whatever the save-prompt setting says: losing work silently is worse.
+  for (int savePrompt : {0, 1})
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(std::string(c.name) + (savePrompt ? ", prompt setting off" : ""));
     FakeUi fui;
     Daro dd(fui, d.paths);
     dd.sound.enabled = false;
     dd.file.open_pcgo(d.paths.rec("软件启动.pcgo"));
+    dd.set.SavePrompt = i16(savePrompt);
     dd.rec.Modified = c.recordModified;
     int courseSaves = 0;
     dd.gate.courseTreeModified = [&] { return c.courseModified; };
