@@ -111,7 +111,7 @@ CollectionRead read_collection(const std::string& path) {
     return out;
   }
   PgnFileRead f = read_pgn_file(path);
-  if (!f.opened) {
+  if (!f.opened || !f.refusal.empty()) {
     out.error = f.error;
     return out;
   }

@@ -1,5 +1,7 @@
 #include "pgn/fen.h"
 
+#include "rules/setup.h"
+
 namespace pawnkin {
 
 namespace {
@@ -117,6 +119,11 @@ bool load_fen(Position& p, const std::string& fen, RootState* out) {
   for (int bx = 1; bx <= 8; ++bx)
     for (int by = 1; by <= 8; ++by) p.live(bx, by) = board[bx][by];
   return true;
+}
+
+std::string fen_setup_refusal(Position& p) {
+  const SetupVerdict v = setup_full_check(p);
+  return v.ok ? std::string() : v.refusal;
 }
 
 void append_fen_placement(const Position& p, std::string& out) {

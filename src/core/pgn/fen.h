@@ -33,6 +33,13 @@ void load_fen_fields(Position& p, const std::string& fields, RootState* out = nu
 // its rest empty.
 bool load_fen(Position& p, const std::string& fen, RootState* out = nullptr);
 
+// fen_setup_refusal: why the position on layer 1 (just set up from a FEN)
+// cannot be played, judged as the end of a set-up judges it (no king or
+// several kings of a colour, pawns on the edge ranks, more than 16 pieces,
+// both kings in check): the set-up's reasons, each after "\r\n", or "" when
+// it can be played. Changes layer 2 only.
+std::string fen_setup_refusal(Position& p);
+
 // The FEN placement field of layer 1 ("rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR").
 std::string fen_placement(const Position& p);
 // The same field appended to `out`.

@@ -143,6 +143,7 @@ void GameDb::open_pgn2(const std::string& path) {
     return true;
   };
   PgnFileRead f = read_pgn_file(path, progress);
+  if (!f.refusal.empty()) d.ui.message(f.refusal, MsgButtons::Ok);
   set_games(std::move(f.games));
   d.ctl.Text_zs.text = std::to_string(pieces);
   d.ctl.Text_dqks.text = std::to_string(GameCount);

@@ -4,6 +4,8 @@
 // A game starts with its tag section: the line "[Event ..." and the tag lines
 // directly above it (some exporters write a tag before Event). Its text runs
 // up to the start of the next game; text before the first game is no game.
+// An Event tag directly below the tag lines that begin a game (two "[Event"
+// lines in a row) belongs to that game.
 // A collection whose games carry no Event tag at all (opening-line files) is
 // cut at the start of every tag section instead. Tags count only at the start
 // of a line, so "[Event " inside a comment cuts nothing.
@@ -85,10 +87,25 @@ struct PgnFileRead {
   bool byTagSections = false;
   TextEncoding encoding = TextEncoding::Ascii;
   std::string error;         // why reading ended early, empty when complete
+  std::string refusal;       // the message when the file is no PGN text at all (no games read)
 };
+
+// The messages for a file that is no PGN text: UTF-16 text, or bytes that are
+// no text at all (random or binary data).
+extern const char* const kPgnUtf16Message;
+extern const char* const kPgnNotTextMessage;
+
+// Why the first bytes of a file show that it is no PGN text (one of the
+// messages above), or nullptr. Only the start of a file is judged, so a text
+// file damaged further on still gives its readable games.
+const char* pgn_not_text_reason(std::string_view head);
 
 // Reads a PGN file: decodes and cuts it piece by piece, calling `progress`
 // after every piece. A read error ends the reading; the games cut so far stay.
+// When a byte proves the file is not UTF-8 after games were already given out
+// as UTF-8, reading starts again from the beginning as GB18030, and the next
+// `progress` call passes the list read anew. A file that is no text is
+// refused (`refusal`) before any game is read.
 PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress = {},
                           std::size_t pieceBytes = kPgnPieceBytes);
 

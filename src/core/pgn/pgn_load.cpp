@@ -221,6 +221,12 @@ PgnGame pgn_load_game(std::string_view gameText) {
       g.message = kBadFenMessage;
       return g;
     }
+    // A position the set-up would refuse (no king, sixteen kings) is refused
+    // here too, with the set-up's reasons.
+    if (const std::string why = fen_setup_refusal(p); !why.empty()) {
+      g.message = kBadFenMessage + why;
+      return g;
+    }
     root.FF = rs.FF;
     root.MOV = rs.MOV;
     root.MOV2 = rs.MOV2;

@@ -10,11 +10,19 @@ bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
 
 i16 promotion_digit(char c) {
   switch (c) {
-    case 'R': return kRook;
-    case 'N': return kKnight;
-    case 'B': return kBishop;
+    case 'R': case 'r': return kRook;
+    case 'N': case 'n': return kKnight;
+    case 'B': case 'b': return kBishop;
     default: return kQueen;  // "Q", any other letter, or nothing
   }
+}
+
+// A promotion piece written straight after the last rank, without "=":
+// "d8Q", "bxa1Q", "e8q". No other move ends in a letter after a rank.
+bool bare_promotion(const std::string& san) {
+  const std::size_t n = san.size();
+  return n >= 3 && std::string_view("QRBNqrbn").find(san[n - 1]) != std::string_view::npos &&
+         (san[n - 2] == '8' || san[n - 2] == '1') && is_file(san[n - 3]);
 }
 
 i16 piece_of_san(const std::string& rest) {
@@ -71,6 +79,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
   if (auto eq = san.find('='); eq != std::string::npos) {
     promo = promotion_digit(eq + 1 < san.size() ? san[eq + 1] : '\0');
     san.resize(eq);
+  } else if (bare_promotion(san)) {
+    promo = promotion_digit(san.back());
+    san.pop_back();
   }
   if (san.size() < 2) return {};
 
@@ -114,10 +125,15 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
     }
     if (m.x1 == 0) return {};
   } else if (san == "OO" || san == "OOO") {
+    // Castling moves the king and its rook, never another piece on the king's square.
     const int home = side == kBlack ? 8 : 1;
+    const SquareContent& king = p.live(5, home);
+    if (king.piece != kKing || king.colour != side) return {};
     m.x1 = 5;
     m.y1 = m.y2 = home;
     m.x2 = san == "OO" ? 7 : 3;
+    m.kind = test_move_silent(p, line, m.x1, m.y1, m.x2, m.y2);
+    if (m.kind != kMoveCastling) return {};
   } else {
     const char rank = san[san.size() - 1], file = san[san.size() - 2];
     if (!is_rank(rank) || !is_file(file)) return {};
@@ -131,6 +147,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
       if (is_rank(c)) fromRank = c - '0';
     }
     if (fromFile != 0 && fromRank != 0) {
+      // A named from-square must hold a piece of the side to move of the kind named.
+      const SquareContent& from = p.live(fromFile, fromRank);
+      if (from.piece != piece || from.colour != side) return {};
       m = SanMove{fromFile, fromRank, to.x, to.y, 0, 0};
     } else {
       m = pick_from(p, line, piece, to, fromFile, fromRank);
