@@ -27,9 +27,12 @@ bool has_extension(const std::string& path, const char* ext) {
   return tail == e;
 }
 
-// The replay line of one game (without its number) appended to `out`, or
-// false with the reason. `placements` is scratch space kept between games.
-bool replay_game(const std::string& text, std::string& out, std::string& why, std::string& placements) {
+// The replay of one game: its placements, one per ply, appended to
+// `placements` (separated by spaces), the number of plies, and the move at
+// which the line stopped ("" when it ran to its end). False with the reason
+// when the game cannot be opened.
+bool replay_game(const std::string& text, std::string& placements, int& plies, std::string& unresolved,
+                 std::string& why, PlacementWriter& writer) {
   PgnGame g = pgn_load_game(text);
   if (!g.ok) {
     why = g.message;
@@ -39,9 +42,9 @@ bool replay_game(const std::string& text, std::string& out, std::string& why, st
   Position& p = g.start;
   LineContext line;
   line.rootSide = rec.node(1).FF == kBlack ? kBlack : kWhite;
-  std::string unresolved, mov;
-  placements.clear();
-  int plies = 0;
+  std::string mov;
+  writer.reset();
+  plies = 0;
   for (int node = 1;;) {
     const std::vector<int> kids = parse_child_list(rec.node(node).ZZ);
     if (kids.empty() || !rec.valid_slot(kids.front())) break;
@@ -53,14 +56,11 @@ bool replay_game(const std::string& text, std::string& out, std::string& why, st
     }
     line.moves.push_back(mov);
     if (plies > 0) placements += ' ';
-    append_fen_placement(p, placements);
+    writer.moved(mov[1] - '0', mov[3] - '0');
+    writer.append(p, placements);
     ++plies;
     node = next;
   }
-  out += std::to_string(plies);
-  out += '\t';
-  out += placements;
-  if (!unresolved.empty()) out += "\tunresolved " + unresolved;
   return true;
 }
 
@@ -83,16 +83,24 @@ int run_replay(const std::vector<std::string>& args) {
 
   static char buffer[1 << 16];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  std::string out, why, placements;
+  std::string head, placements, unresolved, why;
+  PlacementWriter writer;
   for (std::size_t i = 0; i < file.games.size(); ++i) {
-    out = std::to_string(i + 1);
-    out += '\t';
-    if (!replay_game(file.games[i], out, why, placements)) {
+    placements.clear();
+    unresolved.clear();
+    int plies = 0;
+    if (!replay_game(file.games[i], placements, plies, unresolved, why, writer)) {
       std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
       continue;
     }
-    out += '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    head = std::to_string(i + 1);
+    head += '\t';
+    head += std::to_string(plies);
+    head += '\t';
+    if (!unresolved.empty()) placements += "\tunresolved " + unresolved;
+    placements += '\n';
+    std::fwrite(head.data(), 1, head.size(), stdout);
+    std::fwrite(placements.data(), 1, placements.size(), stdout);
     std::string().swap(file.games[i]);  // the text is no longer needed
   }
   std::fflush(stdout);

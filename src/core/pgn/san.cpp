@@ -40,6 +40,22 @@ struct Square {
   int x = 0, y = 0;
 };
 
+// Whether a piece of the kind on (x, y) could reach the square by the shape
+// of its move alone (kings: one step, or two along the home rank for
+// castling): the full test is run only for those.
+inline bool may_reach(i16 piece, int x, int y, Square to) {
+  const int adx = x > to.x ? x - to.x : to.x - x, ady = y > to.y ? y - to.y : to.y - y;
+  switch (piece) {
+    case kKnight: return adx * ady == 2;
+    case kBishop: return adx == ady;
+    case kRook: return adx == 0 || ady == 0;
+    case kQueen: return adx == ady || adx == 0 || ady == 0;
+    case kKing: return ady <= 1 && adx <= 2;
+    case kPawn: return adx <= 1 && ady <= 2;
+    default: return true;
+  }
+}
+
 // Which one of the side's pieces of the kind makes the move, with the kind
 // test_move_silent gave it; kind 0 when none can or when it stays ambiguous.
 // Only pieces that pass the test are weighed against the disambiguation, so a
@@ -50,7 +66,7 @@ SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, in
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       const SquareContent& s = p.live(x, y);
-      if (s.piece != piece || s.colour != p.SideToMove) continue;
+      if (s.piece != piece || s.colour != p.SideToMove || !may_reach(piece, x, y, to)) continue;
       const i16 kind = test_move_silent(p, line, x, y, to.x, to.y);
       if (kind == kMoveIllegal) continue;
       if (count == 10) return {};  // more than a game can hold: never guessed
@@ -170,9 +186,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
 
 std::string san_move_text(const SanMove& m) {
   if (m.kind == kMoveIllegal) return {};
-  std::string text = square_text(m.x1, m.y1) + square_text(m.x2, m.y2);
-  if (m.promo) text += char('0' + m.promo);
-  return text;
+  const char text[5] = {char('0' + m.x1), char('0' + m.y1), char('0' + m.x2), char('0' + m.y2),
+                        char('0' + m.promo)};
+  return std::string(text, m.promo ? 5 : 4);
 }
 
 std::string san_to_move(Position& p, const LineContext& line, const std::string& san) {
