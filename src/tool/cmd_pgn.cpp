@@ -74,35 +74,44 @@ int run_replay(const std::vector<std::string>& args) {
     std::fprintf(stderr, "replay: not a .pgn or .pcbu collection: %s\n", path.c_str());
     return 2;
   }
-  CollectionRead file = read_collection(path);
+  static char buffer[1 << 16];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  std::string head, placements, unresolved, why;
+  PlacementWriter writer;
+  // Games are replayed in order as soon as their texts are settled, each text
+  // freed once replayed: a large file is never held whole.
+  std::size_t done = 0;
+  auto replay_from = [&](std::vector<std::string>& games) {
+    for (; done < games.size(); ++done) {
+      placements.clear();
+      unresolved.clear();
+      int plies = 0;
+      const bool ok = replay_game(games[done], placements, plies, unresolved, why, writer);
+      std::string().swap(games[done]);  // the text is no longer needed
+      if (!ok) {
+        std::fprintf(stderr, "game %zu skipped: %s\n", done + 1, why.c_str());
+        continue;
+      }
+      head = std::to_string(done + 1);
+      head += '\t';
+      head += std::to_string(plies);
+      head += '\t';
+      if (!unresolved.empty()) placements += "\tunresolved " + unresolved;
+      placements += '\n';
+      std::fwrite(head.data(), 1, head.size(), stdout);
+      std::fwrite(placements.data(), 1, placements.size(), stdout);
+    }
+  };
+  CollectionRead file = read_collection(path, [&](const PgnReadProgress& pr, std::vector<std::string>& games) {
+    if (pr.settled) replay_from(games);
+    return true;
+  });
   if (!file.ok) {
     std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(), file.error.c_str());
     return 1;
   }
   if (!file.error.empty()) std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
-
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  std::string head, placements, unresolved, why;
-  PlacementWriter writer;
-  for (std::size_t i = 0; i < file.games.size(); ++i) {
-    placements.clear();
-    unresolved.clear();
-    int plies = 0;
-    if (!replay_game(file.games[i], placements, plies, unresolved, why, writer)) {
-      std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
-      continue;
-    }
-    head = std::to_string(i + 1);
-    head += '\t';
-    head += std::to_string(plies);
-    head += '\t';
-    if (!unresolved.empty()) placements += "\tunresolved " + unresolved;
-    placements += '\n';
-    std::fwrite(head.data(), 1, head.size(), stdout);
-    std::fwrite(placements.data(), 1, placements.size(), stdout);
-    std::string().swap(file.games[i]);  // the text is no longer needed
-  }
+  replay_from(file.games);
   std::fflush(stdout);
   return 0;
 }

@@ -288,6 +288,7 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
       continue;
     }
     if (cutter.full()) break;
+    pr.settled = decoder.settled();
     if (progress && !progress(pr, cutter.games())) {
       stopped = true;
       r.error = "stopped";
@@ -304,6 +305,7 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
   r.byTagSections = cutter.by_tag_sections();
   r.encoding = decoder.encoding();
   r.games = std::move(cutter.games());
+  pr.settled = true;
   if (progress && !stopped) progress(pr, r.games);
   return r;
 }

@@ -74,10 +74,15 @@ struct PgnReadProgress {
   std::size_t bytesRead = 0;
   std::size_t fileSize = 0;
   std::size_t pieces = 0;   // pieces of kPgnPieceBytes read so far
+  // The games passed so far keep their texts: the file will not be read again
+  // in another encoding (nothing but ASCII so far, or the encoding is final).
+  bool settled = false;
 };
 
-// The games read so far are passed along; return false to stop reading.
-using PgnReadCallback = std::function<bool(const PgnReadProgress&, const std::vector<std::string>& games)>;
+// The games read so far are passed along; return false to stop reading. A
+// caller may take the texts of settled games (move them out, leaving empty
+// strings); the list keeps its length.
+using PgnReadCallback = std::function<bool(const PgnReadProgress&, std::vector<std::string>& games)>;
 
 struct PgnFileRead {
   std::vector<std::string> games;

@@ -44,6 +44,9 @@ class PgnTextDecoder {
   void finish(std::string& out);
   TextEncoding encoding() const { return enc_; }
   bool redo_needed() const { return wrong_; }
+  // The text given out so far can no longer prove wrong: only ASCII so far,
+  // or the encoding is final (GB18030, or UTF-8 by a byte-order mark).
+  bool settled() const { return enc_ != TextEncoding::Utf8 || bom_; }
   // Decode as GB18030 from the start (call before the first feed).
   void force_gb18030();
 
