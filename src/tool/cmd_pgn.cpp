@@ -7,6 +7,7 @@
 // resolved. A game that cannot be opened is reported on stderr and skipped.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "command.h"
 #include "pgn/fen.h"
@@ -31,9 +32,9 @@ bool has_extension(const std::string& path, const char* ext) {
 // `placements` (separated by spaces), the number of plies, and the move at
 // which the line stopped ("" when it ran to its end). False with the reason
 // when the game cannot be opened.
-bool replay_game(const std::string& text, std::string& placements, int& plies, std::string& unresolved,
+bool replay_game(std::string text, std::string& placements, int& plies, std::string& unresolved,
                  std::string& why, PlacementWriter& writer) {
-  PgnGame g = pgn_load_game(text);
+  PgnGame g = pgn_load_game(std::move(text));
   if (!g.ok) {
     why = g.message;
     return false;
@@ -74,36 +75,57 @@ int run_replay(const std::vector<std::string>& args) {
     std::fprintf(stderr, "replay: not a .pgn or .pcbu collection: %s\n", path.c_str());
     return 2;
   }
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  std::string head, placements, unresolved, why;
+  std::string placements, unresolved, why;
   PlacementWriter writer;
-  // Games are replayed in order as soon as their texts are settled, each text
-  // freed once replayed: a large file is never held whole.
-  std::size_t done = 0;
+  // Games are replayed as they are read, each text freed once replayed, so a
+  // large file is never held whole. While the file's encoding may still prove
+  // wrong, their lines are held back; when the file is read again in its
+  // right encoding, the held lines are dropped and those games replayed anew.
+  std::string held, heldErrors;
+  std::size_t done = 0, written = 0;
   auto replay_from = [&](std::vector<std::string>& games) {
     for (; done < games.size(); ++done) {
       placements.clear();
       unresolved.clear();
       int plies = 0;
-      const bool ok = replay_game(games[done], placements, plies, unresolved, why, writer);
-      std::string().swap(games[done]);  // the text is no longer needed
+      // The text is handed over and freed with the game.
+      const bool ok = replay_game(std::move(games[done]), placements, plies, unresolved, why, writer);
+      std::string().swap(games[done]);
       if (!ok) {
-        std::fprintf(stderr, "game %zu skipped: %s\n", done + 1, why.c_str());
+        heldErrors += "game ";
+        heldErrors += std::to_string(done + 1);
+        heldErrors += " skipped: ";
+        heldErrors += why;
+        heldErrors += '\n';
         continue;
       }
-      head = std::to_string(done + 1);
-      head += '\t';
-      head += std::to_string(plies);
-      head += '\t';
-      if (!unresolved.empty()) placements += "\tunresolved " + unresolved;
-      placements += '\n';
-      std::fwrite(head.data(), 1, head.size(), stdout);
-      std::fwrite(placements.data(), 1, placements.size(), stdout);
+      held += std::to_string(done + 1);
+      held += '\t';
+      held += std::to_string(plies);
+      held += '\t';
+      held += placements;
+      if (!unresolved.empty()) {
+        held += "\tunresolved ";
+        held += unresolved;
+      }
+      held += '\n';
     }
   };
+  auto write_held = [&] {
+    std::fwrite(held.data(), 1, held.size(), stdout);
+    std::fwrite(heldErrors.data(), 1, heldErrors.size(), stderr);
+    held.clear();
+    heldErrors.clear();
+    written = done;
+  };
   CollectionRead file = read_collection(path, [&](const PgnReadProgress& pr, std::vector<std::string>& games) {
-    if (pr.settled) replay_from(games);
+    if (pr.reread) {
+      held.clear();
+      heldErrors.clear();
+      done = written;
+    }
+    replay_from(games);
+    if (pr.settled) write_held();
     return true;
   });
   if (!file.ok) {
@@ -112,6 +134,7 @@ int run_replay(const std::vector<std::string>& args) {
   }
   if (!file.error.empty()) std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
   replay_from(file.games);
+  write_held();
   std::fflush(stdout);
   return 0;
 }

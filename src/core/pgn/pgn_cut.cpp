@@ -285,6 +285,7 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
       cutter = PgnCutter{};
       pr.bytesRead = 0;
       pr.pieces = 0;
+      pr.reread = true;
       continue;
     }
     if (cutter.full()) break;
@@ -294,6 +295,7 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
       r.error = "stopped";
       break;
     }
+    pr.reread = false;
   }
   ::close(fd);
   std::string text;

@@ -77,6 +77,9 @@ struct PgnReadProgress {
   // The games passed so far keep their texts: the file will not be read again
   // in another encoding (nothing but ASCII so far, or the encoding is final).
   bool settled = false;
+  // The file was read again from its start since the last call (its encoding
+  // proved to be GB18030): the list passed now is read anew.
+  bool reread = false;
 };
 
 // The games read so far are passed along; return false to stop reading. A

@@ -185,6 +185,12 @@ std::size_t pgn_movetext_start(std::string_view game) {
 }
 
 std::string pgn_clean_move(std::string_view raw) {
+  // Most moves are plain SAN, at most with a check or mate mark: nothing to clean.
+  std::size_t plain = raw.size();
+  while (plain > 0 && (raw[plain - 1] == '+' || raw[plain - 1] == '#')) --plain;
+  if (plain > 0 && plain < 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z') &&
+      raw.substr(0, plain).find_first_not_of("abcdefgh12345678KQRBNx") == std::string_view::npos)
+    return std::string(raw.substr(0, plain));
   std::string s;
   s.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {

@@ -195,7 +195,7 @@ PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs) {
   return r;
 }
 
-PgnGame pgn_load_game(std::string_view gameText) {
+PgnGame pgn_load_game(std::string gameText) {
   PgnGame g;
   g.tags = pgn_read_tags(gameText);
   if (auto why = pgn_refusal(g.tags)) {
@@ -234,10 +234,11 @@ PgnGame pgn_load_game(std::string_view gameText) {
   root.QIP = jlbz_XX(p);
   root.Level = 1;
   rec.node(0).MOV2 = "PGN";
-  rec.node(0).QIP = std::string(gameText);
+  rec.node(0).QIP = std::move(gameText);
   rec.NodeCount = 1;
   rec.CurrentNode = 1;
-  g.read = pgn_load_moves(rec, gameText, false);
+  // The moves are read from the kept text (tokenised before the record grows).
+  g.read = pgn_load_moves(rec, rec.node(0).QIP, false);
   if (g.read.tooLarge) {
     g.message = kTooLargeMessage;
     g.record = GameRecord{2};
