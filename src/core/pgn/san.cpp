@@ -1,5 +1,7 @@
 #include "pgn/san.h"
 
+#include <algorithm>
+
 namespace pawnkin {
 
 namespace {
@@ -40,20 +42,57 @@ struct Square {
   int x = 0, y = 0;
 };
 
-// Whether a piece of the kind on (x, y) could reach the square by the shape
-// of its move alone (kings: one step, or two along the home rank for
-// castling): the full test is run only for those.
-inline bool may_reach(i16 piece, int x, int y, Square to) {
-  const int adx = x > to.x ? x - to.x : to.x - x, ady = y > to.y ? y - to.y : to.y - y;
+// The squares from which a piece of the side of the kind could reach `to` by
+// the shape of its move, holding such a piece: for the sliding pieces the
+// first piece along each line from `to`, for the others the squares one move
+// away (a king also from its home square for castling, a pawn also two ranks
+// back). Sorted as a scan over files, then ranks, would find them. Returns
+// how many; the full test is run only for those.
+int candidate_squares(const Position& p, i16 piece, Square to, Square (&out)[16]) {
+  static constexpr int kKnight8[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+  static constexpr int kAround[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  const i16 side = p.SideToMove;
+  int n = 0;
+  auto take = [&](int x, int y) {
+    if (!on_board(x, y)) return;
+    const SquareContent& s = p.live(x, y);
+    if (s.piece == piece && s.colour == side) out[n++] = Square{x, y};
+  };
   switch (piece) {
-    case kKnight: return adx * ady == 2;
-    case kBishop: return adx == ady;
-    case kRook: return adx == 0 || ady == 0;
-    case kQueen: return adx == ady || adx == 0 || ady == 0;
-    case kKing: return ady <= 1 && adx <= 2;
-    case kPawn: return adx <= 1 && ady <= 2;
-    default: return true;
+    case kKnight:
+      for (const auto& j : kKnight8) take(to.x + j[0], to.y + j[1]);
+      break;
+    case kKing:
+      for (const auto& j : kAround) take(to.x + j[0], to.y + j[1]);
+      if (to.x == 3 || to.x == 7) take(5, to.y);
+      break;
+    case kPawn: {
+      const int d = side == kBlack ? -1 : 1;
+      take(to.x - 1, to.y - d);
+      take(to.x, to.y - d);
+      take(to.x, to.y - 2 * d);
+      take(to.x + 1, to.y - d);
+      break;
+    }
+    case kRook:
+    case kBishop:
+    case kQueen:
+      for (const auto& dir : kAround) {
+        const bool diagonal = dir[0] != 0 && dir[1] != 0;
+        if ((piece == kRook && diagonal) || (piece == kBishop && !diagonal)) continue;
+        int x = to.x + dir[0], y = to.y + dir[1];
+        while (on_board(x, y) && p.live(x, y).piece == 0) {
+          x += dir[0];
+          y += dir[1];
+        }
+        take(x, y);
+      }
+      break;
+    default:
+      break;
   }
+  std::sort(out, out + n, [](Square a, Square b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  return n;
 }
 
 // Which one of the side's pieces of the kind makes the move, with the kind
@@ -61,17 +100,14 @@ inline bool may_reach(i16 piece, int x, int y, Square to) {
 // Only pieces that pass the test are weighed against the disambiguation, so a
 // wrong letter on a move only one piece can make is ignored.
 SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile, int fromRank) {
-  SanMove passing[10];  // a side has at most 10 pieces of a kind
+  Square from[16];
+  const int n = candidate_squares(p, piece, to, from);
+  SanMove passing[16];
   int count = 0;
-  for (int x = 1; x <= 8; ++x)
-    for (int y = 1; y <= 8; ++y) {
-      const SquareContent& s = p.live(x, y);
-      if (s.piece != piece || s.colour != p.SideToMove || !may_reach(piece, x, y, to)) continue;
-      const i16 kind = test_move_silent(p, line, x, y, to.x, to.y);
-      if (kind == kMoveIllegal) continue;
-      if (count == 10) return {};  // more than a game can hold: never guessed
-      passing[count++] = SanMove{x, y, to.x, to.y, kind, 0};
-    }
+  for (int i = 0; i < n; ++i) {
+    const i16 kind = test_move_silent(p, line, from[i].x, from[i].y, to.x, to.y);
+    if (kind != kMoveIllegal) passing[count++] = SanMove{from[i].x, from[i].y, to.x, to.y, kind, 0};
+  }
   if (count == 1) return passing[0];
   for (int i = 0; i < count; ++i) {
     const SanMove& c = passing[i];
