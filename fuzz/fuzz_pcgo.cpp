@@ -1,7 +1,8 @@
 // The record file reader on any input: it must open the record or refuse it,
 // never crash, hang or read out of bounds, and a record it opens must survive
 // the things the program does next (levels, the record tree, labels, the
-// lines from the root, deleting a node) and a save and reopen unchanged.
+// lines from the root, showing any node by walking its path and writing its
+// state as FEN, deleting a node) and a save and reopen unchanged.
 //
 // Input: bytes starting with SQLite's header are the file itself. Anything
 // else is rows of table "TP", one a line, fields separated by "|" in the
@@ -20,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "pgn/fen_state.h"
+#include "record/line_walk.h"
 #include "record/record_edit.h"
 #include "record/record_file.h"
 #include "record/record_tree.h"
@@ -125,11 +128,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // What the program does with a record it has opened.
   const RecordTree tree = build_record_tree(r, RecordTreeOptions{});
   check(tree.count() >= 1);
+  Position p;
+  LineContext line;
   for (int s = 1; s <= r.NodeCount; ++s) {
     if (s > 1 && r.node(s).is_free()) continue;
     GET_mc_gopu(r, s, 1, s % 2 == 0);
     moves_from_root(r, s);
     node_depth(r, s);
+    // Each walk replays its whole path: a few nodes keep a big record fast.
+    if (s > 64 && s != r.NodeCount) continue;
+    const WalkResult walked = walk_to_node(r, s, p, line);
+    check(r.valid_slot(walked.reached) && (walked.ok() ? walked.reached == s : walked.stuck != 0));
+    state_fen(p, line);
   }
 
   // Saved and opened again, the nodes stay as they were.

@@ -256,6 +256,18 @@ void MainWindow::dump_for_tests() {
               .arg(tree.count())
               .arg(tree.valid(selId) ? q(tree.item(selId).key) : QString("-"))
               .arg(tvGopu_->isVisible());
+  // The record tree's items on the screen: "treeitem KEY NODE X Y W H".
+  for (TreeViewAdaptor* a : adaptors_) {
+    if (a->view() != tvGopu_ || !tvGopu_->isVisible()) continue;
+    for (const RecordTreeItem& it : d.record.st.TreeItems.items) {
+      if (it.key.empty()) continue;
+      const QRect r = tvGopu_->visualRect(a->index_of(tree.find(it.key)));
+      if (r.isEmpty() || !tvGopu_->viewport()->rect().intersects(r)) continue;
+      const QPoint p = tvGopu_->viewport()->mapToGlobal(r.topLeft());
+      text += QString("treeitem %1 %2 %3 %4 %5 %6\n")
+                  .arg(q(it.key)).arg(it.node).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+    }
+  }
   for (const char* name : {"Cmd_first", "Cmd_pri", "Cmd_syfz", "Cmd_pass"}) {
     if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
       const QPoint p = w->mapToGlobal(QPoint(0, 0));

@@ -124,6 +124,9 @@ int run_import(const std::vector<std::string>& args) {
     std::fprintf(stderr, "import: game %ld cannot be opened: %s\n", n, g.message.c_str());
     return 1;
   }
+  if (g.read.skippedVariations > 0)
+    std::fprintf(stderr, "import: %d variations left out (more than %d at one move, or numbered past their line)\n",
+                 g.read.skippedVariations, kMaxVariationsAtNode);
   GameRecord& rec = g.record;
   const ResolveStats st = resolve_game(rec);
   // An own record holds only moves it can replay: a line ends at its last

@@ -29,6 +29,11 @@ inline const char* const kRenderBoardUsage =
     "N pixels square (90..4500, default 720)";
 inline const char* const kShowUsage =
     "show FILE.pcgo            the record file as text, one tab-separated line per node";
+// jump runs the main window's own procedures on a whole context, which
+// draws, so it runs there too.
+inline const char* const kJumpUsage =
+    "jump FILE.pgn|FILE.pcgo|FILE.pcbu GAME STEP...   steps through a record as the window does "
+    "(k: main-line node k, back, start, branch, e2e4); the state after each step as FEN";
 
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.

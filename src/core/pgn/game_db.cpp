@@ -88,6 +88,8 @@ bool GameDb::PGN_open(const std::string& gameText) {
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);
   d.rec.Modified = false;
+  // What the reader had to leave out is said, never dropped in silence.
+  if (g.read.skippedVariations > 0) d.ui.message(skipped_variations_message(g.read.skippedVariations), MsgButtons::Ok);
   return true;
 }
 

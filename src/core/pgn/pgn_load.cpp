@@ -13,6 +13,10 @@ namespace pawnkin {
 const char* const kBadFenMessage = "这盘棋的FEN局面写得不对，不能打开。";
 const char* const kTooLargeMessage = "这盘棋的棋步和变着太多（超过32000步），不能打开。";
 
+std::string skipped_variations_message(int count) {
+  return "这盘棋有" + std::to_string(count) + "个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。";
+}
+
 namespace {
 
 // A line of play waiting to be read: tokens [first, last) that follow the node
@@ -100,10 +104,6 @@ class MoveReader {
       const PgnToken& tok = t_[i];
       switch (tok.kind) {
         case PgnTokenKind::Move:
-          if (rec_.node(cur).Level - 1 >= kMaxLinePlies) {
-            ++read_.cutLines;
-            return;
-          }
           if (rec_.NodeCount >= kMaxPgnNodes) {
             read_.tooLarge = true;
             return;

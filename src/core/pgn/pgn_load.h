@@ -14,8 +14,6 @@
 
 namespace pawnkin {
 
-// A line of play is read up to this many half-moves below the root (200 moves).
-constexpr int kMaxLinePlies = 400;
 // At most this many variations branch off at one node.
 constexpr int kMaxVariationsAtNode = 20;
 // A game with more nodes than this is refused (slot numbers are 16-bit).
@@ -24,7 +22,6 @@ constexpr int kMaxPgnNodes = 32000;
 // What reading the moves left out.
 struct PgnMovesRead {
   int moves = 0;                // nodes made
-  int cutLines = 0;             // lines cut at kMaxLinePlies
   int skippedVariations = 0;    // beyond kMaxVariationsAtNode, or numbered past their line's end
   bool tooLarge = false;        // reading stopped at kMaxPgnNodes
   bool unclosedComment = false; // a "{" was never closed; the rest was a comment
@@ -60,5 +57,9 @@ PgnGame pgn_load_game(std::string gameText);
 
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;
+
+// The note on variations left out (more than kMaxVariationsAtNode at one
+// node, or numbered past the end of their line).
+std::string skipped_variations_message(int count);
 
 }  // namespace pawnkin

@@ -22,14 +22,7 @@ bool read_move_text(const std::string& mov, int v[4]) {
 }
 
 void play_pass(Position& p) {
-  if (p.PlyCount < kHistoryMax) {
-    p.PlyCount++;
-    p.CapturedHistory[p.PlyCount] = 0;
-    p.MovedHistory[p.PlyCount] = 0;
-  }
-  p.PreviousEnPassantX = p.EnPassantX;
-  p.PreviousEnPassantY = p.EnPassantY;
-  p.EnPassantX = p.EnPassantY = 0;
+  apply_pass(p);
   switch_side(p);
 }
 
@@ -46,7 +39,7 @@ std::string resolve_child_move(Position& p, const LineContext& line, const Recor
   if (!child.MOV.empty()) return child.MOV;
   if (child.MOV2.empty()) return "";
   if (is_null_move(child.MOV2)) return pass_move_text(p);
-  return san_to_move(p, line, child.MOV2);
+  return san_to_move(p, line, strip_san_marks(child.MOV2));
 }
 
 bool play_move_text(Position& p, const LineContext& line, const std::string& mov) {
@@ -71,7 +64,10 @@ bool play_move_text(Position& p, const LineContext& line, const std::string& mov
 
 bool play_child_move(Position& p, const LineContext& line, const RecordNode& child, std::string& mov) {
   mov.clear();
-  if (!child.MOV.empty() || child.MOV2.empty() || is_null_move(child.MOV2)) {
+  // A SAN still carrying "+" or "#" (records stored by other programs) takes
+  // the way that removes them.
+  if (!child.MOV.empty() || child.MOV2.empty() || is_null_move(child.MOV2) ||
+      child.MOV2.find_first_of("+#") != std::string::npos) {
     mov = resolve_child_move(p, line, child);
     if (!mov.empty() && play_move_text(p, line, mov)) return true;
     mov.clear();
@@ -149,7 +145,7 @@ ResolveStats resolve_game(GameRecord& rec) {
     }
     RecordNode& node = rec.node(child);
     std::string mov;
-    if (line.moves.size() >= std::size_t(kHistoryMax - 1) || !play_child_move(cur, line, node, mov)) {
+    if (!play_child_move(cur, line, node, mov)) {
       ++st.unresolved;
       skip_subtree(child);
       continue;

@@ -13,8 +13,8 @@ namespace pawnkin {
 
 // The move text of a PGN node for the position it is played from (the board
 // showing its parent): its MOV when already filled, else its MOV2 resolved
-// with san_to_move; a null move ("--") becomes a Pass, the first empty
-// square written twice. "" when the move cannot be resolved (ambiguous or
+// with san_to_move (check marks removed); a null move ("--") becomes a Pass,
+// the first empty square written twice. "" when the move cannot be resolved (ambiguous or
 // illegal moves are never guessed). Changes layer 2 and the attack map only.
 std::string resolve_child_move(Position& p, const LineContext& line, const RecordNode& child);
 

@@ -25,7 +25,7 @@ std::vector<int> parse_child_list(const std::string& zz) {
   return out;
 }
 
-std::vector<std::string> moves_from_root(const GameRecord& r, int node, int limit) {
+std::vector<std::string> moves_from_root(const GameRecord& r, int node) {
   std::vector<std::string> path;
   int n = node;
   int guard = 0;
@@ -34,7 +34,6 @@ std::vector<std::string> moves_from_root(const GameRecord& r, int node, int limi
     n = r.node(n).FF;
   }
   std::reverse(path.begin(), path.end());
-  if (int(path.size()) > limit) path.resize(std::size_t(limit));
   return path;
 }
 

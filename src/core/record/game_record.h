@@ -52,16 +52,17 @@ struct GameRecord {
   RecordNode& node(int slot) { return slots[std::size_t(slot)]; }
   const RecordNode& node(int slot) const { return slots[std::size_t(slot)]; }
   bool valid_slot(int slot) const { return slot >= 1 && slot <= NodeCount && slot < int(slots.size()); }
-  // A slot that holds a node (in range and not free).
-  bool in_use(int slot) const { return valid_slot(slot) && !node(slot).is_free(); }
+  // A slot that holds a node (in range and not free). The root always holds
+  // one, whatever its move texts say.
+  bool in_use(int slot) const { return valid_slot(slot) && (slot == 1 || !node(slot).is_free()); }
 };
 
 // The children of a child-list text ("2,7,12,") in order; non-numbers are skipped.
 std::vector<int> parse_child_list(const std::string& zz);
 
 // The move texts on the path from the root (exclusive) down to `node`, in order
-// from the root; at most `limit` of them. Stops safely on a loop or a bad parent.
-std::vector<std::string> moves_from_root(const GameRecord& r, int node, int limit = 500);
+// from the root. Stops safely on a loop or a bad parent.
+std::vector<std::string> moves_from_root(const GameRecord& r, int node);
 
 // ---- move texts ----
 

@@ -1,8 +1,11 @@
 #include "record/record_nav.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "pgn/san.h"
+#include "pgn/pgn_resolve.h"
+#include "record/line_walk.h"
+#include "rules/apply.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
 
@@ -13,14 +16,6 @@ namespace {
 bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
 
 std::string square_name(int x, int y) { return std::string(1, char(96 + x)) + std::to_string(y); }
-
-// One empty ply appended to the history, as a move that moved nothing.
-void append_empty_ply(Position& p) {
-  if (p.PlyCount >= kHistoryMax) return;
-  p.PlyCount++;
-  p.CapturedHistory[p.PlyCount] = 0;
-  p.MovedHistory[p.PlyCount] = 0;
-}
 
 int child_kind(const std::string& mov) {
   switch (classify_move(mov)) {
@@ -169,23 +164,10 @@ void Record::record_pending_move() {
   }
 }
 
-void Record::set_xhs_nod(int node) {
-  Position& p = d.pos;
-  const int depth = node_depth(d.rec, node);
-  const i16 root = root_side(d.rec);
-  p.SideToMove = depth % 2 == 0 ? root : opponent(root);
-  p.PlyCount = i16(std::min(depth - 1, kHistoryMax - 1));
-  for (int i = std::max(depth, kHistoryMin); i <= kHistoryMax; ++i) {
-    p.CapturedHistory[i] = 0;
-    p.MovedHistory[i] = 0;
-  }
-}
-
 void Record::show_PASS(int node) {
   if (!d.rec.in_use(node)) return;
   d.rec.CurrentNode = i16(node);
   d.ui.message("Pass 交换先后手");
-  set_xhs_nod(node);
   st.LastAction = 0;
   d.nav.show_nod(node);
 }
@@ -239,6 +221,8 @@ void Record::pass_move() {
   if (!edit_allowed(2)) return;
   const auto sq = first_free_marker_square(d.pos, st.SquareMarks, st.ContinuationMarkers);
   if (sq[0] == 0) return;
+  // The same Pass a replay plays (a PGN null move too): one empty ply, no en passant.
+  apply_pass(d.pos);
   switch_side(d.pos);
   d.ui.message(d.pos.SideToMove == kWhite ? "接下棋步设置为白先！" : "接下棋步设置为黑先！");
   d.board.show_ts_hb(d.pos.SideToMove);
@@ -316,12 +300,10 @@ void Nav::show_nod(int node) {
   // A slot freed since it was listed (a deleted named node, say) shows nothing.
   if (node > 1 && r.node(node).is_free()) return;
   RecordWindowState& st = d.record.st;
+  node = walk_to(node);
   r.CurrentNode = i16(node);
   st.SelectedSquare = {};
   st.PendingMove = {};
-  d.record.set_xhs_nod(node);
-  append_empty_ply(d.pos);
-  jlts_XX(d.pos, kNoPiece, 0, 0, 0, 0);
   d.board.show_ts_hb(d.pos.SideToMove);
   st.LastAction = 0;
   d.record.show_nod_ADD(node);
@@ -338,22 +320,33 @@ void Nav::show_nod(int node) {
   }
 }
 
+int Nav::walk_to(int node) {
+  LineContext line;
+  const WalkResult w = walk_to_node(d.rec, node, d.pos, line);
+  if (w.ok()) return node;
+  d.ui.message(std::string(kUnplayableMoveMessage) + node_move_name(d.rec.node(w.stuck)), MsgButtons::Ok);
+  return w.reached;
+}
+
 void Nav::fenj_HXQB(int node) {
   GameRecord& r = d.rec;
   std::vector<ChildEntry>& list = d.record.st.ChildList;
   list.clear();
   if (!r.valid_slot(node)) return;
-  bool haveLine = false;
+  // PGN moves are resolved on the node's own position, walked from the root
+  // on a board of their own: the live board may already show a move being
+  // made (a pawn waiting for its promotion piece).
+  std::unique_ptr<Position> board;
   LineContext line;
+  bool reached = true;
   for (int c : children_of(r, node)) {
     RecordNode& n = r.node(c);
-    if (n.MOV.empty() && !n.MOV2.empty()) {
-      if (!haveLine) {
-        line.moves = moves_from_root(r, node);
-        line.rootSide = root_side(r);
-        haveLine = true;
+    if (n.MOV.empty() && !n.MOV2.empty() && reached) {
+      if (!board) {
+        board = std::make_unique<Position>(d.pos);
+        reached = walk_to_node(r, node, *board, line).ok();
       }
-      n.MOV = san_to_move(d.pos, line, strip_san_marks(n.MOV2));
+      if (reached) n.MOV = resolve_child_move(*board, line, n);
     }
     list.push_back({c, n.MOV, n.Label, child_kind(n.MOV)});
   }
@@ -532,14 +525,10 @@ void Nav::Cmd_pri_Click() {
     return;
   }
   st.BackSteps++;
-  Position& p = d.pos;
-  p.EnPassantX = p.PreviousEnPassantX;
-  p.EnPassantY = p.PreviousEnPassantY;
-  r.CurrentNode = i16(parent);
-  d.record.set_xhs_nod(parent);
-  d.board.show_ts_hb(p.SideToMove);
   if (st.BackSteps == 1) {
-    append_empty_ply(p);
+    // The parent is an ancestor of the node shown, so the walk reaches it.
+    r.CurrentNode = i16(walk_to(parent));
+    d.board.show_ts_hb(d.pos.SideToMove);
     st.SelectedSquare = {};
     if (st.LastAction == 2) {
       // The piece that made the move is picked up again for another try.
@@ -547,7 +536,7 @@ void Nav::Cmd_pri_Click() {
     } else {
       st.PendingMove = {};
     }
-    d.record.show_nod_ADD(parent);
+    d.record.show_nod_ADD(r.CurrentNode);
   } else {
     show_nod(parent);
   }
@@ -592,7 +581,7 @@ void Nav::Tv_goputree_NodeClick(const std::string& key) {
     return;
   }
   GameRecord& r = d.rec;
-  if (r.NodeCount <= 1 || key.size() < 2 || key[0] != 'T') return;
+  if (r.NodeCount < 1 || key.size() < 2 || key[0] != 'T') return;
   int n = 0;
   for (std::size_t i = 1; i < key.size(); ++i) {
     if (key[i] < '0' || key[i] > '9' || n > kMaxSlot) return;

@@ -30,6 +30,10 @@ constexpr ColorRef kMarkerColour = 0xFFFF00;        // "P" and "Y"
 constexpr ColorRef kHintLetterColour = 65280;       // green
 constexpr ColorRef kGameEndBoxColour = 0xC0FFC0;    // light green: the check indicator Text_wbjj with no check
 
+// Shown when a node cannot be reached because a move on its path cannot be
+// played (an illegal or unresolvable move); the move's text follows.
+inline constexpr const char* kUnplayableMoveMessage = "棋谱中这一步走不通，只能显示到它前面的局面：";
+
 // A "P" (Pass child, kind 1) or "Y" (reference child, kind 2) on the board;
 // `node` is the Pass child, or the node the reference leads to.
 struct ContinuationMarker {
@@ -122,10 +126,6 @@ class Record {
   // a record or for a node outside it.
   void show_nod_ADD(int node);
 
-  // set_xhs_nod: the side to move from the node's depth; PlyCount := depth - 1
-  // and the history from the depth on is cleared.
-  void set_xhs_nod(int node);
-
   // show_PASS: follow a Pass child: "Pass 交换先后手", then show it.
   void show_PASS(int node);
   // show_YYNOD: follow a reference: show the referenced node.
@@ -177,11 +177,15 @@ class Nav {
   // SHOW_QIPU_ks: show the record from its start (count is NodeCount; nothing
   // happens without a record).
   void SHOW_QIPU_ks(int count);
-  // show_nod: show any node: depth, side to move, position, comment, markers,
-  // last-move dots, tree selection. Without a record an empty board.
+  // show_nod: show any node: its position state as playing the moves from the
+  // root gives it (walk_to_node), comment, markers, last-move dots, tree
+  // selection. When a move on the path cannot be played, says so and shows
+  // the last node before it. Without a record an empty board.
   void show_nod(int node);
   // fenj_HXQB: fill ChildList with the node's children, working out from its
-  // PGN text the move of a child that has none yet.
+  // PGN text the move of a child that has none yet (on the node's own
+  // position; a null move "--" is a Pass). A child that cannot be resolved
+  // keeps an empty move text.
   void fenj_HXQB(int node);
   // SHOW_ts_xq: the node's comment and the markers of its continuations ("P",
   // "Y", and the hint letters "A", "B", ... on the pieces that continue).
@@ -225,6 +229,9 @@ class Nav {
  private:
   // Navigation buttons do nothing during set-up and open it without a record.
   bool navigation_blocked();
+  // The position state of `node` on the live board (walk_to_node); returns
+  // the node reached, after the message when the walk stopped short.
+  int walk_to(int node);
   void colour_item(int node, ColorRef colour);
   void expand_line(int node);
   Daro& d;

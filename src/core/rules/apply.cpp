@@ -72,6 +72,15 @@ void apply_move(Position& p, int x1, int y1, int x2, int y2, i16 kind, i16 promo
   }
 }
 
+void apply_pass(Position& p) {
+  if (p.PlyCount < kMaxPlyCount) {
+    p.PlyCount++;
+    p.CapturedHistory[p.PlyCount] = 0;
+    p.MovedHistory[p.PlyCount] = 0;
+  }
+  jlts_XX(p, kNoPiece, 0, 0, 0, 0);
+}
+
 void switch_side(Position& p) { p.SideToMove = opponent(p.SideToMove); }
 
 std::vector<Move> legal_moves(Position& p, const LineContext& line) {
@@ -97,10 +106,8 @@ std::uint64_t perft(Position& p, LineContext& line, int depth) {
     Undo u{p.layers[1], p.SideToMove, p.EnPassantX, p.EnPassantY, p.PreviousEnPassantX,
            p.PreviousEnPassantY, p.PlyCount, 0, 0};
     const int next = p.PlyCount + 1;
-    if (next <= kHistoryMax) {
-      u.captured = p.CapturedHistory[next];
-      u.moved = p.MovedHistory[next];
-    }
+    u.captured = p.CapturedHistory[next];
+    u.moved = p.MovedHistory[next];
     apply_move(p, m.x1, m.y1, m.x2, m.y2, m.kind, m.promo);
     switch_side(p);
     line.moves.push_back(move_text(m));
@@ -113,10 +120,8 @@ std::uint64_t perft(Position& p, LineContext& line, int depth) {
     p.PreviousEnPassantX = u.prevEpX;
     p.PreviousEnPassantY = u.prevEpY;
     p.PlyCount = u.plyCount;
-    if (next <= kHistoryMax) {
-      p.CapturedHistory[next] = u.captured;
-      p.MovedHistory[next] = u.moved;
-    }
+    p.CapturedHistory[next] = u.captured;
+    p.MovedHistory[next] = u.moved;
   });
   return nodes;
 }

@@ -24,6 +24,10 @@ struct Move {
 // piece (kind 2). The side to move is not switched.
 void apply_move(Position& p, int x1, int y1, int x2, int y2, i16 kind, i16 promotionPiece = kQueen);
 
+// A Pass on the history: one ply in which nothing moved and nothing was
+// taken, and no en passant after it. The side to move is not switched.
+void apply_pass(Position& p);
+
 // Hand the move to the other side.
 void switch_side(Position& p);
 

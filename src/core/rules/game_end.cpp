@@ -173,7 +173,6 @@ int Cfjm_3Cpd(const GameRecord& r, int node) { return third_repetition(line_keys
 
 int BCZ_50bpd(const Position& p, int plyCount) {
   if (plyCount < 100) return 0;
-  if (plyCount > kHistoryMax) plyCount = kHistoryMax;
   for (int ply = plyCount - 99; ply <= plyCount; ++ply)
     if (p.CapturedHistory[ply] >= 1 || p.MovedHistory[ply] == kPawn) return 0;
   return 1;
@@ -261,7 +260,8 @@ HintList destination_hints(const Position& p, int x, int y) {
       for (int tx : {x - 1, x + 1})
         if (on_board(tx, ahead) && p.live(tx, ahead).piece != 0 && p.live(tx, ahead).colour == opp) add(tx, ahead);
       const bool epRank = (me.colour == kWhite && y == 5) || (me.colour == kBlack && y == 4);
-      if (epRank && on_board(p.EnPassantX, p.EnPassantY) && p.EnPassantY == y && std::abs(p.EnPassantX - x) == 1)
+      if (epRank && on_board(p.EnPassantX, p.EnPassantY) && p.EnPassantY == y && std::abs(p.EnPassantX - x) == 1 &&
+          p.live(p.EnPassantX, y) == SquareContent{opp, kPawn})
         add(p.EnPassantX, ahead);
       if (p.live(x, ahead).piece == 0) {
         add(x, ahead);

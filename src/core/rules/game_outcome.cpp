@@ -17,7 +17,7 @@ void GameEnd::wbjj_PD(i16 mover) {
     play_out(canMove ? kOutcomeCheck : kOutcomeMate);
   } else {
     const int ply = p.PlyCount;
-    const bool capture = ply >= kHistoryMin && ply <= kHistoryMax && p.CapturedHistory[ply] >= 1;
+    const bool capture = ply >= kHistoryMin && p.CapturedHistory[ply] >= 1;
     play_out(capture ? kOutcomeCapture : kOutcomeMove);
     if (!canMove) play_out(kOutcomeStalemate);
   }

@@ -41,8 +41,11 @@ PAWNKIN_INLINE int judge_pawn(const Position& p, i16 colour, int x1, int y1, int
     if (adx != 1 || ady != 1 || !forward) return refused(Refusal::PawnCaptureShape);
     return y2 == lastRank ? kMovePromotion : kMoveOrdinary;
   }
+  // En passant: the square beside holds the opposing pawn that has just made
+  // its two-square move (the en-passant square names it).
   if (p.EnPassantX != 0 && p.EnPassantY != 0 && ((white && y1 == 5) || (!white && y1 == 4)) &&
-      adx == 1 && ady == 1 && forward && y1 == p.EnPassantY && x2 == p.EnPassantX)
+      adx == 1 && ady == 1 && forward && y1 == p.EnPassantY && x2 == p.EnPassantX &&
+      p.live(x2, y1) == SquareContent{white ? kBlack : kWhite, kPawn})
     return kMoveEnPassant;
   if (x1 != x2) return refused(Refusal::PawnSideways);
   const int home = white ? 2 : 7;
@@ -217,7 +220,7 @@ i16 check_castling(Position& p, const LineContext& line, int x1, int y1, int x2,
 
 i16 castle_history_check(Position& p, const LineContext& line, int x2) {
   const i16 rootSide = line.rootSide == 0 ? i16(kWhite) : line.rootSide;
-  const std::size_t n = line.moves.size() < 500 ? line.moves.size() : 500;
+  const std::size_t n = line.moves.size();
   const std::size_t firstOwn = p.SideToMove == rootSide ? 0 : 1;  // 1st, 3rd, ... or 2nd, 4th, ...
   const char home = p.SideToMove == kWhite ? '1' : '8';
   const char rookFile = x2 == 3 ? '1' : '8';

@@ -72,7 +72,7 @@ void jlts_XX(Position& p, i16 piece, int x1, int y1, int x2, int y2) {
 void apply_move_basic(Position& p, int x1, int y1, int x2, int y2) {
   const SquareContent mover = p.live(x1, y1);
   const i16 taken = p.live(x2, y2).piece;
-  if (p.PlyCount < kHistoryMax) {
+  if (p.PlyCount < kMaxPlyCount) {
     p.PlyCount++;
     p.CapturedHistory[p.PlyCount] = taken;
     p.MovedHistory[p.PlyCount] = mover.piece;

@@ -4,9 +4,11 @@
 // is a margin that always stays empty.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pawnkin {
 
@@ -18,9 +20,8 @@ enum : i16 { kNoColour = 0, kWhite = 1, kBlack = 2 };
 enum : i16 { kNoPiece = 0, kKing = 1, kQueen = 2, kRook = 3, kKnight = 4, kBishop = 5, kPawn = 6 };
 
 constexpr int kLayerCount = 5;       // layers 1..5
-constexpr int kHistoryMin = -2;      // ply history index range -2..500
-constexpr int kHistoryMax = 500;
-constexpr int kMaxPlies = kHistoryMax;
+constexpr int kHistoryMin = -2;      // the ply history starts at index -2
+constexpr int kMaxPlyCount = 32767;  // PlyCount is 16-bit; record lines are shorter (slots are 16-bit too)
 
 struct SquareContent {
   i16 colour = 0;
@@ -40,12 +41,21 @@ struct AttackMap {
   bool operator==(const AttackMap&) const = default;
 };
 
-// Per-ply history indexed -2..500.
+// Per-ply history indexed from -2 on. It grows with the line: reading a ply
+// never written gives 0, writing one makes room for it. Plies below -2 are
+// never read nor written.
 struct PlyHistory {
-  std::array<i16, kHistoryMax - kHistoryMin + 1> v{};
-  i16& operator[](int ply) { return v[ply - kHistoryMin]; }
-  i16 operator[](int ply) const { return v[ply - kHistoryMin]; }
-  void clear() { v = {}; }
+  std::vector<i16> v;
+  i16& operator[](int ply) {
+    const std::size_t i = std::size_t(ply - kHistoryMin);
+    if (i >= v.size()) v.resize(std::max(i + 1, v.size() * 2), 0);
+    return v[i];
+  }
+  i16 operator[](int ply) const {
+    const std::size_t i = std::size_t(ply - kHistoryMin);
+    return i < v.size() ? v[i] : i16(0);
+  }
+  void clear() { v.clear(); }
 };
 
 struct Position {

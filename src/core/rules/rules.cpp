@@ -1,6 +1,7 @@
 #include "rules/rules.h"
 
 #include "record/game_record.h"
+#include "record/line_walk.h"
 #include "shell/daro.h"
 
 namespace pawnkin {
@@ -45,14 +46,9 @@ void Rules::c_speak(const std::string& text) {
 }
 
 void Rules::csh_JBXX() {
-  Position& p = d.pos;
   d.rec.CurrentNode = 1;
-  p.PlyCount = 0;
-  p.CapturedHistory.clear();
-  p.MovedHistory.clear();
-  const RecordNode& root = d.rec.node(1);
-  set_root_state(p, root.FF, root.MOV, root.MOV2);
-  d.board.show_ts_hb(p.SideToMove);
+  reset_to_root(d.rec, d.pos);
+  d.board.show_ts_hb(d.pos.SideToMove);
 }
 
 }  // namespace pawnkin

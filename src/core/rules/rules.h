@@ -27,8 +27,8 @@ class Rules {
   void c_speak(const std::string& text);
 
   // csh_JBXX: reset the position state for showing the record from its root
-  // (current node, side to move and its indicator, en passant and castling from
-  // the root, history cleared). The board itself is left to SHOW_JB.
+  // (current node, layer 1, side to move and its indicator, en passant and
+  // castling from the root, history cleared), as reset_to_root does.
   void csh_JBXX();
 
   // The line from the record's root to its current node, as the castling

@@ -132,7 +132,7 @@ void Voices::any_say_chizi() {
   const int r = draw(10);
   std::string en, cn;
   const int ply = d.pos.PlyCount;
-  const i16 taken = ply >= kHistoryMin && ply <= kHistoryMax ? d.pos.CapturedHistory[ply] : 0;
+  const i16 taken = ply >= kHistoryMin ? d.pos.CapturedHistory[ply] : 0;
   switch (taken) {
     case kQueen: en = "Capture your Queen ."; cn = "吃你个后。"; break;
     case kRook: en = "Capture your Rook ."; cn = "吃你个车。"; break;

@@ -181,14 +181,13 @@ TEST(LoadGame, GivenBrokenBracesThenMovesBeforeTheDamageAreRead) {
   EXPECT_EQ(line_text(g.record, 1), "e4 e5 (c5) (e6 d4 Nf3)");
 }
 
-TEST(LoadGame, GivenLimitsExceededThenLinesCutVariationsSkippedHugeGamesRefused) {
-  // A line longer than 200 moves is cut there.
+TEST(LoadGame, GivenLimitsExceededThenLongLinesWholeVariationsSkippedHugeGamesRefused) {
+  // A line longer than 200 moves is read whole.
   std::string longGame = "[Event \"x\"]\n\n";
   for (int m = 1; m <= 230; ++m) longGame += std::to_string(m) + ". Nf3 Nf6 " + std::to_string(m) + "... Ng1 ";
   PgnGame g = pgn_load_game(longGame);
   ASSERT_TRUE(g.ok);
-  EXPECT_EQ(g.record.NodeCount, 1 + kMaxLinePlies);
-  EXPECT_EQ(g.read.cutLines, 1);
+  EXPECT_EQ(g.record.NodeCount, 1 + 230 * 3);
 
   // At most 20 variations branch off at one node.
   std::string wide = "[Event \"x\"]\n\n1. e4";

@@ -149,7 +149,7 @@ TEST_F(RecordNavTest, StepBackGoesOneNodeAtATimeThenToTheStart) {
   EXPECT_EQ(cur(), 1);
 }
 
-TEST_F(RecordNavTest, StepBackRestoresEnPassantButAJumpDoesNot) {
+TEST_F(RecordNavTest, StepBackAndAJumpBothOfferTheEnPassantThatIsPossible) {
   play_line({"5254", "1716", "5455", "4745"});
   const int d5 = cur();
   play("5546");  // exd6 e.p.
@@ -158,9 +158,27 @@ TEST_F(RecordNavTest, StepBackRestoresEnPassantButAJumpDoesNot) {
   EXPECT_EQ(d.pos.EnPassantX, 4);
   EXPECT_EQ(d.pos.EnPassantY, 5);
   EXPECT_EQ(test_move_silent(d.pos, d.rules.current_line(), 5, 5, 4, 6), 3);
+  d.nav.show_nod(2);
   d.nav.show_nod(d5);  // as after a click in the tree
-  EXPECT_EQ(d.pos.EnPassantX, 0);
-  EXPECT_EQ(d.pos.EnPassantY, 0);
+  EXPECT_EQ(d.pos.EnPassantX, 4);
+  EXPECT_EQ(d.pos.EnPassantY, 5);
+  EXPECT_EQ(test_move_silent(d.pos, d.rules.current_line(), 5, 5, 4, 6), 3);
+}
+
+TEST_F(RecordNavTest, TheRootWithEmptyMoveTextsIsNoFreeSlot) {
+  d.rec.node(1).MOV.clear();
+  d.rec.node(1).MOV2.clear();
+  d.nav.Cmd_first_Click();
+  play("5254");
+  EXPECT_EQ(cur(), 2);
+  EXPECT_EQ(node(1).ZZ, "2,");
+  d.nav.cmdTP_PALY_tree(0);
+  d.nav.Tv_goputree_NodeClick("T1");
+  EXPECT_EQ(cur(), 1);
+  EXPECT_EQ(d.pos.SideToMove, kWhite);
+  EXPECT_EQ(d.pos.PlyCount, 0);
+  EXPECT_EQ(d.pos.live(5, 2).piece, kPawn);
+  for (const std::string& t : ui.texts()) EXPECT_NE(t, "棋谱节点太多，不能再记录新的棋步！");
 }
 
 TEST_F(RecordNavTest, BackToTheLastBranchNeverLandsOnTheNodeItself) {

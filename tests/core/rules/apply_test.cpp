@@ -62,13 +62,14 @@ TEST(ApplyMove, GivenPromotionThenThePawnBecomesTheChosenPiece) {
   EXPECT_TRUE((p.live(5, 8) == SquareContent{kWhite, kQueen}));
 }
 
-TEST(ApplyMove, GivenFullHistoryThenNothingIsWrittenPastItsEnd) {
+TEST(ApplyMove, GivenALongLineThenTheHistoryGrowsWithIt) {
+  // Far past the 500 plies of old: the capture is counted at its own ply.
   Position p = from_fen("4k3/8/8/3pP3/8/8/8/4K3 w - d6");
-  p.PlyCount = kMaxPlies;
-  p.CapturedHistory[kMaxPlies] = 0;
+  p.PlyCount = 700;
   apply_move(p, 5, 5, 4, 6, kMoveEnPassant);
-  EXPECT_EQ(p.PlyCount, kMaxPlies);
-  EXPECT_EQ(p.CapturedHistory[kMaxPlies], 0);
+  EXPECT_EQ(p.PlyCount, 701);
+  EXPECT_EQ(p.CapturedHistory[701], kPawn);
+  EXPECT_EQ(p.MovedHistory[701], kPawn);
   EXPECT_TRUE(p.live(4, 5) == SquareContent{});
 }
 

@@ -85,6 +85,10 @@ const Case kCases[] = {
     {"en_passant_other_side_refused", "4k3/8/8/3pP3/8/8/8/4K3 w - d6", "e5f6", 0, "兵只能前进，不能斜行平走后退的！", true},
     {"en_passant_exposes_king_on_rank", "8/8/8/KPp4r/8/8/8/4k3 w - c6", "b5c6", 0, "王被攻击，赶快救驾啊，大哥！", false},
     {"black_en_passant", "4k3/8/8/8/4pP2/8/8/4K3 b - f3", "e4f3", 3, "", false},
+    // The en-passant square must hold the opposing pawn: a knight there, or a
+    // pawn of the mover's own colour, cannot be taken in passing.
+    {"en_passant_square_holds_a_knight", "4k3/8/8/8/4Np2/8/8/4K3 b - e3", "f4e3", 0, "兵只能前进，不能斜行平走后退的！", true},
+    {"en_passant_square_holds_own_pawn", "4k3/8/8/8/4pp2/8/8/4K3 b - e3", "f4e3", 0, "兵只能前进，不能斜行平走后退的！", true},
     // Nothing to move
     {"same_square", kStart, "e2e2", 0, "", false},
     {"empty_square", kStart, "e4e5", 0, "", false},
