@@ -2,6 +2,7 @@
 // refused games reported on stderr without stopping the run.
 #include <gtest/gtest.h>
 
+#include "temp_file.h"
 #include "tool_run.h"
 
 #include <cstdio>
@@ -59,13 +60,7 @@ TEST(ReplayCommand, GivenRealFileFormsThenLinesRunOnOrStopWhereTheMoveIsWrong) {
   EXPECT_NE(r.out.find(" r1nQ1N2/1P4k1/8/8/8/8/7K/q7\n"), std::string::npos) << "exf8N promotes to a knight";
 }
 
-std::string temp_file(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
-}
+using pawnkin::testing_support::temp_file;
 
 // A GBK file whose first pieces pass as UTF-8 is read again once a later byte
 // proves otherwise: every game is replayed and written once, in order.

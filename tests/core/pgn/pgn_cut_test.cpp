@@ -3,11 +3,11 @@
 // games whatever the pieces the text arrives in; reading files piece by piece.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "pgn/pgn_cut.h"
+#include "temp_file.h"
 
 namespace pawnkin {
 namespace {
@@ -145,13 +145,7 @@ TEST(ReadPgnFile, GivenMissingFileThenNotOpenedWithReason) {
   EXPECT_FALSE(r.error.empty());
 }
 
-std::string temp_file(const std::string& name, const std::string& bytes) {
-  const std::string path = ::testing::TempDir() + name;
-  FILE* f = std::fopen(path.c_str(), "wb");
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return path;
-}
+using testing_support::temp_file;
 
 // The encoding is decided for the whole file: a GBK file whose first pieces
 // look like UTF-8 is read again as GB18030 once a later byte proves it, and the
