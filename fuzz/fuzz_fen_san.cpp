@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   (void)fen_placement(p);
+  (void)fen_setup_refusal(p);
   LineContext line;
   line.rootSide = root.FF;
   const std::string mv = san_to_move(p, line, san);

@@ -25,6 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::size_t piece = size % 7 + 1;
   for (std::size_t i = 0; i < size; i += piece) decoder.feed(bytes.substr(i, piece), streamed);
   decoder.finish(streamed);
+  // One encoding for the whole file: the streamed text is the whole file's
+  // text, or, when a late byte proved it wrong, a GB18030 reading from the start is.
+  if (decoder.redo_needed()) {
+    PgnTextDecoder again;
+    again.force_gb18030();
+    streamed.clear();
+    for (std::size_t i = 0; i < size; i += piece) again.feed(bytes.substr(i, piece), streamed);
+    again.finish(streamed);
+  }
+  if (streamed != text) std::abort();
+  (void)pgn_not_text_reason(bytes);
 
   // Cutting in pieces gives exactly the games of cutting the whole.
   const std::vector<std::string> games = cut_pgn_games(text);

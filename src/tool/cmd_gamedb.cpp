@@ -98,7 +98,7 @@ int run_convert(const std::vector<std::string>& args) {
     return 1;
   }
   PgnFileRead f = read_pgn_file(args[0]);
-  if (!f.opened) {
+  if (!f.opened || !f.refusal.empty()) {
     std::fprintf(stderr, "convert: cannot read %s: %s\n", args[0].c_str(), f.error.c_str());
     return 1;
   }

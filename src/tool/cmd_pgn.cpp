@@ -9,6 +9,7 @@
 // the exit status is 1.
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "command.h"
 #include "pgn/fen.h"
@@ -29,10 +30,13 @@ bool has_extension(const std::string& path, const char* ext) {
   return tail == e;
 }
 
-// The replay line of one game (without its number) appended to `out`, or
-// false with the reason. `placements` is scratch space kept between games.
-bool replay_game(const std::string& text, std::string& out, std::string& why, std::string& placements) {
-  PgnGame g = pgn_load_game(text);
+// The replay of one game: its placements, one per ply, appended to
+// `placements` (separated by spaces), the number of plies, and the move at
+// which the line stopped ("" when it ran to its end). False with the reason
+// when the game cannot be opened.
+bool replay_game(std::string text, std::string& placements, int& plies, std::string& unresolved,
+                 std::string& why, PlacementWriter& writer) {
+  PgnGame g = pgn_load_game(std::move(text));
   if (!g.ok) {
     why = g.message;
     return false;
@@ -41,9 +45,9 @@ bool replay_game(const std::string& text, std::string& out, std::string& why, st
   Position& p = g.start;
   LineContext line;
   line.rootSide = rec.node(1).FF == kBlack ? kBlack : kWhite;
-  std::string unresolved, mov;
-  placements.clear();
-  int plies = 0;
+  std::string mov;
+  writer.reset();
+  plies = 0;
   for (int node = 1;;) {
     const std::vector<int> kids = parse_child_list(rec.node(node).ZZ);
     if (kids.empty() || !rec.valid_slot(kids.front())) break;
@@ -55,14 +59,11 @@ bool replay_game(const std::string& text, std::string& out, std::string& why, st
     }
     line.moves.push_back(mov);
     if (plies > 0) placements += ' ';
-    append_fen_placement(p, placements);
+    writer.moved(mov[1] - '0', mov[3] - '0');
+    writer.append(p, placements);
     ++plies;
     node = next;
   }
-  out += std::to_string(plies);
-  out += '\t';
-  out += placements;
-  if (!unresolved.empty()) out += "\tunresolved " + unresolved;
   return true;
 }
 
@@ -76,27 +77,66 @@ int run_replay(const std::vector<std::string>& args) {
     std::fprintf(stderr, "replay: not a .pgn or .pcbu collection: %s\n", path.c_str());
     return 2;
   }
-  CollectionRead file = read_collection(path);
+  std::string placements, unresolved, why;
+  PlacementWriter writer;
+  // Games are replayed as they are read, each text freed once replayed, so a
+  // large file is never held whole. While the file's encoding may still prove
+  // wrong, their lines are held back; when the file is read again in its
+  // right encoding, the held lines are dropped and those games replayed anew.
+  std::string held, heldErrors;
+  std::size_t done = 0, written = 0;
+  auto replay_from = [&](std::vector<std::string>& games) {
+    for (; done < games.size(); ++done) {
+      placements.clear();
+      unresolved.clear();
+      int plies = 0;
+      // The text is handed over and freed with the game.
+      const bool ok = replay_game(std::move(games[done]), placements, plies, unresolved, why, writer);
+      std::string().swap(games[done]);
+      if (!ok) {
+        heldErrors += "game ";
+        heldErrors += std::to_string(done + 1);
+        heldErrors += " skipped: ";
+        heldErrors += why;
+        heldErrors += '\n';
+        continue;
+      }
+      held += std::to_string(done + 1);
+      held += '\t';
+      held += std::to_string(plies);
+      held += '\t';
+      held += placements;
+      if (!unresolved.empty()) {
+        held += "\tunresolved ";
+        held += unresolved;
+      }
+      held += '\n';
+    }
+  };
+  auto write_held = [&] {
+    std::fwrite(held.data(), 1, held.size(), stdout);
+    std::fwrite(heldErrors.data(), 1, heldErrors.size(), stderr);
+    held.clear();
+    heldErrors.clear();
+    written = done;
+  };
+  CollectionRead file = read_collection(path, [&](const PgnReadProgress& pr, std::vector<std::string>& games) {
+    if (pr.reread) {
+      held.clear();
+      heldErrors.clear();
+      done = written;
+    }
+    replay_from(games);
+    if (pr.settled) write_held();
+    return true;
+  });
   if (!file.ok) {
     std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(), file.error.c_str());
     return 1;
   }
   if (!file.error.empty()) std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
-
-  static char buffer[1 << 16];
-  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
-  std::string out, why, placements;
-  for (std::size_t i = 0; i < file.games.size(); ++i) {
-    out = std::to_string(i + 1);
-    out += '\t';
-    if (!replay_game(file.games[i], out, why, placements)) {
-      std::fprintf(stderr, "game %zu skipped: %s\n", i + 1, why.c_str());
-      continue;
-    }
-    out += '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::string().swap(file.games[i]);  // the text is no longer needed
-  }
+  replay_from(file.games);
+  write_held();
   std::fflush(stdout);
   return file.partial ? 1 : 0;
 }

@@ -84,7 +84,7 @@ bool write_pcbu_file(const std::string& path, const std::string& templatePath,
   return true;
 }
 
-CollectionRead read_collection(const std::string& path) {
+CollectionRead read_collection(const std::string& path, const PgnReadCallback& progress) {
   CollectionRead out;
   const std::string ext = get_file_ext(path);
   if (ext == "pcbu") {
@@ -107,8 +107,8 @@ CollectionRead read_collection(const std::string& path) {
     out.error = "not a .pgn or .pcbu file";
     return out;
   }
-  PgnFileRead f = read_pgn_file(path);
-  if (!f.opened) {
+  PgnFileRead f = read_pgn_file(path, progress);
+  if (!f.opened || !f.refusal.empty()) {
     out.error = f.error;
     return out;
   }

@@ -1,5 +1,9 @@
 #include "pgn/fen.h"
 
+#include <cstring>
+
+#include "rules/setup.h"
+
 namespace pawnkin {
 
 namespace {
@@ -119,25 +123,58 @@ bool load_fen(Position& p, const std::string& fen, RootState* out) {
   return true;
 }
 
+std::string fen_setup_refusal(Position& p) {
+  const SetupVerdict v = setup_full_check(p);
+  return v.ok ? std::string() : v.refusal;
+}
+
+namespace {
+
+// One rank's part of the placement field written into `buf` (at most 8
+// characters), without branches on the squares' contents, which no branch
+// predictor guesses well: every step stores its candidate characters and
+// advances only past those that count. Returns its length.
+inline std::size_t write_rank(const Position& p, int y, char* buf) {
+  char tmp[10];  // 8 characters at the most, and room for the stores that do not count
+  std::size_t n = 0;
+  int empty = 0;
+  for (int x = 1; x <= 8; ++x) {
+    const char c = letter_of_piece(p.live(x, y));
+    const bool piece = c != 0;
+    tmp[n] = char('0' + empty);
+    n += std::size_t(piece && empty > 0);
+    tmp[n] = c;
+    n += std::size_t(piece);
+    empty = piece ? 0 : empty + 1;
+  }
+  tmp[n] = char('0' + empty);
+  n += std::size_t(empty > 0);
+  std::memcpy(buf, tmp, 8);
+  return n;
+}
+
+}  // namespace
+
 void append_fen_placement(const Position& p, std::string& out) {
-  // Written without branches on the squares' contents, which no branch
-  // predictor guesses well: every step stores its candidate characters and
-  // advances only past those that count. The replay writes one a ply.
-  char buf[80];  // 71 characters at the most, and room for the stores that do not count
+  char buf[80];  // 71 characters at the most, and room for whole-rank stores
   std::size_t n = 0;
   for (int y = 8; y >= 1; --y) {
-    int empty = 0;
-    for (int x = 1; x <= 8; ++x) {
-      const char c = letter_of_piece(p.live(x, y));
-      const bool piece = c != 0;
-      buf[n] = char('0' + empty);
-      n += std::size_t(piece && empty > 0);
-      buf[n] = c;
-      n += std::size_t(piece);
-      empty = piece ? 0 : empty + 1;
-    }
-    buf[n] = char('0' + empty);
-    n += std::size_t(empty > 0);
+    n += write_rank(p, y, buf + n);
+    buf[n] = '/';
+    n += std::size_t(y > 1);
+  }
+  out.append(buf, n);
+}
+
+void PlacementWriter::append(const Position& p, std::string& out) {
+  for (int y = 1; y <= 8; ++y)
+    if (dirty_ & (1u << y)) len_[y] = (unsigned char)write_rank(p, y, rank_[y]);
+  dirty_ = 0;
+  char buf[80];
+  std::size_t n = 0;
+  for (int y = 8; y >= 1; --y) {
+    std::memcpy(buf + n, rank_[y], 8);
+    n += len_[y];
     buf[n] = '/';
     n += std::size_t(y > 1);
   }

@@ -184,6 +184,11 @@ bool GameDb::open_pgn2(const std::string& path) {
     return true;
   };
   PgnFileRead f = read_pgn_file(path, progress);
+  // A file that is no PGN text at all: the list and the record stay.
+  if (!f.refusal.empty()) {
+    d.ui.message(f.refusal, MsgButtons::Ok);
+    return false;
+  }
   d.ctl.Text_zs.text = std::to_string(pieces);
   // Nothing listed yet when there is no game: the list and the record stay.
   if (!f.opened || f.games.empty()) {

@@ -86,7 +86,9 @@ struct CollectionRead {
   std::vector<std::string> games;  // 0-based
   std::string error;               // why it failed, or a warning when ok
 };
-CollectionRead read_collection(const std::string& path);
+// For a .pgn file `progress` is passed to read_pgn_file (a caller may take
+// settled games while the file is read; their places stay as empty texts).
+CollectionRead read_collection(const std::string& path, const PgnReadCallback& progress = {});
 
 // ---- the commands ----
 

@@ -122,13 +122,15 @@ void PgnCutter::scan(bool atEnd) {
         case Mode::Event:
           if (event) {
             // The game begins with the tag lines directly above its Event tag.
+            // When they reach back to the start of the current game, that game
+            // has no moves yet and this is its second Event tag, not a new game.
             std::size_t s = ls;
             while (s > base_) {
               const std::size_t p = previous_line_start(buf_, s);
-              if (p < base_ || is_event_line(d + p, d + s - 1) || !is_tag_line(d + p, d + s - 1)) break;
+              if (p < base_ || !is_tag_line(d + p, d + s - 1)) break;
               s = p;
             }
-            start_game_at(s);
+            if (s > base_ || !inGame_) start_game_at(s);
           }
           break;
         case Mode::Sections:
@@ -214,6 +216,30 @@ std::vector<std::string> cut_pgn_games(std::string_view text) {
   return std::move(c.games());
 }
 
+const char* const kPgnUtf16Message =
+    "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。";
+const char* const kPgnNotTextMessage = "这个文件不是PGN文本文件（里面有不是文字的字节），不能打开。";
+
+const char* pgn_not_text_reason(std::string_view head) {
+  if (head.size() >= 2 && ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
+    return kPgnUtf16Message;
+  std::size_t nulEven = 0, nulOdd = 0, controls = 0;
+  for (std::size_t i = 0; i < head.size(); ++i) {
+    const auto c = static_cast<unsigned char>(head[i]);
+    if (c == 0) ++(i % 2 ? nulOdd : nulEven);
+    else if (c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' && c != 0x1A && c != 0x1B)
+      ++controls;
+  }
+  // UTF-16 without a byte-order mark: the zero high bytes of ASCII text fall
+  // on every other byte.
+  const std::size_t nul = nulEven + nulOdd;
+  if (nul * 4 >= head.size() && (nulEven == 0 || nulOdd == 0)) return kPgnUtf16Message;
+  // Text holds no zero byte and hardly any control byte; random bytes hold
+  // one control byte in ten.
+  if (nul > 0 || (controls >= 2 && controls * 20 > head.size())) return kPgnNotTextMessage;
+  return nullptr;
+}
+
 PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress, std::size_t pieceBytes) {
   PgnFileRead r;
   // Opened without blocking, so that a named pipe cannot hold the reader up;
@@ -252,15 +278,37 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
       break;
     }
     if (got == 0) break;
+    const std::string_view piece(bytes.data(), std::size_t(got));
+    if (pr.pieces == 0) {
+      if (const char* why = pgn_not_text_reason(piece)) {
+        r.refusal = why;
+        r.error = why;
+        ::close(fd);
+        return r;
+      }
+    }
     pr.bytesRead += std::size_t(got);
     ++pr.pieces;
-    cutter.feed_bytes(decoder, std::string_view(bytes.data(), std::size_t(got)));
+    cutter.feed_bytes(decoder, piece);
+    if (decoder.redo_needed() && ::lseek(fd, 0, SEEK_SET) == 0) {
+      // A byte that is not UTF-8 after text given out as UTF-8: the whole file
+      // is GB18030, and the games listed so far are read again.
+      decoder = PgnTextDecoder{};
+      decoder.force_gb18030();
+      cutter = PgnCutter{};
+      pr.bytesRead = 0;
+      pr.pieces = 0;
+      pr.reread = true;
+      continue;
+    }
     if (cutter.full()) break;
+    pr.settled = decoder.settled();
     if (progress && !progress(pr, cutter.games())) {
       stopped = true;
       r.error = "stopped";
       break;
     }
+    pr.reread = false;
   }
   ::close(fd);
   std::string text;
@@ -272,6 +320,7 @@ PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progre
   r.byTagSections = cutter.by_tag_sections();
   r.encoding = decoder.encoding();
   r.games = std::move(cutter.games());
+  pr.settled = true;
   if (progress && !stopped) progress(pr, r.games);
   return r;
 }

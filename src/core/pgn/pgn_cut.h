@@ -4,6 +4,8 @@
 // A game starts with its tag section: the line "[Event ..." and the tag lines
 // directly above it (some exporters write a tag before Event). Its text runs
 // up to the start of the next game; text before the first game is no game.
+// An Event tag directly below the tag lines that begin a game (two "[Event"
+// lines in a row) belongs to that game.
 // A collection whose games carry no Event tag at all (opening-line files) is
 // cut at the start of every tag section instead. Tags count only at the start
 // of a line, so "[Event " inside a comment cuts nothing.
@@ -76,10 +78,18 @@ struct PgnReadProgress {
   std::size_t bytesRead = 0;
   std::size_t fileSize = 0;
   std::size_t pieces = 0;   // pieces of kPgnPieceBytes read so far
+  // The games passed so far keep their texts: the file will not be read again
+  // in another encoding (nothing but ASCII so far, or the encoding is final).
+  bool settled = false;
+  // The file was read again from its start since the last call (its encoding
+  // proved to be GB18030): the list passed now is read anew.
+  bool reread = false;
 };
 
-// The games read so far are passed along; return false to stop reading.
-using PgnReadCallback = std::function<bool(const PgnReadProgress&, const std::vector<std::string>& games)>;
+// The games read so far are passed along; return false to stop reading. A
+// caller may take the texts of settled games (move them out, leaving empty
+// strings); the list keeps its length.
+using PgnReadCallback = std::function<bool(const PgnReadProgress&, std::vector<std::string>& games)>;
 
 struct PgnFileRead {
   std::vector<std::string> games;
@@ -90,12 +100,27 @@ struct PgnFileRead {
   bool byTagSections = false;
   TextEncoding encoding = TextEncoding::Ascii;
   std::string error;         // why reading ended early, empty when complete
+  std::string refusal;       // the message when the file is no PGN text at all (no games read)
 };
+
+// The messages for a file that is no PGN text: UTF-16 text, or bytes that are
+// no text at all (random or binary data).
+extern const char* const kPgnUtf16Message;
+extern const char* const kPgnNotTextMessage;
+
+// Why the first bytes of a file show that it is no PGN text (one of the
+// messages above), or nullptr. Only the start of a file is judged, so a text
+// file damaged further on still gives its readable games.
+const char* pgn_not_text_reason(std::string_view head);
 
 // Reads a PGN file: decodes and cuts it piece by piece, calling `progress`
 // after every piece. Anything but a regular file (a folder, a pipe, a
 // device), and a file above kMaxPgnFileBytes, is not opened: `opened` stays
 // false and `error` says why. A read error ends the reading; the games cut so far stay.
+// When a byte proves the file is not UTF-8 after games were already given out
+// as UTF-8, reading starts again from the beginning as GB18030, and the next
+// `progress` call passes the list read anew. A file that is no text is
+// refused (`refusal`) before any game is read.
 PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress = {},
                           std::size_t pieceBytes = kPgnPieceBytes);
 

@@ -121,6 +121,16 @@ bool is_result_word(std::string_view w) {
   return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "1/2" || w == "\u00BD-\u00BD" || w == "\u00BD";
 }
 
+// An evaluation or novelty mark written as a word between the moves: "+=",
+// "=+", "=", "+-", "-+", "∞", "±", "=/∞", "N", "TN" and the like. A word
+// without any letter or digit is never a move, so every such sign counts.
+bool is_annotation_word(std::string_view w) {
+  if (w == "N" || w == "TN") return true;
+  for (char c : w)
+    if (is_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+  return true;
+}
+
 }  // namespace
 
 std::string_view trim_spaces(std::string_view text) {
@@ -175,6 +185,12 @@ std::size_t pgn_movetext_start(std::string_view game) {
 }
 
 std::string pgn_clean_move(std::string_view raw) {
+  // Most moves are plain SAN, at most with a check or mate mark: nothing to clean.
+  std::size_t plain = raw.size();
+  while (plain > 0 && (raw[plain - 1] == '+' || raw[plain - 1] == '#')) --plain;
+  if (plain > 0 && plain < 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z') &&
+      raw.substr(0, plain).find_first_not_of("abcdefgh12345678KQRBNx") == std::string_view::npos)
+    return std::string(raw.substr(0, plain));
   std::string s;
   s.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -374,6 +390,7 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
         push(PgnTokenKind::Move, at, "--");
         break;
       }
+      if (is_annotation_word(w)) break;
       std::string m = pgn_clean_move(w);
       if (!m.empty()) push(PgnTokenKind::Move, at, std::move(m));
       break;

@@ -1,6 +1,7 @@
 // One PGN game's text taken apart: its tag pairs, and its movetext read into
 // tokens (move numbers, moves, variation brackets, the result) with comments,
-// annotation marks and glyphs dropped. Moves come out as the SAN that the
+// annotation marks and glyphs dropped (also evaluation and novelty marks
+// written as words between the moves: "+=", "=", "∞", "N"). Moves come out as the SAN that the
 // resolver reads: check and mate marks, "!"/"?" marks, "-" and an "e.p."
 // suffix removed, castling as "OO"/"OOO" (also when written with zeros),
 // a null move as "--". Positions are size_t throughout: a movetext of any

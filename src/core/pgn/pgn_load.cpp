@@ -195,7 +195,7 @@ PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs) {
   return r;
 }
 
-PgnGame pgn_load_game(std::string_view gameText) {
+PgnGame pgn_load_game(std::string gameText) {
   PgnGame g;
   g.tags = pgn_read_tags(gameText);
   if (auto why = pgn_refusal(g.tags)) {
@@ -221,6 +221,12 @@ PgnGame pgn_load_game(std::string_view gameText) {
       g.message = kBadFenMessage;
       return g;
     }
+    // A position the set-up would refuse (no king, sixteen kings) is refused
+    // here too, with the set-up's reasons.
+    if (const std::string why = fen_setup_refusal(p); !why.empty()) {
+      g.message = kBadFenMessage + why;
+      return g;
+    }
     root.FF = rs.FF;
     root.MOV = rs.MOV;
     root.MOV2 = rs.MOV2;
@@ -228,10 +234,11 @@ PgnGame pgn_load_game(std::string_view gameText) {
   root.QIP = jlbz_XX(p);
   root.Level = 1;
   rec.node(0).MOV2 = "PGN";
-  rec.node(0).QIP = std::string(gameText);
+  rec.node(0).QIP = std::move(gameText);
   rec.NodeCount = 1;
   rec.CurrentNode = 1;
-  g.read = pgn_load_moves(rec, gameText, false);
+  // The moves are read from the kept text (tokenised before the record grows).
+  g.read = pgn_load_moves(rec, rec.node(0).QIP, false);
   if (g.read.tooLarge) {
     g.message = kTooLargeMessage;
     g.record = GameRecord{2};

@@ -48,10 +48,12 @@ struct PgnGame {
   PgnMovesRead read;
 };
 
-// The pure part of opening one game: refuses other chess variants and broken
-// FEN tags with a message, sets up the root from SetUp/FEN (the initial
+// The pure part of opening one game: refuses other chess variants, broken
+// FEN tags and FEN positions that a set-up would refuse (kBadFenMessage and
+// the set-up's reasons) with a message, sets up the root from SetUp/FEN (the initial
 // position when neither is given), then reads the moves.
-PgnGame pgn_load_game(std::string_view gameText);
+// The text is kept in slot 0 (pass it with std::move when it is no longer needed).
+PgnGame pgn_load_game(std::string gameText);
 
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;

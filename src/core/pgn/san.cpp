@@ -1,5 +1,7 @@
 #include "pgn/san.h"
 
+#include <algorithm>
+
 namespace pawnkin {
 
 namespace {
@@ -10,11 +12,19 @@ bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
 
 i16 promotion_digit(char c) {
   switch (c) {
-    case 'R': return kRook;
-    case 'N': return kKnight;
-    case 'B': return kBishop;
+    case 'R': case 'r': return kRook;
+    case 'N': case 'n': return kKnight;
+    case 'B': case 'b': return kBishop;
     default: return kQueen;  // "Q", any other letter, or nothing
   }
+}
+
+// A promotion piece written straight after the last rank, without "=":
+// "d8Q", "bxa1Q", "e8q". No other move ends in a letter after a rank.
+bool bare_promotion(const std::string& san) {
+  const std::size_t n = san.size();
+  return n >= 3 && std::string_view("QRBNqrbn").find(san[n - 1]) != std::string_view::npos &&
+         (san[n - 2] == '8' || san[n - 2] == '1') && is_file(san[n - 3]);
 }
 
 i16 piece_of_san(const std::string& rest) {
@@ -32,22 +42,72 @@ struct Square {
   int x = 0, y = 0;
 };
 
+// The squares from which a piece of the side of the kind could reach `to` by
+// the shape of its move, holding such a piece: for the sliding pieces the
+// first piece along each line from `to`, for the others the squares one move
+// away (a king also from its home square for castling, a pawn also two ranks
+// back). Sorted as a scan over files, then ranks, would find them. Returns
+// how many; the full test is run only for those.
+int candidate_squares(const Position& p, i16 piece, Square to, Square (&out)[16]) {
+  static constexpr int kKnight8[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+  static constexpr int kAround[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  const i16 side = p.SideToMove;
+  int n = 0;
+  auto take = [&](int x, int y) {
+    if (!on_board(x, y)) return;
+    const SquareContent& s = p.live(x, y);
+    if (s.piece == piece && s.colour == side) out[n++] = Square{x, y};
+  };
+  switch (piece) {
+    case kKnight:
+      for (const auto& j : kKnight8) take(to.x + j[0], to.y + j[1]);
+      break;
+    case kKing:
+      for (const auto& j : kAround) take(to.x + j[0], to.y + j[1]);
+      if (to.x == 3 || to.x == 7) take(5, to.y);
+      break;
+    case kPawn: {
+      const int d = side == kBlack ? -1 : 1;
+      take(to.x - 1, to.y - d);
+      take(to.x, to.y - d);
+      take(to.x, to.y - 2 * d);
+      take(to.x + 1, to.y - d);
+      break;
+    }
+    case kRook:
+    case kBishop:
+    case kQueen:
+      for (const auto& dir : kAround) {
+        const bool diagonal = dir[0] != 0 && dir[1] != 0;
+        if ((piece == kRook && diagonal) || (piece == kBishop && !diagonal)) continue;
+        int x = to.x + dir[0], y = to.y + dir[1];
+        while (on_board(x, y) && p.live(x, y).piece == 0) {
+          x += dir[0];
+          y += dir[1];
+        }
+        take(x, y);
+      }
+      break;
+    default:
+      break;
+  }
+  std::sort(out, out + n, [](Square a, Square b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  return n;
+}
+
 // Which one of the side's pieces of the kind makes the move, with the kind
 // test_move_silent gave it; kind 0 when none can or when it stays ambiguous.
 // Only pieces that pass the test are weighed against the disambiguation, so a
 // wrong letter on a move only one piece can make is ignored.
 SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile, int fromRank) {
-  SanMove passing[10];  // a side has at most 10 pieces of a kind
+  Square from[16];
+  const int n = candidate_squares(p, piece, to, from);
+  SanMove passing[16];
   int count = 0;
-  for (int x = 1; x <= 8; ++x)
-    for (int y = 1; y <= 8; ++y) {
-      const SquareContent& s = p.live(x, y);
-      if (s.piece != piece || s.colour != p.SideToMove) continue;
-      const i16 kind = test_move_silent(p, line, x, y, to.x, to.y);
-      if (kind == kMoveIllegal) continue;
-      if (count == 10) return {};  // more than a game can hold: never guessed
-      passing[count++] = SanMove{x, y, to.x, to.y, kind, 0};
-    }
+  for (int i = 0; i < n; ++i) {
+    const i16 kind = test_move_silent(p, line, from[i].x, from[i].y, to.x, to.y);
+    if (kind != kMoveIllegal) passing[count++] = SanMove{from[i].x, from[i].y, to.x, to.y, kind, 0};
+  }
   if (count == 1) return passing[0];
   for (int i = 0; i < count; ++i) {
     const SanMove& c = passing[i];
@@ -71,6 +131,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
   if (auto eq = san.find('='); eq != std::string::npos) {
     promo = promotion_digit(eq + 1 < san.size() ? san[eq + 1] : '\0');
     san.resize(eq);
+  } else if (bare_promotion(san)) {
+    promo = promotion_digit(san.back());
+    san.pop_back();
   }
   if (san.size() < 2) return {};
 
@@ -114,10 +177,15 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
     }
     if (m.x1 == 0) return {};
   } else if (san == "OO" || san == "OOO") {
+    // Castling moves the king and its rook, never another piece on the king's square.
     const int home = side == kBlack ? 8 : 1;
+    const SquareContent& king = p.live(5, home);
+    if (king.piece != kKing || king.colour != side) return {};
     m.x1 = 5;
     m.y1 = m.y2 = home;
     m.x2 = san == "OO" ? 7 : 3;
+    m.kind = test_move_silent(p, line, m.x1, m.y1, m.x2, m.y2);
+    if (m.kind != kMoveCastling) return {};
   } else {
     const char rank = san[san.size() - 1], file = san[san.size() - 2];
     if (!is_rank(rank) || !is_file(file)) return {};
@@ -131,6 +199,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
       if (is_rank(c)) fromRank = c - '0';
     }
     if (fromFile != 0 && fromRank != 0) {
+      // A named from-square must hold a piece of the side to move of the kind named.
+      const SquareContent& from = p.live(fromFile, fromRank);
+      if (from.piece != piece || from.colour != side) return {};
       m = SanMove{fromFile, fromRank, to.x, to.y, 0, 0};
     } else {
       m = pick_from(p, line, piece, to, fromFile, fromRank);
@@ -151,9 +222,9 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
 
 std::string san_move_text(const SanMove& m) {
   if (m.kind == kMoveIllegal) return {};
-  std::string text = square_text(m.x1, m.y1) + square_text(m.x2, m.y2);
-  if (m.promo) text += char('0' + m.promo);
-  return text;
+  const char text[5] = {char('0' + m.x1), char('0' + m.y1), char('0' + m.x2), char('0' + m.y2),
+                        char('0' + m.promo)};
+  return std::string(text, m.promo ? 5 : 4);
 }
 
 std::string san_to_move(Position& p, const LineContext& line, const std::string& san) {

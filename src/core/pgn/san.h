@@ -15,9 +15,12 @@ namespace pawnkin {
 // comes without "+", "#", "-" and "*" (castling is "OO" / "OOO"); "x" and "="
 // may stay. Every resolution is confirmed by test_move_silent, which reads the
 // record's line (`line`) for castling. A wrong disambiguation letter on a move
-// that only one piece can make is ignored; a promotion written without "="
-// ("e8Q") is not resolved, nor is a move onto a square held by the side's own
-// piece (only a damaged PGN has one). Changes layer 2 and the attack map, never layer 1.
+// that only one piece can make is ignored, but a full from-square ("Ng1f3",
+// "e2e4") must hold a piece of the side to move of the kind named (a pawn when
+// no piece is named), and castling must move the side's king. A promotion may
+// be written without "=" ("e8Q", "bxa1Q", "e8q"). A move onto a square held by
+// the side's own piece is not resolved (only a damaged PGN has one). Changes
+// layer 2 and the attack map, never layer 1.
 std::string san_to_move(Position& p, const LineContext& line, const std::string& san);
 
 // A SAN move resolved on the board: its squares, the kind test_move_silent

@@ -28,6 +28,32 @@ std::size_t first_non_ascii(std::string_view s) {
   return std::string_view::npos;
 }
 
+// The length of the well-formed UTF-8 character at p[i] (which is above 127),
+// or 0 when none starts there.
+std::size_t utf8_char_len(const unsigned char* p, std::size_t i, std::size_t n) {
+  const unsigned char c = p[i];
+  std::size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    if (c == 0xE0) lo = 0xA0;       // overlong
+    else if (c == 0xED) hi = 0x9F;  // surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    if (c == 0xF0) lo = 0x90;       // overlong
+    else if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + len > n) return 0;
+  if (p[i + 1] < lo || p[i + 1] > hi) return 0;
+  for (std::size_t k = 2; k < len; ++k)
+    if (p[i + k] < 0x80 || p[i + k] > 0xBF) return 0;
+  return len;
+}
+
 bool valid_utf8_from(std::string_view s, std::size_t i) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const std::size_t n = s.size();
@@ -44,29 +70,35 @@ bool valid_utf8_from(std::string_view s, std::size_t i) {
       ++i;
       continue;
     }
-    const unsigned char c = p[i];
-    std::size_t len;
-    unsigned char lo = 0x80, hi = 0xBF;  // bounds of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      if (c == 0xE0) lo = 0xA0;       // overlong
-      else if (c == 0xED) hi = 0x9F;  // surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      if (c == 0xF0) lo = 0x90;       // overlong
-      else if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
-    } else {
-      return false;
-    }
-    if (i + len > n) return false;
-    if (p[i + 1] < lo || p[i + 1] > hi) return false;
-    for (std::size_t k = 2; k < len; ++k)
-      if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+    const std::size_t len = utf8_char_len(p, i, n);
+    if (len == 0) return false;
     i += len;
   }
   return true;
+}
+
+// UTF-8 text with every byte that starts no well-formed character replaced by
+// U+FFFD (a file whose byte-order mark says UTF-8 but holds a stray byte).
+std::string repaired_utf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::string out;
+  out.reserve(n + 16);
+  for (std::size_t i = 0; i < n;) {
+    if (p[i] < 0x80) {
+      out += char(p[i++]);
+      continue;
+    }
+    const std::size_t len = utf8_char_len(p, i, n);
+    if (len == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(s.data() + i, len);
+      i += len;
+    }
+  }
+  return out;
 }
 
 // Appends `text` to `out` with "\r\n" and lone "\r" as "\n" and every Ctrl-Z
@@ -142,6 +174,7 @@ std::string gb18030_to_utf8(std::string_view bytes) {
 void append_unix_line_breaks(std::string_view text, std::string& out) { append_clean(text, out); }
 
 std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used) {
+  const bool bom = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
   bytes = without_bom(bytes);
   std::string out;
   const std::size_t high = first_non_ascii(bytes);
@@ -151,6 +184,9 @@ std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used) {
   } else if (valid_utf8_from(bytes, high)) {
     enc = TextEncoding::Utf8;
     append_clean(bytes, out);
+  } else if (bom) {
+    enc = TextEncoding::Utf8;
+    append_clean(repaired_utf8(bytes), out);
   } else {
     enc = TextEncoding::Gb18030;
     append_clean(gb18030_to_utf8(bytes), out);
@@ -174,8 +210,21 @@ void PgnTextDecoder::emit(std::string_view lines, std::string& out) {
     append_clean(lines, out);
     return;
   }
+  if (bom_) {
+    enc_ = TextEncoding::Utf8;
+    append_clean(repaired_utf8(lines), out);
+    return;
+  }
+  // Not UTF-8 after all: the whole file is GB18030. Text already given out
+  // as UTF-8 was wrong, and the caller has to decode the file again.
+  if (enc_ == TextEncoding::Utf8) wrong_ = true;
   enc_ = TextEncoding::Gb18030;
   append_clean(gb18030_to_utf8(lines), out);
+}
+
+void PgnTextDecoder::force_gb18030() {
+  enc_ = TextEncoding::Gb18030;
+  bom_ = false;
 }
 
 void PgnTextDecoder::feed(std::string_view bytes, std::string& out) {
@@ -186,6 +235,7 @@ void PgnTextDecoder::feed(std::string_view bytes, std::string& out) {
     started_ = true;
     std::string first;
     first.swap(held_);
+    if (enc_ != TextEncoding::Gb18030) bom_ = without_bom(first).size() != first.size();
     feed(without_bom(first), out);
     return;
   }
@@ -212,6 +262,7 @@ void PgnTextDecoder::finish(std::string& out) {
     started_ = true;
     std::string first;
     first.swap(held_);
+    if (enc_ != TextEncoding::Gb18030) bom_ = without_bom(first).size() != first.size();
     held_.assign(without_bom(first));
   }
   emit(held_, out);

@@ -1,8 +1,10 @@
-// Bytes of a PGN file become text here, once, where the file is read: UTF-8
-// (with or without a byte-order mark) when the bytes are valid UTF-8, else
-// GB18030 (a superset of GBK, which older Chinese programs write). Line breaks
-// come out as "\n" whatever the file used (CR LF or CR alone), and a Ctrl-Z
-// byte at the very end is dropped. Every reader behind this sees UTF-8 text.
+// Bytes of a PGN file become text here, once, where the file is read. The
+// encoding is decided for the whole file: UTF-8 when every byte of it is
+// well-formed UTF-8 or it starts with a UTF-8 byte-order mark (a stray byte
+// then reads as U+FFFD), else GB18030 (a superset of GBK, which older Chinese
+// programs write). Line breaks come out as "\n" whatever the file used (CR LF
+// or CR alone), and Ctrl-Z bytes are dropped. Every reader behind this sees
+// UTF-8 text.
 #pragma once
 
 #include <cstddef>
@@ -31,16 +33,22 @@ std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used = nullpt
 
 // The same decoding for a file read in pieces: feed() takes the next bytes and
 // appends the text of every complete line seen so far to `out`; finish()
-// appends the rest. The encoding is decided by the first piece that holds a
-// byte above 127: valid UTF-8 keeps UTF-8, anything else switches to GB18030
-// for that piece and every later one (a file is written in one encoding, and
-// a GBK piece that happens to look like UTF-8 is likelier than a file that
-// changes its encoding half-way).
+// appends the rest. Text is given out as UTF-8 while every byte so far is
+// well-formed UTF-8; the first byte that is not switches to GB18030 for good.
+// When text had already been given out as UTF-8 by then, redo_needed() says
+// so: that text was wrong, and the caller decodes the file again from its
+// start with force_gb18030().
 class PgnTextDecoder {
  public:
   void feed(std::string_view bytes, std::string& out);
   void finish(std::string& out);
   TextEncoding encoding() const { return enc_; }
+  bool redo_needed() const { return wrong_; }
+  // The text given out so far can no longer prove wrong: only ASCII so far,
+  // or the encoding is final (GB18030, or UTF-8 by a byte-order mark).
+  bool settled() const { return enc_ != TextEncoding::Utf8 || bom_; }
+  // Decode as GB18030 from the start (call before the first feed).
+  void force_gb18030();
 
  private:
   void emit(std::string_view lines, std::string& out);
@@ -48,6 +56,8 @@ class PgnTextDecoder {
   std::string held_;          // bytes after the last line break, not yet decoded
   TextEncoding enc_ = TextEncoding::Ascii;
   bool started_ = false;      // the byte-order mark check is done
+  bool bom_ = false;          // the file starts with a UTF-8 byte-order mark
+  bool wrong_ = false;        // text given out as UTF-8 proved to be GB18030
   bool pendingCr_ = false;    // the last text emitted ended in "\r"
 };
 

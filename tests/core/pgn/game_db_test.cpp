@@ -148,6 +148,20 @@ TEST_F(GameDbTest, GivenNoCollectionThenSteppingShowsTheTwoLineMessageAndChanges
   EXPECT_EQ(d.rec.NodeCount, kNoRecord);
 }
 
+// A UTF-16 file is not taken for one game: the program says why and the
+// record shown stays.
+TEST_F(GameDbTest, GivenUtf16FileThenMessageAndNoGames) {
+  d.set.GameListWindow = 1;
+  d.games.open_pgn(pgn_file("one.pgn", 1));
+  const std::string path = tmp.path().toStdString() + "/wide.pgn";
+  std::ofstream(path, std::ios::binary) << std::string("\xFF\xFE[\0E\0v\0e\0n\0t\0", 14);
+  d.games.open_pgn(path);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.last(), "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。");
+  EXPECT_EQ(d.games.GameCount, 0);
+  EXPECT_EQ(shown(), game(1));
+}
+
 TEST_F(GameDbTest, GivenChess960GameThenRefusedWithItsReasonAndRecordKept) {
   d.games.GameTexts = {"", game(1), "[Event \"x\"]\n[Variant \"Chess960\"]\n\n1. e4 *\n"};
   d.games.GameCount = 2;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pgn/pgn_cut.h"
+#include "temp_file.h"
 
 namespace pawnkin {
 namespace {
@@ -63,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"bare_movetext_is_one_game", "1. e4 e5 *\n", {"1. e4 e5 *\n"}},
         CutCase{"last_game_without_line_break", kG1 + "[Event \"b\"]\n1. d4", {kG1, "[Event \"b\"]\n1. d4"}},
         CutCase{"bracket_line_that_is_no_tag", "[Event \"a\"]\n[not a tag]\n1. e4 *\n", {"[Event \"a\"]\n[not a tag]\n1. e4 *\n"}},
+        // A doubled Event line is one game, also where it is the first line of the file.
+        CutCase{"two_event_lines_in_a_row", kG1 + "[Event \"b\"]\n[Event \"b\"]\n[Site \"s\"]\n\n1. d4 *\n",
+                {kG1, "[Event \"b\"]\n[Event \"b\"]\n[Site \"s\"]\n\n1. d4 *\n"}},
+        CutCase{"two_event_lines_first_in_file", "[Event \"a\"]\n[Event \"a\"]\n1. e4 *\n" + kG2,
+                {"[Event \"a\"]\n[Event \"a\"]\n1. e4 *\n", kG2}},
         CutCase{"blank_only", " \n\n\t\n", {}},
         CutCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -137,6 +143,58 @@ TEST(ReadPgnFile, GivenMissingFileThenNotOpenedWithReason) {
   EXPECT_FALSE(r.opened);
   EXPECT_TRUE(r.games.empty());
   EXPECT_FALSE(r.error.empty());
+}
+
+using testing_support::temp_file;
+
+// The encoding is decided for the whole file: a GBK file whose first pieces
+// look like UTF-8 is read again as GB18030 once a later byte proves it, and the
+// list passed along after that holds the games read anew.
+TEST(ReadPgnFile, GivenGbkFileThatStartsLikeUtf8ThenWholeFileReadAsGb18030) {
+  std::string bytes = "[Event \"a\"]\n[White \"\xD2\xB6\xD4\xAA\"]\n\n1. e4 *\n\n";  // 叶元, valid UTF-8 too
+  for (int i = 0; i < 50; ++i) bytes += "[Event \"x\"]\n\n1. d4 *\n\n";
+  bytes += "[Event \"z\"]\n[White \"\xD5\xC5\xC8\xFD\"]\n\n1. c4 *\n";  // 张三, not UTF-8
+  std::vector<std::string> lastSeen;
+  PgnFileRead r = read_pgn_file(
+      temp_file("late_gbk.pgn", bytes),
+      [&](const PgnReadProgress&, const std::vector<std::string>& games) {
+        if (!games.empty()) lastSeen.assign(1, games.front());
+        return true;
+      },
+      64);
+  EXPECT_TRUE(r.complete);
+  EXPECT_EQ(r.encoding, TextEncoding::Gb18030);
+  ASSERT_EQ(r.games.size(), 52u);
+  EXPECT_EQ(r.games.front(), "[Event \"a\"]\n[White \"叶元\"]\n\n1. e4 *\n\n");
+  EXPECT_EQ(r.games.back(), "[Event \"z\"]\n[White \"张三\"]\n\n1. c4 *\n");
+  EXPECT_EQ(lastSeen, std::vector<std::string>{r.games.front()});
+}
+
+// A file that is no text is refused with a message instead of becoming one game.
+TEST(ReadPgnFile, GivenUtf16OrBinaryBytesThenRefusedWithMessage) {
+  std::string random;
+  for (int i = 0; i < 4096; ++i) random += char((i * 7919 + 13) % 256);
+  const std::string utf16le("[\0E\0v\0e\0n\0t\0 \0\"\0a\0\"\0]\0\n\0", 24);
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"utf16_bom.pgn", "\xFF\xFE" + utf16le, kPgnUtf16Message},
+      {"utf16_no_bom.pgn", utf16le, kPgnUtf16Message},
+      {"utf16_be.pgn", "\xFE\xFF\0[\0E", kPgnUtf16Message},
+      {"random.pgn", random, kPgnNotTextMessage},
+  };
+  for (const auto& c : cases) {
+    PgnFileRead r = read_pgn_file(temp_file(c.name, c.bytes));
+    EXPECT_EQ(r.refusal, c.message) << c.name;
+    EXPECT_TRUE(r.games.empty()) << c.name;
+    EXPECT_FALSE(r.complete) << c.name;
+  }
+  // A text file with a stray control byte is still read.
+  PgnFileRead r = read_pgn_file(temp_file("ctrl.pgn", "[Event \"a\x01\"]\n\n1. e4 *\n"));
+  EXPECT_TRUE(r.refusal.empty());
+  EXPECT_EQ(r.games.size(), 1u);
 }
 
 }  // namespace

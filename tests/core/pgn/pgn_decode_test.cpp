@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"ascii", "[White \"A\"]\n1. e4 *\n", "[White \"A\"]\n1. e4 *\n", TextEncoding::Ascii},
         DecodeCase{"utf8", "[White \"张三\"]\n", "[White \"张三\"]\n", TextEncoding::Utf8},
         DecodeCase{"utf8_bom", "\xEF\xBB\xBF[White \"Müller\"]\n", "[White \"Müller\"]\n", TextEncoding::Utf8},
+        // The byte-order mark decides: a stray Latin-1 byte reads as U+FFFD, not the file as GB18030.
+        DecodeCase{"utf8_bom_with_stray_byte", "\xEF\xBB\xBF" "Caf\xE9 \xE5\x8F\xB6", "Caf\uFFFD \u53F6", TextEncoding::Utf8},
         DecodeCase{"bom_only_ascii", "\xEF\xBB\xBF" "1. e4\n", "1. e4\n", TextEncoding::Ascii},
         // 张三 in GBK; 卢 (C2 AC) alone would pass as UTF-8, the bytes after it do not.
         DecodeCase{"gbk", "[White \"\xD5\xC5\xC8\xFD\"]\n", "[White \"张三\"]\n", TextEncoding::Gb18030},
@@ -98,6 +100,29 @@ TEST(StreamDecoder, GivenGbkAfterAsciiPiecesThenLaterPiecesStayGbk) {
   d.finish(out);
   EXPECT_EQ(out, "[Event \"x\"]\n[White \"张三\"]\n[Black \"卢\"]\n");
   EXPECT_EQ(d.encoding(), TextEncoding::Gb18030);
+}
+
+// One encoding for the whole file: a byte that is not UTF-8 after text already
+// given out as UTF-8 says that text was wrong; a GB18030 decoder from the start
+// gives the right text for all of it.
+TEST(StreamDecoder, GivenUtf8LookingPieceThenLaterNonUtf8ByteAsksToDecodeAgain) {
+  const std::string first = "[White \"\xD2\xB6\xD4\xAA\"]\n";  // 叶元 in GBK; also valid UTF-8 ("ҶԪ")
+  const std::string later = "[Black \"\xD5\xC5\xC8\xFD\"]\n";  // 张三 in GBK; not UTF-8
+  PgnTextDecoder d;
+  std::string out;
+  d.feed(first, out);
+  EXPECT_FALSE(d.redo_needed());
+  d.feed(later, out);
+  EXPECT_TRUE(d.redo_needed());
+
+  PgnTextDecoder again;
+  again.force_gb18030();
+  std::string text;
+  again.feed(first, text);
+  again.feed(later, text);
+  again.finish(text);
+  EXPECT_EQ(text, "[White \"叶元\"]\n[Black \"张三\"]\n");
+  EXPECT_EQ(text, decode_pgn_bytes(first + later));
 }
 
 }  // namespace

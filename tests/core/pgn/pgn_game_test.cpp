@@ -63,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"long_algebraic", "1. e2-e4 e7e5 2. Ng1-f3 Nb8c6 3. e7e8q", "1. e2e4 e7e5 2. Ng1f3 Nb8c6 3. e7e8=Q"},
         CleanCase{"promotion_letter_case", "1. e8=q+ exd1=N#", "1. e8=Q exd1=N"},
         CleanCase{"null_move", "1. e4 -- 2. d4 Z0", "1. e4 -- 2. d4 --"},
+        // Evaluation and novelty marks written as words between the moves.
+        CleanCase{"evaluation_words", "1. e4 += e5 =+ 2. Nf3 = Nc6 N 3. Bb5 +- a6 -+ 4. Ba4 ∞ Nf6 ± 5. OO =/∞ TN",
+                  "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. OO"},
         CleanCase{"numbers_glued_and_ellipsis", "1.e4 1...e5 2.Nf3 2\u2026Nc6 3. ... a6", "1. e4 1... e5 2. Nf3 2... Nc6 3... a6"},
         CleanCase{"half_point_result", "1. e4 e5 1/2", "1. e4 e5"},
         CleanCase{"star_result_then_garbage", "1. e4 * 2. garbage", "1. e4"},
@@ -85,7 +88,7 @@ TEST(CleanMove, GivenOddTokensThenNothingOfAMoveIsLostAndNothingInvented) {
   EXPECT_EQ(pgn_clean_move("Nge7"), "Nge7");
   EXPECT_EQ(pgn_clean_move("e.p."), "");
   EXPECT_EQ(pgn_clean_move("+"), "");
-  EXPECT_EQ(pgn_clean_move("e8Q"), "e8Q");       // not long algebraic: left for the resolver to refuse
+  EXPECT_EQ(pgn_clean_move("e8Q"), "e8Q");       // the resolver reads the promotion
   EXPECT_EQ(pgn_keep_printable(" a\tb\x7f" "c\xE4\xB8\xAD"), "abc");
   EXPECT_EQ(trim_spaces("  e4 e5  "), "e4 e5");
 }

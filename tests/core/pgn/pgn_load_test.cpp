@@ -163,6 +163,14 @@ TEST(LoadGame, GivenOtherVariantsOrBadFenThenRefusedWithMessage) {
   g = pgn_load_game("[Event \"x\"]\n[FEN \"rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n1. e4 *");
   EXPECT_FALSE(g.ok);
   EXPECT_EQ(g.message, kBadFenMessage);
+
+  // Positions a set-up refuses are refused with the set-up's reasons.
+  g = pgn_load_game("[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/PPPP4/8 w - - 0 1\"]\n\n1. a4 *");
+  EXPECT_FALSE(g.ok);
+  EXPECT_EQ(g.message, std::string(kBadFenMessage) + "\r\n国不可一日无王！\r\n国不可一日无王！");
+  g = pgn_load_game("[SetUp \"1\"]\n[FEN \"KKKKKKKK/KKKKKKKK/8/8/8/8/8/7k w - - 0 1\"]\n\n1. Ka7 *");
+  EXPECT_FALSE(g.ok);
+  EXPECT_EQ(g.message, std::string(kBadFenMessage) + "\r\n一国两王天下乱！");
 }
 
 // Damaged input gives a partial record and a note, never a crash or a hang.

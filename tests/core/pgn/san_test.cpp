@@ -16,6 +16,12 @@ const char* kPinnedKnight = "4k3/8/8/3b4/8/5N2/8/1N5K w - - 0 1";
 const char* kPawnCaptures = "4k3/8/8/3p4/2P1P3/8/8/4K3 w - - 0 1";
 const char* kPromotion = "3r4/4P3/8/8/8/8/8/k3K3 w - - 0 1";
 const char* kBlackCastles = "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1";
+// After 1. e4 e5: Black's pawn stands on e5, Black's knight on g8.
+const char* kAfterE4E5 = "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 2";
+// A White queen on e1 where the king would stand, rooks in both corners.
+const char* kQueenOnE1 = "4k3/8/8/8/8/8/8/R3Q1KR w - - 0 1";
+// Pawns one step from promotion: White on b7, d7 and e7, a Black pawn on b2, pieces to capture.
+const char* kPromotions = "r1n2b1k/1P1PP3/8/8/8/8/1p6/R5K1 b - - 0 1";
 
 struct Case {
   const char* name;
@@ -60,12 +66,25 @@ const Case kCases[] = {
     {"promote_other_letter", kPromotion, "e8=K", "57582"},
     {"promote_nothing_after", kPromotion, "e8=", "57582"},
     {"promote_capturing", kPromotion, "exd8=N", "57484"},
-    {"promote_without_equals", kPromotion, "e8Q", ""},
+    {"promote_without_equals", kPromotion, "e8Q", "57582"},
+    {"promote_lower_case", kPromotion, "e8q", "57582"},
+    {"promote_capturing_without_equals", kPromotion, "exd8N", "57484"},
+    {"black_promotes_capturing", kPromotions, "bxa1Q", "22112"},
+    {"black_promotes_lower_case_knight", kPromotions, "b1n", "22214"},
+    // A named from-square must hold a piece of the side to move of the kind named.
+    {"long_pawn", kStart, "e2e4", "5254"},
+    {"long_knight", kStart, "Ng1f3", "7163"},
+    {"long_opponents_pawn", kAfterE4E5, "d7d5", ""},
+    {"long_opponents_knight", kAfterE4E5, "Ng8f6", ""},
+    {"long_wrong_kind", kStart, "Bg1f3", ""},
+    {"long_pawn_letter_missing_for_knight", kStart, "g1f3", ""},
+    {"long_empty_square", kAfterE4E5, "e2e4", ""},
     // Castling.
     {"black_short", kBlackCastles, "OO", "5878"},
     {"black_long", kBlackCastles, "OOO", "5838"},
     {"rights_gone", "r3k2r/8/8/8/8/8/8/4K3 b - - 0 1", "OO", ""},
     {"through_attack", "4k3/8/8/8/8/8/5r2/4K2R w K - 0 1", "OO", ""},
+    {"queen_on_kings_square_never_castles", kQueenOnE1, "OOO", ""},
     // Texts that resolve to nothing, without harm.
     {"empty", kStart, "", ""},
     {"one_char", kStart, "e", ""},
