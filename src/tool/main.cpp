@@ -59,6 +59,7 @@ int hand_to_gui(const std::vector<std::string>&) {
 const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
 const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 const Registrar regJump{{"jump", kJumpUsage, hand_to_gui}};
+const Registrar regExport{{"export-pgn", kExportPgnUsage, hand_to_gui}};
 #endif
 
 void print_help() {

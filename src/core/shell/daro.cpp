@@ -20,6 +20,7 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   transforms.add_board_menu_entries();
   entry.add_board_menu_entries();
   edit.add_board_menu_entries();
+  fenClip.add_board_menu_entries();
 }
 
 Daro::~Daro() = default;

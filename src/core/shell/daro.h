@@ -9,6 +9,7 @@
 #include "board/move_entry.h"
 #include "board/transforms.h"
 #include "pgn/batch.h"
+#include "pgn/fen_clipboard.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
 #include "record/record_edit.h"
@@ -86,6 +87,7 @@ class Daro {
   SettingsWindow formSet{*this};  // the settings window Form_set
   GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
   BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
+  FenClipboard fenClip{*this};  // copying and pasting positions as FEN
 };
 
 }  // namespace pawnkin
