@@ -9,6 +9,7 @@ set -u
 build=${1:?build folder}
 pgn=${2:?PGN collection}
 max=${3:-0}
+export PATH="$PATH:/usr/games"  # where Debian puts pgn-extract
 if ! command -v pgn-extract >/dev/null; then
   apt-get install -y --no-install-recommends pgn-extract >/dev/null || exit 1
 fi
@@ -34,8 +35,8 @@ for ((n = 1; n <= games; n++)); do
   cat "$work/a.pgn" >>"$work/all.pgn"
   checked=$((checked + 1))
 done
-pgn-extract -s -o /dev/null "$work/all.pgn" 2>"$work/pe.log"
-errors=$(grep -ci 'error\|illegal\|unknown' "$work/pe.log")
+pgn-extract -s -o /dev/null "$work/all.pgn" 2>"$work/pe.log" || echo "pgn-extract failed" >>"$work/pe.log"
+errors=$(grep -ci 'error\|illegal\|unknown\|failed\|not found' "$work/pe.log")
 echo "$pgn: $checked games round-tripped, $differ differ, $skipped not importable; pgn-extract: $errors error lines"
 [ "$errors" -gt 0 ] && head -20 "$work/pe.log"
 [ "$differ" -eq 0 ] && [ "$errors" -eq 0 ]

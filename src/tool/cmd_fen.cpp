@@ -29,6 +29,10 @@ int run_fen(const std::vector<std::string>& args) {
   } catch (...) {
     node = 0;
   }
+  if (!rec.in_use(node)) {
+    std::fprintf(stderr, "fen: %s has no node %s\n", args[0].c_str(), args[1].c_str());
+    return 1;
+  }
   std::string why;
   const std::string fen = node_fen(rec, node, &why);
   if (fen.empty()) {
