@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   for (std::size_t i = 0; i < games.size() && i < 8; ++i) {
     pgn_clean_text(games[i]);
-    PgnGame g = pgn_load_game(games[i]);
+    PgnGame g = pgn_load_game(games[i], i % 2 == 0);  // every other game with its comments
     if (g.ok) resolve_game(g.record);
   }
 

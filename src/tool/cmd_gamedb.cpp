@@ -168,7 +168,7 @@ int run_import(const std::vector<std::string>& args) {
                  args[1].c_str());
     return 1;
   }
-  PgnGame g = pgn_load_game(c.games[std::size_t(n - 1)]);
+  PgnGame g = pgn_load_game(c.games[std::size_t(n - 1)], true);
   if (!g.ok) {
     std::fprintf(stderr, "import: game %ld cannot be opened: %s\n", n, g.message.c_str());
     return 1;

@@ -36,6 +36,9 @@ inline const char* const kShowUsage =
 inline const char* const kJumpUsage =
     "jump FILE.pgn|FILE.pcgo|FILE.pcbu GAME STEP...   steps through a record as the window does "
     "(k: main-line node k, back, start, branch, e2e4); the state after each step as FEN";
+// export-pgn makes rich-text comments plain with a text document.
+inline const char* const kExportPgnUsage =
+    "export-pgn IN.pcgo OUT.pgn   an own record as a PGN game (variations, comments, names, marks)";
 
 inline const char* const kCourseUsage =
     "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description length";

@@ -71,6 +71,7 @@ const Registrar regCourseRecord{{"course-record", kCourseRecordUsage, hand_to_gu
 const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
 const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 const Registrar regJump{{"jump", kJumpUsage, hand_to_gui}};
+const Registrar regExport{{"export-pgn", kExportPgnUsage, hand_to_gui}};
 #endif
 
 void print_help() {

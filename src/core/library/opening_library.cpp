@@ -39,7 +39,7 @@ int bjkz_new(OpeningLibrary& lib) {
 
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   ExtractedGame g;
-  PgnGame game = pgn_load_game(gameText);
+  PgnGame game = pgn_load_game(std::string(gameText));
   if (game.tags.SetUp == "1" || !game.tags.FEN.empty()) {
     g.setUp = true;
     return g;

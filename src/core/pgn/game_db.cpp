@@ -105,7 +105,7 @@ bool GameDb::open_pcbu(const std::string& path) {
 }
 
 bool GameDb::PGN_open(const std::string& gameText) {
-  PgnGame g = pgn_load_game(gameText);
+  PgnGame g = pgn_load_game(gameText, true);
   if (!g.ok) {
     d.ui.message(g.message, MsgButtons::Ok);
     return false;

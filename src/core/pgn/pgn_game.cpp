@@ -235,7 +235,7 @@ std::string pgn_clean_move(std::string_view raw) {
   return s;
 }
 
-std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
+std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bool keepComments) {
   std::vector<PgnToken> out;
   out.reserve(std::min<std::size_t>(s.size() / 4, 4096) + 8);  // about one token per move and number
   if (unclosedComment) *unclosedComment = false;
@@ -270,7 +270,9 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment) {
           if (unclosedComment) *unclosedComment = true;
           return out;
         }
-        i = std::size_t(static_cast<const char*>(close) - s.data()) + 1;
+        const std::size_t end = std::size_t(static_cast<const char*>(close) - s.data());
+        if (keepComments) push(PgnTokenKind::Comment, i, std::string(s.substr(i + 1, end - i - 1)));
+        i = end + 1;
         continue;
       }
       case ';':

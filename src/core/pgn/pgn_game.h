@@ -33,11 +33,11 @@ PgnTags pgn_read_tags(std::string_view game);
 // blank lines, comments and "%" escape lines before the tags are passed over).
 std::size_t pgn_movetext_start(std::string_view game);
 
-enum class PgnTokenKind { MoveNumber, Move, VariationStart, VariationEnd, Result };
+enum class PgnTokenKind { MoveNumber, Move, VariationStart, VariationEnd, Result, Comment };
 
 struct PgnToken {
   PgnTokenKind kind = PgnTokenKind::Move;
-  std::string text;         // Move: the cleaned SAN; Result: "1-0", "0-1", "1/2-1/2" or "*"
+  std::string text;         // Move: the cleaned SAN; Result: "1-0", "0-1", "1/2-1/2" or "*"; Comment: its text
   std::int64_t number = 0;  // MoveNumber: the number (absurdly large ones are capped)
   bool black = false;       // MoveNumber: written with "..." (Black's move follows)
   std::size_t offset = 0;   // where the token starts in the movetext
@@ -52,7 +52,10 @@ constexpr std::int64_t kMaxMoveNumber = 1000000000;
 // movetext ends it (the next game's tags, when a game lost its Event tag).
 // Reading stops after a result outside all variations; results inside a
 // variation are dropped. `unclosedComment` is set when a comment ran to the end.
-std::vector<PgnToken> pgn_tokenize(std::string_view movetext, bool* unclosedComment = nullptr);
+// With `keepComments` each {...} comment comes out as a Comment token holding
+// the text between its braces.
+std::vector<PgnToken> pgn_tokenize(std::string_view movetext, bool* unclosedComment = nullptr,
+                                   bool keepComments = false);
 
 // One move as written, made into the SAN the resolver reads ("" when nothing
 // of a move is left, for example for a lone "e.p."): see the file comment.

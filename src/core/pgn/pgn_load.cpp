@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pgn/fen.h"
+#include "pgn/pgn_comment.h"
 
 namespace pawnkin {
 
@@ -38,6 +39,7 @@ class MoveReader {
     std::size_t first = 0;
     for (; first < t_.size(); ++first) {
       if (t_[first].kind == PgnTokenKind::MoveNumber) break;
+      if (t_[first].kind == PgnTokenKind::Comment) take_comment(1, t_[first].text);
       if (t_[first].kind == PgnTokenKind::VariationStart) first = close_[first];
     }
     if (first >= t_.size()) return read_;
@@ -67,6 +69,12 @@ class MoveReader {
         open.pop_back();
       }
     }
+  }
+
+  // A comment read with the moves belongs to the node it follows.
+  void take_comment(int slot, const std::string& text) {
+    RecordNode& n = rec_.node(slot);
+    apply_pgn_comment(n, read_pgn_comment(text, slot > 1 ? std::string_view(n.MOV2) : std::string_view{}));
   }
 
   // The game's ply number of a node (the root's is base_).
@@ -115,6 +123,9 @@ class MoveReader {
           jobs_.push_back({i + 1, close_[i], cur, moved});
           i = close_[i];
           break;
+        case PgnTokenKind::Comment:
+          take_comment(cur, tok.text);
+          break;
         case PgnTokenKind::Result:
           return;
         default:
@@ -128,7 +139,9 @@ class MoveReader {
   // that fits, it is an alternative to the move written before it. -1 when
   // its number lies beyond the end of that line (the variation is skipped).
   int start_node(const LineJob& job) const {
-    const PgnToken* head = job.first < job.last && job.first < t_.size() ? &t_[job.first] : nullptr;
+    std::size_t h = job.first;
+    while (h < job.last && h < t_.size() && t_[h].kind == PgnTokenKind::Comment) ++h;
+    const PgnToken* head = h < job.last && h < t_.size() ? &t_[h] : nullptr;
     if (head && head->kind == PgnTokenKind::MoveNumber) {
       const std::int64_t want = (head->number - 1) * 2 + (head->black ? 1 : 0);  // ply before its first move
       const std::int64_t have = ply_of(job.after);
@@ -184,18 +197,18 @@ class MoveReader {
 
 }  // namespace
 
-PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs) {
+PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs, bool comments) {
   if (rec.NodeCount < 1 || rec.slots.size() < 2) return {};
   if (rec.node(1).Level < 1) rec.node(1).Level = 1;
   const std::string_view movetext = asIs ? text : text.substr(pgn_movetext_start(text));
   bool unclosed = false;
-  std::vector<PgnToken> tokens = pgn_tokenize(movetext, &unclosed);
+  std::vector<PgnToken> tokens = pgn_tokenize(movetext, &unclosed, comments);
   PgnMovesRead r = MoveReader(rec, std::move(tokens)).run();
   r.unclosedComment = unclosed;
   return r;
 }
 
-PgnGame pgn_load_game(std::string gameText) {
+PgnGame pgn_load_game(std::string gameText, bool comments) {
   PgnGame g;
   g.tags = pgn_read_tags(gameText);
   if (auto why = pgn_refusal(g.tags)) {
@@ -238,7 +251,7 @@ PgnGame pgn_load_game(std::string gameText) {
   rec.NodeCount = 1;
   rec.CurrentNode = 1;
   // The moves are read from the kept text (tokenised before the record grows).
-  g.read = pgn_load_moves(rec, rec.node(0).QIP, false);
+  g.read = pgn_load_moves(rec, rec.node(0).QIP, false, comments);
   if (g.read.tooLarge) {
     g.message = kTooLargeMessage;
     g.record = GameRecord{2};

@@ -35,8 +35,10 @@ struct PgnMovesRead {
 // branches where its own first move number says, on the line it was written
 // in; without a usable number it is an alternative to the move before it.
 // Nodes get FF, ZZ, MOV2, Label (the move number) and Level; MOV and QIP
-// stay empty.
-PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs);
+// stay empty. With `comments` each comment is taken into the node it follows
+// (a comment before the first move into the root): its text into SM, a
+// leading "（name）" into MC, "[%csl]"/"[%cal]" into BJ (see pgn_comment.h).
+PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs, bool comments = false);
 
 // A game read from its text, ready to be shown; or the reason it is not.
 struct PgnGame {
@@ -51,9 +53,10 @@ struct PgnGame {
 // The pure part of opening one game: refuses other chess variants, broken
 // FEN tags and FEN positions that a set-up would refuse (kBadFenMessage and
 // the set-up's reasons) with a message, sets up the root from SetUp/FEN (the initial
-// position when neither is given), then reads the moves.
+// position when neither is given), then reads the moves (and with `comments`
+// the comments, as pgn_load_moves does).
 // The text is kept in slot 0 (pass it with std::move when it is no longer needed).
-PgnGame pgn_load_game(std::string gameText);
+PgnGame pgn_load_game(std::string gameText, bool comments = false);
 
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;

@@ -186,6 +186,9 @@ struct Controls {
   // The pop-up menu the program is to open at the mouse after this event
   // ("popQPTREE", "pop_TSMOVE", ...); the program clears it once shown.
   std::string PopupMenu;
+  // The board pop-up's FEN entries.
+  Control pop_menu_copy_fen{.text = "复制局面(FEN)"};
+  Control pop_menu_paste_fen{.text = "粘贴局面(FEN)"};
 };
 
 }  // namespace pawnkin

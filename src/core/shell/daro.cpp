@@ -34,6 +34,7 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   entry.seams.sayMyName = [this](int piece) { voices.say_my_name(piece); };
   entry.seams.demoToolbox = [this] { paneMenu.toggle_toolbox(); };
   menus.add(paneMenu.menu_poptxt);
+  fenClip.add_board_menu_entries();
 }
 
 Daro::~Daro() = default;

@@ -14,6 +14,7 @@
 #include "library/same_position.h"
 #include "course/course.h"
 #include "pgn/batch.h"
+#include "pgn/fen_clipboard.h"
 #include "pgn/game_db.h"
 #include "record/game_record.h"
 #include "record/record_edit.h"
@@ -102,6 +103,7 @@ class Daro {
   Openings openings{*this};      // the opening library: extraction, files, browsing
   RecordClipboard clip{*this};   // the record clipboard and the parking list
   Course course{*this};      // the course tree, its editing and linked records
+  FenClipboard fenClip{*this};  // copying and pasting positions as FEN
 };
 
 }  // namespace pawnkin
