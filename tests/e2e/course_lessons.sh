@@ -20,6 +20,9 @@ prog=$work/prog
 mkdir -p "$prog"
 cp "$bin" "$prog/pawnkin"
 cp -r "$build/系统数据" "$build/内部棋谱" "$prog/"
+# The built course's lesson records would be found by this tree's names: only
+# the records this test names stay.
+find "$prog/内部棋谱" -name '*.pcgo' ! -name '布局开始.pcgo' ! -name '软件启动.pcgo' -delete
 sys=$prog/系统数据
 cp "$sys/KTP.ppgg" "$sys/Kcs.ppgg"
 sqlite3 "$sys/Kcs.ppgg" <<'SQL'

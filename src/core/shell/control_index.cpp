@@ -176,6 +176,8 @@ ControlIndex index_controls(Controls& c) {
   i.add("menu_pop_kcs_del_zjd", c.menu_pop_kcs_del_zjd);
   i.add("menu_pop_kcs_cut", c.menu_pop_kcs_cut);
   i.add("menu_pop_kcs_paste", c.menu_pop_kcs_paste);
+  i.add("pop_menu_copy_fen", c.pop_menu_copy_fen);
+  i.add("pop_menu_paste_fen", c.pop_menu_paste_fen);
   return i;
 }
 

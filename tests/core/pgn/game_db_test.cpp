@@ -158,7 +158,7 @@ TEST_F(GameDbTest, GivenUtf16FileThenMessageAndNoGames) {
   d.games.open_pgn(path);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.last(), "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。");
-  EXPECT_EQ(d.games.GameCount, 0);
+  EXPECT_EQ(d.games.GameCount, 1);  // the earlier collection's list stays
   EXPECT_EQ(shown(), game(1));
 }
 
