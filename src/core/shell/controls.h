@@ -71,8 +71,7 @@ struct Controls {
   Control menu_set_wjxgts1{.checked = true, .text = "提示"}, menu_set_wjxgts2{.text = "不提示"};
   Control menu_set_jpbz{.text = "键盘摆子功能"};
   Control menu_set_jpbz_kq{.checked = true, .text = "开启"}, menu_set_jpbz_gb{.text = "关闭"};
-  // "安装语音引擎" stays hidden while the program has no speech-engine window.
-  Control menu_set_tts{.visible = false, .text = "安装语音引擎"}, menu_set_yj{.text = "永久设置"};
+  Control menu_set_tts{.text = "安装语音引擎"}, menu_set_yj{.text = "永久设置"};
   // Shown only with the edit menus: "提取棋谱到布局库" and the board pop-up's
   // separators around the editing entries.
   Control MENU_FILE_tqdbjk{.text = "提取棋谱到布局库"};
