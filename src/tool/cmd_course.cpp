@@ -90,7 +90,9 @@ int run_course_record(const std::vector<std::string>& args) {
                    found.link.c_str());
       return 1;
     }
-    if (found.kind == LessonRecord::Kind::File && get_file_ext(found.file) == "pcgo") {
+    // Records are .pcgo files; the library lesson's own record is a .ppgo record file.
+    const std::string ext = found.kind == LessonRecord::Kind::File ? get_file_ext(found.file) : std::string();
+    if (ext == "pcgo" || ext == "ppgo") {
       const RecordReadResult r = read_record_file(found.file, rec);
       if (!r.ok()) {
         std::fprintf(stderr, "course-record: %s: %s\n", found.file.c_str(), r.detail.c_str());

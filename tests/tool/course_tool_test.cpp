@@ -105,5 +105,18 @@ TEST_F(CourseToolTest, CourseRecordReadsAUserCoursesOwnRecordAndRefusesBadInput)
   EXPECT_EQ(run_tool("course").status, 2);
 }
 
+// The built curriculum's opening lesson (node 1112) writes the library's own
+// record, a .ppgo record file.
+TEST(CourseToolBuilt, OpeningLessonWritesTheLibraryRecord) {
+  QTemporaryDir tmp;
+  const std::string out = tmp.path().toStdString() + "/o.pcgo";
+  const ToolRun rec = run_tool("course-record " + q(kBuildSys + "Kcs.ppgg") + " 1112 " + q(out));
+  ASSERT_EQ(rec.status, 0) << rec.err;
+  GameRecord r;
+  ASSERT_TRUE(read_record_file(out, r).ok());
+  EXPECT_GT(r.NodeCount, 1);
+  EXPECT_EQ(rec.out, std::to_string(r.NodeCount) + "\n");
+}
+
 }  // namespace
 }  // namespace pawnkin
