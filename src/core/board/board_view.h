@@ -62,7 +62,7 @@ struct ScreenSquare {
 };
 ScreenSquare square_at(int cellSize, double px, double py);
 
-// Window units: the layout keeps the original program's numbers, given in
+// Window units: the layout's fixed numbers are given in
 // twips. At 96 dpi a pixel is 15 twips, and the screen measures
 // screen_width() x 15 by screen_height() x 15 twips, so every fixed offset
 // becomes round(twips / 15) pixels and every fraction of the screen is taken of
