@@ -53,25 +53,7 @@ Workspace& ws() {
 }
 
 bool write_rows(const std::string& path, std::string_view text) {
-  static const char* const names[] = {"II", "MC", "ZZ", "DZ", "SM", "TZM"};
-  std::vector<Row> rows;
-  while (!text.empty() && rows.size() < 4000) {
-    const std::size_t nl = text.find('\n');
-    std::string_view line = text.substr(0, nl);
-    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
-    Row row;
-    for (int f = 0; f < 6 && !line.empty(); ++f) {
-      const std::size_t bar = line.find('|');
-      const std::string_view v = line.substr(0, bar);
-      int64_t n = 0;
-      if (f == 0 && as_integer(v, n))
-        row.set(names[f], n);
-      else if (!v.empty())
-        row.set(names[f], v);
-      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
-    }
-    rows.push_back(std::move(row));
-  }
+  const std::vector<Row> rows = fuzz::rows_from_text(text, {"II", "MC", "ZZ", "DZ", "SM", "TZM"}, {0});
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("TP", rows) && w.commit();
 }

@@ -1,6 +1,6 @@
 // Helpers the file-reader fuzz targets share: writing the input as a file,
 // removing a database's side files, reading a field as an integer, and
-// stopping on a broken promise.
+// stopping on a broken promise, and turning text into table rows.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "shell/table_store.h"
 
 namespace pawnkin::fuzz {
 
@@ -35,6 +38,34 @@ inline bool as_integer(std::string_view s, int64_t& v) {
   }
   if (s[0] == '-') v = -v;
   return true;
+}
+
+// Rows from text: one a line (at most 4,000), fields separated by "|" in the
+// order of `names`; a field whose position is in `integers` is stored as an
+// integer when it reads as one, every other non-empty field as text.
+inline std::vector<Row> rows_from_text(std::string_view text, const std::vector<const char*>& names,
+                                       const std::vector<std::size_t>& integers) {
+  std::vector<Row> rows;
+  while (!text.empty() && rows.size() < 4000) {
+    const std::size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    Row row;
+    for (std::size_t f = 0; f < names.size() && !line.empty(); ++f) {
+      const std::size_t bar = line.find('|');
+      const std::string_view v = line.substr(0, bar);
+      int64_t n = 0;
+      bool integer = false;
+      for (std::size_t i : integers) integer = integer || i == f;
+      if (integer && as_integer(v, n))
+        row.set(names[f], n);
+      else if (!v.empty())
+        row.set(names[f], v);
+      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
 }
 
 inline void check(bool ok) {

@@ -20,8 +20,10 @@
 
 #include "library/opening_library.h"
 #include "shell/table_store.h"
+#include "fuzz_files.h"
 
 using namespace pawnkin;
+using namespace pawnkin::fuzz;
 
 namespace {
 
@@ -52,56 +54,13 @@ Workspace& ws() {
   return w;
 }
 
-void remove_side_files(const std::string& path) {
-  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
-}
-
-bool as_integer(std::string_view s, int64_t& v) {
-  if (s.empty() || s.size() > 18) return false;
-  std::size_t i = s[0] == '-' ? 1 : 0;
-  if (i == s.size()) return false;
-  v = 0;
-  for (; i < s.size(); ++i) {
-    if (s[i] < '0' || s[i] > '9') return false;
-    v = v * 10 + (s[i] - '0');
-  }
-  if (s[0] == '-') v = -v;
-  return true;
-}
-
 bool write_input(const std::string& path, std::string_view bytes) {
   if (bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16)) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return true;
+    return fuzz::write_bytes(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-  static const char* const names[] = {"II", "ZZ", "MOV2", "FF", "LV"};
-  std::vector<Row> rows;
-  while (!bytes.empty() && rows.size() < 4000) {
-    const std::size_t nl = bytes.find('\n');
-    std::string_view line = bytes.substr(0, nl);
-    bytes = nl == std::string_view::npos ? std::string_view() : bytes.substr(nl + 1);
-    Row row;
-    for (int f = 0; f < 5 && !line.empty(); ++f) {
-      const std::size_t bar = line.find('|');
-      const std::string_view v = line.substr(0, bar);
-      int64_t n = 0;
-      if ((f == 0 || f >= 3) && as_integer(v, n))
-        row.set(names[f], n);
-      else if (!v.empty())
-        row.set(names[f], v);
-      line = bar == std::string_view::npos ? std::string_view() : line.substr(bar + 1);
-    }
-    rows.push_back(std::move(row));
-  }
+  const std::vector<Row> rows = fuzz::rows_from_text(bytes, {"II", "ZZ", "MOV2", "FF", "LV"}, {0, 3, 4});
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("QP", rows) && w.commit();
-}
-
-void check(bool ok) {
-  if (!ok) __builtin_trap();
 }
 
 }  // namespace
