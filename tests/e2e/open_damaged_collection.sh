@@ -8,32 +8,7 @@ set -euo pipefail
 bin=${1:?path to the pawnkin program}
 build=${2:-$(dirname "$bin")}
 
-if [ -z "${PAWNKIN_E2E_INNER:-}" ]; then
-  for tool in xvfb-run xdotool import; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  done
-  export PAWNKIN_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$build"
-fi
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d)
-dump=$work/dump.txt
-log=$work/pawnkin.log
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- last dump:" >&2; head -n 20 "$dump" >&2 2>/dev/null || true
-  echo "--- program output:" >&2; tail -n 30 "$log" >&2 2>/dev/null || true
-  import -window root "$work/fail.png" 2>/dev/null && echo "screenshot: $work/fail.png" >&2 && KEEP_E2E=1
-  exit 1
-}
+source "$(dirname "$0")/lib/common.bash" convert
 
 # A game database of 300 games, then a copy without its last 1,000 bytes.
 for i in $(seq 1 300); do printf '[Event "Cup %d"]\n[White "W"]\n[Black "B"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n' "$i"; done >"$work/c.pgn"

@@ -8,34 +8,8 @@
 bin=${1:?path to the pawnkin program}
 build=${2:-$(dirname "$bin")}
 
-# Our own X display, whatever the caller has (CI has none).
-if [ -z "${PAWNKIN_E2E_INNER:-}" ]; then
-  for tool in xvfb-run xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
-  done
-  export PAWNKIN_E2E_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$build"
-fi
-
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-work=$(mktemp -d)
-dump=$work/dump.txt
-log=$work/pawnkin.log
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- last dump:" >&2; cat "$dump" >&2 2>/dev/null || true
-  echo "--- program output:" >&2; tail -n 30 "$log" >&2 2>/dev/null || true
-  import -window root "$work/fail.png" 2>/dev/null && echo "screenshot: $work/fail.png" >&2 && KEEP_E2E=1
-  exit 1
-}
+# Display, work folder, cleaning up and failing: as for every script.
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" convert
 
 PAWNKIN_DUMP_RECORD=$dump "$bin" >"$log" 2>&1 &
 pid=$!
