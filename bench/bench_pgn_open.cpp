@@ -19,9 +19,10 @@ namespace {
 
 void first_100(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
-    PgnFileRead r = read_pgn_file(path, [&](const PgnReadProgress&, const std::vector<std::string>& games) {
-      return games.size() < 100;
-    });
+    PgnFileRead r =
+        read_pgn_file(path, [&](const PgnReadProgress&, const std::vector<std::string>& games) {
+          return games.size() < 100;
+        });
     benchmark::DoNotOptimize(r.games.data());
     state.counters["games"] = double(std::min<std::size_t>(r.games.size(), 100));
   }
@@ -39,7 +40,8 @@ void whole_cut(benchmark::State& state, const std::string& path) {
 
 int main(int argc, char** argv) {
   const char* env = std::getenv("PAWNKIN_CORPUS");
-  const fs::path corpus = env ? fs::path(env) : fs::path(PAWNKIN_BINARY_DIR) / ".." / ".." / "shared" / "corpus";
+  const fs::path corpus =
+      env ? fs::path(env) : fs::path(PAWNKIN_BINARY_DIR) / ".." / ".." / "shared" / "corpus";
   std::vector<fs::path> files;
   std::error_code ec;
   for (const auto& e : fs::directory_iterator(corpus, ec))
@@ -48,9 +50,11 @@ int main(int argc, char** argv) {
   for (const fs::path& f : files) {
     const std::string name = f.filename().string();
     benchmark::RegisterBenchmark(("first100/" + name).c_str(), first_100, f.string())
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(("whole/" + name).c_str(), whole_cut, f.string())
-        ->Unit(benchmark::kMillisecond)->UseRealTime();
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

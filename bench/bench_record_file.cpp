@@ -85,7 +85,8 @@ struct Window {
   Window() {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
-    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo", QString::fromStdString(d.paths.sys("KQP.ppgo")));
+    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo",
+                QString::fromStdString(d.paths.sys("KQP.ppgo")));
     d.sound.enabled = false;
     d.rec = record();
   }
@@ -106,7 +107,8 @@ void BM_OpenRecord(benchmark::State& state) {
   for (auto _ : state)
     if (!w.d.file.open_pcgo(w.path)) state.SkipWithError("open failed");
   // Every node gets a tree item, or the open did less than it should.
-  if (w.d.trees.Tv_goputree.count() != w.d.rec.NodeCount) state.SkipWithError("record tree incomplete");
+  if (w.d.trees.Tv_goputree.count() != w.d.rec.NodeCount)
+    state.SkipWithError("record tree incomplete");
   state.counters["nodes"] = w.d.rec.NodeCount;
 }
 
@@ -135,7 +137,9 @@ std::string sql_text(const std::string& s) {
 }
 
 int emit_inputs(const std::string& dir) {
-  if (!QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo", QString::fromStdString(dir + "/template.ppgo"))) return 1;
+  if (!QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo",
+                   QString::fromStdString(dir + "/template.ppgo")))
+    return 1;
   std::ofstream sql(dir + "/rows.sql");
   sql << "BEGIN;\n";
   for (const Row& row : record_rows(record())) {

@@ -30,8 +30,12 @@ void first_sound(benchmark::State& st, const char* text, SpeechLang lang) {
   player.stop();
 }
 
-void BM_FirstSoundChinese(benchmark::State& st) { first_sound(st, "皇后娘娘驾到，我斜直都能走，威力无比。", SpeechLang::Chinese); }
-void BM_FirstSoundEnglish(benchmark::State& st) { first_sound(st, "You are the master of chess.", SpeechLang::English); }
+void BM_FirstSoundChinese(benchmark::State& st) {
+  first_sound(st, "皇后娘娘驾到，我斜直都能走，威力无比。", SpeechLang::Chinese);
+}
+void BM_FirstSoundEnglish(benchmark::State& st) {
+  first_sound(st, "You are the master of chess.", SpeechLang::English);
+}
 BENCHMARK(BM_FirstSoundChinese)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstSoundEnglish)->Unit(benchmark::kMillisecond)->UseRealTime();
 

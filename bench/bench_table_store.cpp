@@ -31,7 +31,8 @@ struct RecordRow {
 // Rows that look like a long record: a 160-character position key, a move
 // such as "5254", a short comment on every tenth node, a name on some.
 std::vector<RecordRow> make_rows() {
-  static const char* kMoves2[] = {"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6", "O-O", "Be7"};
+  static const char* kMoves2[] = {"e4", "e5",  "Nf3", "Nc6", "Bb5",
+                                  "a6", "Ba4", "Nf6", "O-O", "Be7"};
   static const char* kComments[] = {"白方出动王翼的马，准备短易位。", "控制中心！",
                                     "Black keeps the pin.", "这步棋好吗？想一想。"};
   std::vector<RecordRow> rows;
@@ -67,8 +68,8 @@ const std::vector<RecordRow>& rows() {
 }
 
 const std::vector<FieldDef> kFields = {
-    {"II", FieldKind::Integer}, {"MC", FieldKind::Text},  {"ZZ", FieldKind::Text},
-    {"SM", FieldKind::Text},    {"MOV", FieldKind::Text}, {"MOV2", FieldKind::Text},
+    {"II", FieldKind::Integer}, {"MC", FieldKind::Text},    {"ZZ", FieldKind::Text},
+    {"SM", FieldKind::Text},    {"MOV", FieldKind::Text},   {"MOV2", FieldKind::Text},
     {"QIP", FieldKind::Text},   {"FF", FieldKind::Integer}, {"BJ", FieldKind::Text}};
 
 bool make_template(const std::string& path) {
@@ -153,13 +154,13 @@ int emit_inputs(const std::string& dir) {
   std::ofstream sql(dir + "/rows.sql"), csv(dir + "/rows.csv");
   sql << "BEGIN;\n";
   for (const RecordRow& r : rows()) {
-    sql << "INSERT INTO TP (II,MC,ZZ,SM,MOV,MOV2,QIP,FF,BJ) VALUES (" << r.ii << ',' << sql_text(r.mc)
-        << ',' << sql_text(r.zz) << ',' << sql_text(r.sm) << ',' << sql_text(r.mov) << ','
-        << sql_text(r.mov2) << ',' << sql_text(r.qip) << ',' << r.ff << ',' << sql_text(r.bj)
-        << ");\n";
+    sql << "INSERT INTO TP (II,MC,ZZ,SM,MOV,MOV2,QIP,FF,BJ) VALUES (" << r.ii << ','
+        << sql_text(r.mc) << ',' << sql_text(r.zz) << ',' << sql_text(r.sm) << ','
+        << sql_text(r.mov) << ',' << sql_text(r.mov2) << ',' << sql_text(r.qip) << ',' << r.ff
+        << ',' << sql_text(r.bj) << ");\n";
     csv << r.ii << ',' << csv_text(r.mc) << ',' << csv_text(r.zz) << ',' << csv_text(r.sm) << ','
-        << csv_text(r.mov) << ',' << csv_text(r.mov2) << ',' << csv_text(r.qip) << ',' << r.ff << ','
-        << csv_text(r.bj) << '\n';
+        << csv_text(r.mov) << ',' << csv_text(r.mov2) << ',' << csv_text(r.qip) << ',' << r.ff
+        << ',' << csv_text(r.bj) << '\n';
   }
   sql << "COMMIT;\n";
   return sql && csv ? 0 : 1;

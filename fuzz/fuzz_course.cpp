@@ -38,7 +38,8 @@ struct Workspace {
     again = (dir / "again.ppgg").string();
     std::filesystem::remove(templ);
     TableStore s;
-    if (!s.create_empty(templ) || !s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "DZ", "SM", "TZM"})))
+    if (!s.create_empty(templ) ||
+        !s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "DZ", "SM", "TZM"})))
       std::abort();
   }
   ~Workspace() {
@@ -53,7 +54,8 @@ Workspace& ws() {
 }
 
 bool write_rows(const std::string& path, std::string_view text) {
-  const std::vector<Row> rows = fuzz::rows_from_text(text, {"II", "MC", "ZZ", "DZ", "SM", "TZM"}, {0});
+  const std::vector<Row> rows =
+      fuzz::rows_from_text(text, {"II", "MC", "ZZ", "DZ", "SM", "TZM"}, {0});
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("TP", rows) && w.commit();
 }

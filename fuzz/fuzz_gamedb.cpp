@@ -24,15 +24,16 @@ using namespace pawnkin;
 namespace {
 
 const std::string& input_path() {
-  static const std::string p =
-      (std::filesystem::temp_directory_path() / ("pawnkin-fuzz-gamedb-" + std::to_string(::getpid()) + ".pcbu"))
-          .string();
+  static const std::string p = (std::filesystem::temp_directory_path() /
+                                ("pawnkin-fuzz-gamedb-" + std::to_string(::getpid()) + ".pcbu"))
+                                   .string();
   return p;
 }
 
 bool write_rows(const std::string& path, std::string_view text) {
   TableStore s;
-  if (!s.create_empty(path) || !s.create_table(kGameDbTable, {{"II", FieldKind::Integer}, {"QP", FieldKind::Text}}))
+  if (!s.create_empty(path) ||
+      !s.create_table(kGameDbTable, {{"II", FieldKind::Integer}, {"QP", FieldKind::Text}}))
     return false;
   while (!text.empty()) {
     const std::size_t nl = text.find('\n');

@@ -58,7 +58,8 @@ bool write_input(const std::string& path, std::string_view bytes) {
   if (bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16)) {
     return fuzz::write_bytes(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
-  const std::vector<Row> rows = fuzz::rows_from_text(bytes, {"II", "ZZ", "MOV2", "FF", "LV"}, {0, 3, 4});
+  const std::vector<Row> rows =
+      fuzz::rows_from_text(bytes, {"II", "ZZ", "MOV2", "FF", "LV"}, {0, 3, 4});
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("QP", rows) && w.commit();
 }
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 1; i <= lib.count; ++i) {
     const LibraryNode& a = lib.entries[std::size_t(i)];
     const LibraryNode& b = back.entries[std::size_t(i)];
-    check(a.children == b.children && a.move == b.move && a.parent == b.parent && a.depth == b.depth);
+    check(a.children == b.children && a.move == b.move && a.parent == b.parent &&
+          a.depth == b.depth);
   }
   return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
   const int units = int(QString::fromStdString(text).size());
   if (auto link = link_at(text, caret)) {
-    if (QString::fromStdString(*link).size() < kMinLinkText || link->find(']') != std::string::npos) std::abort();
+    if (QString::fromStdString(*link).size() < kMinLinkText || link->find(']') != std::string::npos)
+      std::abort();
   }
   link_step(text);
   IS_ECEC(text);

@@ -34,8 +34,8 @@ using namespace pawnkin::fuzz;
 namespace {
 
 struct Workspace {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("pawnkin-fuzz-pcgo-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pawnkin-fuzz-pcgo-" + std::to_string(::getpid()));
   std::string input, templ, again;
   Workspace() {
     std::filesystem::create_directories(dir);
@@ -63,7 +63,8 @@ Workspace& ws() {
 
 // The rows written as a file made from the template.
 bool write_rows(const std::string& path, std::string_view text) {
-  const std::vector<Row> rows = fuzz::rows_from_text(text, {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"}, {0, 7});
+  const std::vector<Row> rows = fuzz::rows_from_text(
+      text, {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"}, {0, 7});
   SafeFileWriter w(path, ws().templ);
   return w.begin() && w.store().append_all("TP", rows) && w.commit();
 }
@@ -110,8 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       continue;
     }
     const RecordNode& b = back.node(s);
-    check(a.MOV == b.MOV && a.MOV2 == b.MOV2 && a.ZZ == b.ZZ && a.FF == b.FF && a.QIP == b.QIP && a.SM == b.SM &&
-          a.BJ == b.BJ && a.MC == b.MC);
+    check(a.MOV == b.MOV && a.MOV2 == b.MOV2 && a.ZZ == b.ZZ && a.FF == b.FF && a.QIP == b.QIP &&
+          a.SM == b.SM && a.BJ == b.BJ && a.MC == b.MC);
   }
 
   // Deleting any node leaves a record the reader still accepts.

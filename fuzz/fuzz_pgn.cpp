@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> games = cut_pgn_games(text);
   PgnCutter cutter;
   const std::size_t cutPiece = size % 13 + 1;
-  for (std::size_t i = 0; i < text.size(); i += cutPiece) cutter.feed(std::string_view(text).substr(i, cutPiece));
+  for (std::size_t i = 0; i < text.size(); i += cutPiece)
+    cutter.feed(std::string_view(text).substr(i, cutPiece));
   cutter.finish();
   if (cutter.games() != games) std::abort();
 

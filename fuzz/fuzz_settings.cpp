@@ -49,7 +49,8 @@ void set_value(Row& row, const char* field, std::string_view text) {
 bool write_rows(const std::string& path, std::string_view text) {
   TableStore s;
   if (!s.create_empty(path) ||
-      !s.create_table("QP", {{"II", FieldKind::Integer}, {"MC", FieldKind::Text}, {"SET", FieldKind::Integer}}))
+      !s.create_table(
+          "QP", {{"II", FieldKind::Integer}, {"MC", FieldKind::Text}, {"SET", FieldKind::Integer}}))
     return false;
   while (!text.empty()) {
     const std::size_t nl = text.find('\n');

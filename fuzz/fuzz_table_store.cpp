@@ -17,8 +17,8 @@ namespace {
 
 // One file in a folder of this process's own, removed when the fuzzer ends.
 struct InputFile {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("pawnkin-fuzz-" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("pawnkin-fuzz-" + std::to_string(::getpid()));
   std::string path;
   InputFile() {
     std::filesystem::create_directories(dir);
@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.count(t);
     auto c = s.read(t);
     for (int row = 0; row < 2000 && c.next(); ++row) {
-      for (const char* f : {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ", "SET", "LV"}) {
+      for (const char* f :
+           {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ", "SET", "LV"}) {
         if (!c.has_field(f)) continue;
         c.text(f);
         c.int16(f);

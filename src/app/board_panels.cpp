@@ -16,7 +16,9 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // A picture that also reports double clicks.
 class PictureButton : public QToolButton {
@@ -49,11 +51,14 @@ QGroupBox* frame(QWidget* parent, const char* name) {
   return f;
 }
 
-QString indexed(const char* name, int i) { return QString("%1_%2").arg(name).arg(i); }
+QString indexed(const char* name, int i) {
+  return QString("%1_%2").arg(name).arg(i);
+}
 
 }  // namespace
 
-BoardPanels::BoardPanels(QWidget* parent, Daro& d, Runner run) : QObject(parent), d_(d), run_(std::move(run)) {
+BoardPanels::BoardPanels(QWidget* parent, Daro& d, Runner run)
+    : QObject(parent), d_(d), run_(std::move(run)) {
   build_promotion(parent);
   build_setup(parent);
   build_toolbox(parent);
@@ -63,7 +68,8 @@ void BoardPanels::on(QAbstractButton* b, std::function<void()> f) {
   QObject::connect(b, &QAbstractButton::clicked, this, [this, f = std::move(f)] { run_(f); });
 }
 
-QPushButton* BoardPanels::button(QWidget* parent, const char* name, const Control& c, std::function<void()> f) {
+QPushButton* BoardPanels::button(QWidget* parent, const char* name, const Control& c,
+                                 std::function<void()> f) {
   auto* b = new QPushButton(q(c.text), parent);
   b->setObjectName(name);
   on(b, std::move(f));
@@ -109,8 +115,11 @@ void BoardPanels::build_promotion(QWidget* parent) {
   textSb_->setMaximumWidth(60);
   g->addWidget(textSb_, 3, 0);
   g->addWidget(button(f, "Cmd_ok", c.Cmd_ok, [this] { d_.entry.Cmd_ok_Click(); }), 3, 1);
-  g->addWidget(button(f, "Cmd_bsb_hyy", c.Cmd_bsb_hyy, [this] { d_.entry.Cmd_bsb_hyy_Click(); }), 3, 2);
-  g->addWidget(button(f, "Cmd_bsb_close", c.Cmd_bsb_close, [this] { d_.entry.Cmd_bsb_close_Click(); }), 3, 3);
+  g->addWidget(button(f, "Cmd_bsb_hyy", c.Cmd_bsb_hyy, [this] { d_.entry.Cmd_bsb_hyy_Click(); }), 3,
+               2);
+  g->addWidget(
+      button(f, "Cmd_bsb_close", c.Cmd_bsb_close, [this] { d_.entry.Cmd_bsb_close_Click(); }), 3,
+      3);
 }
 
 void BoardPanels::build_setup(QWidget* parent) {
@@ -143,7 +152,9 @@ void BoardPanels::build_setup(QWidget* parent) {
   row->addWidget(button(f, "Cmd_bzjs", c.Cmd_bzjs, [this] { d_.setup.Cmd_bzjs_Click(); }), 0, 0);
   row->addWidget(button(f, "Cmd_qkqp", c.Cmd_qkqp, [this] { d_.setup.Cmd_qkqp_Click(); }), 0, 1);
   row->addWidget(button(f, "Cmd_bfqp", c.Cmd_bfqp, [this] { d_.setup.Cmd_bfqp_Click(); }), 0, 2);
-  row->addWidget(button(f, "Command_pzbajs", c.Command_pzbajs, [this] { d_.setup.Command_pzbajs_Click(); }), 1, 0);
+  row->addWidget(
+      button(f, "Command_pzbajs", c.Command_pzbajs, [this] { d_.setup.Command_pzbajs_Click(); }), 1,
+      0);
   auto* midGame = new QCheckBox(q(c.Check_pzpz.text), f);
   midGame->setObjectName("Check_pzpz");
   QObject::connect(midGame, &QCheckBox::clicked, this, [this](bool checked) {
@@ -154,7 +165,8 @@ void BoardPanels::build_setup(QWidget* parent) {
   });
   buttons_.push_back({midGame, &c.Check_pzpz});
   row->addWidget(midGame, 1, 1);
-  row->addWidget(button(f, "Command_closebfqz", c.Command_closebfqz, [this] { d_.setup.Command_closebfqz_Click(); }),
+  row->addWidget(button(f, "Command_closebfqz", c.Command_closebfqz,
+                        [this] { d_.setup.Command_closebfqz_Click(); }),
                  1, 2);
   g->addLayout(row, 3, 0, 1, 8);
 }
@@ -166,8 +178,10 @@ void BoardPanels::build_toolbox(QWidget* parent) {
   auto* g = new QGridLayout(f);
   g->setSpacing(3);
   for (int i = 0; i < 7; ++i) {
-    QPushButton* white = button(f, qPrintable(indexed("Text_HHb", i)), c.Text_HHb[i], [this, i] { d_.setup.Text_HHb_Click(i); });
-    QPushButton* black = button(f, qPrintable(indexed("Text_WHh", i)), c.Text_WHh[i], [this, i] { d_.setup.Text_WHh_Click(i); });
+    QPushButton* white = button(f, qPrintable(indexed("Text_HHb", i)), c.Text_HHb[i],
+                                [this, i] { d_.setup.Text_HHb_Click(i); });
+    QPushButton* black = button(f, qPrintable(indexed("Text_WHh", i)), c.Text_WHh[i],
+                                [this, i] { d_.setup.Text_WHh_Click(i); });
     coloured_.push_back({white, &c.Text_HHb[i]});
     coloured_.push_back({black, &c.Text_WHh[i]});
     g->addWidget(white, 0, i);
@@ -175,7 +189,8 @@ void BoardPanels::build_toolbox(QWidget* parent) {
   }
   auto* row = new QGridLayout;
   for (int i = 0; i < 5; ++i)
-    row->addWidget(button(f, qPrintable(indexed("Command_TT", i)), c.Command_TT[i], [this, i] { d_.setup.Command_TT_Click(i); }),
+    row->addWidget(button(f, qPrintable(indexed("Command_TT", i)), c.Command_TT[i],
+                          [this, i] { d_.setup.Command_TT_Click(i); }),
                    0, i);
   g->addLayout(row, 2, 0, 1, 7);
 }
@@ -184,8 +199,10 @@ void BoardPanels::sync() {
   Controls& c = d_.ctl;
   for (Bound& b : frames_) {
     const Control& ctl = *b.control;
-    const QRect r(ctl.left >= 0 ? ctl.left : b.designed.x(), ctl.top >= 0 ? ctl.top : b.designed.y(),
-                  ctl.width >= 0 ? ctl.width : b.designed.width(), ctl.height >= 0 ? ctl.height : b.designed.height());
+    const QRect r(ctl.left >= 0 ? ctl.left : b.designed.x(),
+                  ctl.top >= 0 ? ctl.top : b.designed.y(),
+                  ctl.width >= 0 ? ctl.width : b.designed.width(),
+                  ctl.height >= 0 ? ctl.height : b.designed.height());
     if (b.widget->geometry() != r) b.widget->setGeometry(r);
     if (b.widget->isVisible() != ctl.visible) {
       b.widget->setVisible(ctl.visible);

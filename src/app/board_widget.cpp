@@ -7,15 +7,20 @@ namespace pawnkin::app {
 
 int button_code(Qt::MouseButton b) {
   switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+    case Qt::LeftButton:
+      return 1;
+    case Qt::RightButton:
+      return 2;
+    case Qt::MiddleButton:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 int shift_code(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
 }
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
@@ -29,7 +34,9 @@ void BoardWidget::set_image(const QImage& image) {
   update();
 }
 
-QSize BoardWidget::sizeHint() const { return image_.isNull() ? QSize(540, 540) : image_.size(); }
+QSize BoardWidget::sizeHint() const {
+  return image_.isNull() ? QSize(540, 540) : image_.size();
+}
 
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -39,7 +46,8 @@ void BoardWidget::paintEvent(QPaintEvent*) {
 
 void BoardWidget::mousePressEvent(QMouseEvent* e) {
   const int button = button_code(e->button());
-  if (button && onPress) onPress(button, shift_code(e->modifiers()), e->position().x(), e->position().y());
+  if (button && onPress)
+    onPress(button, shift_code(e->modifiers()), e->position().x(), e->position().y());
   e->accept();
 }
 

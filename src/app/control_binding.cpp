@@ -22,8 +22,12 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QColor qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QColor qcolor(ColorRef c) {
+  return QColor(red_of(c), green_of(c), blue_of(c));
+}
 
 // A control's text as the rich pane takes it: a text that starts with a tag is HTML.
 bool is_html(const std::string& s) {
@@ -32,10 +36,14 @@ bool is_html(const std::string& s) {
 }
 
 // Text boxes carry their colour as the base (and text) colour, other widgets as the window colour.
-bool is_text_box(const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w); }
+bool is_text_box(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
 
 // The widget's position is decided by a layout of its parent.
-bool laid_out(const QWidget* w) { return w->isWindow() || (w->parentWidget() && w->parentWidget()->layout()); }
+bool laid_out(const QWidget* w) {
+  return w->isWindow() || (w->parentWidget() && w->parentWidget()->layout());
+}
 
 // A secondary window closed by the user (title bar, Esc, its own menu) is no
 // longer shown as far as the program is concerned.
@@ -95,7 +103,9 @@ void ControlBinding::set_designed(QWidget* w, QRect r) {
   }
 }
 
-QRect ControlBinding::designed(const QWidget* w) const { return designed_.value(w); }
+QRect ControlBinding::designed(const QWidget* w) const {
+  return designed_.value(w);
+}
 
 const NamedControl* ControlBinding::control_of(const QObject* o) const {
   const auto it = byObject_.find(o);
@@ -125,18 +135,25 @@ void ControlBinding::scan(QWidget* root) {
     Bound b;
     b.object = o;
     b.control = *nc;
-    if (auto* a = qobject_cast<QAction*>(o)) b.designedText = a->text();
-    else if (auto* m = qobject_cast<QMenu*>(o)) b.designedText = m->title();
-    else if (auto* btn = qobject_cast<QAbstractButton*>(o)) b.designedText = btn->text();
-    else if (auto* g = qobject_cast<QGroupBox*>(o)) b.designedText = g->title();
-    else if (auto* l = qobject_cast<QLabel*>(o)) b.designedText = l->text();
+    if (auto* a = qobject_cast<QAction*>(o))
+      b.designedText = a->text();
+    else if (auto* m = qobject_cast<QMenu*>(o))
+      b.designedText = m->title();
+    else if (auto* btn = qobject_cast<QAbstractButton*>(o))
+      b.designedText = btn->text();
+    else if (auto* g = qobject_cast<QGroupBox*>(o))
+      b.designedText = g->title();
+    else if (auto* l = qobject_cast<QLabel*>(o))
+      b.designedText = l->text();
     if (auto* w = qobject_cast<QWidget*>(o); w && designed_.contains(w)) {
       b.designed = designed_.value(w);
       b.hasDesigned = true;
     }
     byObject_.insert(o, bound_.size());
-    // A widget or entry that goes (a pop-up menu's entries) leaves no binding behind for another at its address.
-    QObject::connect(o, &QObject::destroyed, &alive_, [this](QObject* gone) { byObject_.remove(gone); });
+    // A widget or entry that goes (a pop-up menu's entries) leaves no binding behind for another at
+    // its address.
+    QObject::connect(o, &QObject::destroyed, &alive_,
+                     [this](QObject* gone) { byObject_.remove(gone); });
     bound_.push_back(std::move(b));
     Bound& added = bound_.back();
     // Typing goes back as it happens, so that the control always holds what the user sees.
@@ -189,10 +206,11 @@ void ControlBinding::push_one(Bound& b) {
   auto* w = qobject_cast<QWidget*>(b.object);
   if (!w) return;
 
-  if (!laid_out(w) && (b.hasDesigned || c.left >= 0 || c.top >= 0 || c.width >= 0 || c.height >= 0)) {
+  if (!laid_out(w) &&
+      (b.hasDesigned || c.left >= 0 || c.top >= 0 || c.width >= 0 || c.height >= 0)) {
     const QRect now = b.hasDesigned ? b.designed : w->geometry();
-    const QRect r(c.left >= 0 ? c.left : now.x(), c.top >= 0 ? c.top : now.y(), c.width >= 0 ? c.width : now.width(),
-                  c.height >= 0 ? c.height : now.height());
+    const QRect r(c.left >= 0 ? c.left : now.x(), c.top >= 0 ? c.top : now.y(),
+                  c.width >= 0 ? c.width : now.width(), c.height >= 0 ? c.height : now.height());
     if (w->geometry() != r) w->setGeometry(r);
   }
   if (w->isWindow()) {
@@ -201,12 +219,15 @@ void ControlBinding::push_one(Bound& b) {
   } else if (w->isHidden() == c.visible) {
     w->setVisible(c.visible);
   }
-  if (w->isEnabled() != c.enabled && (w->isWindow() || w->parentWidget()->isEnabled())) w->setEnabled(c.enabled);
+  if (w->isEnabled() != c.enabled && (w->isWindow() || w->parentWidget()->isEnabled()))
+    w->setEnabled(c.enabled);
 
   // Colours.
   if (is_text_box(w)) {
     QPalette pal = w->palette();
-    const QColor back = c.back == kSystemWindowColour ? QApplication::palette().color(QPalette::Base) : qcolor(c.back);
+    const QColor back = c.back == kSystemWindowColour
+                            ? QApplication::palette().color(QPalette::Base)
+                            : qcolor(c.back);
     const QColor fore = qcolor(c.fore);
     if (pal.color(QPalette::Base) != back || pal.color(QPalette::Text) != fore) {
       pal.setColor(QPalette::Base, back);
@@ -215,8 +236,9 @@ void ControlBinding::push_one(Bound& b) {
     }
   } else if (c.back != kSystemWindowColour || b.backSet) {
     QPalette pal = w->palette();
-    const QColor back =
-        c.back == kSystemWindowColour ? QApplication::palette().color(QPalette::Window) : qcolor(c.back);
+    const QColor back = c.back == kSystemWindowColour
+                            ? QApplication::palette().color(QPalette::Window)
+                            : qcolor(c.back);
     if (pal.color(QPalette::Window) != back) {
       pal.setColor(QPalette::Window, back);
       w->setPalette(pal);
@@ -252,7 +274,8 @@ void ControlBinding::push_one(Bound& b) {
       combo->addItems(lines);
     }
     int index = int(lines.indexOf(text));
-    if (index < 0 && b.control.list && b.control.list->listIndex >= 0 && b.control.list->listIndex < lines.size())
+    if (index < 0 && b.control.list && b.control.list->listIndex >= 0 &&
+        b.control.list->listIndex < lines.size())
       index = b.control.list->listIndex;
     if (index < 0 && !lines.isEmpty()) index = 0;
     if (combo->isEditable() && index < 0) {
@@ -294,7 +317,9 @@ void ControlBinding::read_one(Bound& b) {
       t->document()->setModified(false);
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(b.object)) {
-    if (combo->currentIndex() == b.pushedIndex && (!combo->isEditable() || combo->currentText() == q(c.text))) return;
+    if (combo->currentIndex() == b.pushedIndex &&
+        (!combo->isEditable() || combo->currentText() == q(c.text)))
+      return;
     const std::string now = combo->currentText().toStdString();
     if (b.control.list && !b.control.list->list.empty()) {
       b.control.list->listIndex = combo->currentIndex();

@@ -19,11 +19,14 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
-FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {
+FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent)
+    : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {
   setObjectName("Form_pcl");
   setWindowTitle(q(d.ctl.Form_pcl.text));
   auto* top = new QVBoxLayout(this);
@@ -33,7 +36,8 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   drive1_->setObjectName("Drive1");
   QStringList roots;
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-    if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir() && !roots.contains(v.rootPath()))
+    if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir() &&
+        !roots.contains(v.rootPath()))
       roots << v.rootPath();  // not a single file mounted on its own
   if (!roots.contains(QDir::rootPath())) roots << QDir::rootPath();
   roots.sort();
@@ -81,8 +85,10 @@ FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   };
   connect(dirModel_, &QFileSystemModel::directoryLoaded, this, reveal);
   connect(dirModel_, &QFileSystemModel::layoutChanged, this, reveal);
-  connect(drive1_, &QComboBox::activated, this, [this](int i) { set_folder(drive1_->itemData(i).toString()); });
-  connect(dir1_, &QTreeView::clicked, this, [this](const QModelIndex& i) { set_folder(dirModel_->filePath(i)); });
+  connect(drive1_, &QComboBox::activated, this,
+          [this](int i) { set_folder(drive1_->itemData(i).toString()); });
+  connect(dir1_, &QTreeView::clicked, this,
+          [this](const QModelIndex& i) { set_folder(dirModel_->filePath(i)); });
   connect(textDir_, &QLineEdit::editingFinished, this, [this] {
     if (!set_folder(textDir_->text())) textDir_->setText(folder());
   });

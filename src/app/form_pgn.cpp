@@ -14,11 +14,14 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
-FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {
+FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent)
+    : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {
   setObjectName("Form_pgn");
   setWindowTitle(q(d.ctl.Form_pgn.text));
 
@@ -28,7 +31,8 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   file->setObjectName("menu_file");
   QAction* open = file->addAction(QStringLiteral("打开"));
   open->setObjectName("menu_file_open");
-  connect(open, &QAction::triggered, this, [this] { run_([this] { d.games.menu_file_open_Click(); }); });
+  connect(open, &QAction::triggered, this,
+          [this] { run_([this] { d.games.menu_file_open_Click(); }); });
   QAction* closing = file->addAction(QStringLiteral("关闭"));
   closing->setObjectName("menu_file_close");
   closing->setShortcut(Qt::Key_Escape);
@@ -43,8 +47,10 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
     connect(b, &QPushButton::clicked, this, [this, f] { run_(f); });
     row->addWidget(b);
   };
-  button(QStringLiteral("转为pcbu格式"), "cmd_pgn_to_pcbu", [this] { d.games.cmd_pgn_to_pcbu_Click(); });
-  button(QStringLiteral("存为pcbu格式"), "Cmd_saveaspcbu", [this] { d.games.Cmd_saveaspcbu_Click(); });
+  button(QStringLiteral("转为pcbu格式"), "cmd_pgn_to_pcbu",
+         [this] { d.games.cmd_pgn_to_pcbu_Click(); });
+  button(QStringLiteral("存为pcbu格式"), "Cmd_saveaspcbu",
+         [this] { d.games.Cmd_saveaspcbu_Click(); });
   const auto box = [&](const QString& label, const char* name) {
     row->addWidget(new QLabel(label));
     auto* e = new QLineEdit;
@@ -74,8 +80,9 @@ FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent) : QWidget(parent, Qt::Wi
   mg_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   mg_->setColumnWidth(0, 48);
   // Grid row r + 1 is game r + 1: the header row is the grid's row 0.
-  connect(mg_, &QTableView::clicked, this,
-          [this](const QModelIndex& i) { run_([this, r = i.row() + 1] { d.games.mg_RowClick(r); }); });
+  connect(mg_, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    run_([this, r = i.row() + 1] { d.games.mg_RowClick(r); });
+  });
   top->addWidget(mg_, 1);
   resize(980, 620);
 }
@@ -90,10 +97,12 @@ void FormPgn::open_window() {
 void FormPgn::sync_from_context() {
   const auto& rows = d.games.mg.rows;
   const auto& head = rows.empty() ? game_grid_headers() : rows[0];
-  for (int c = 0; c < kGridColumns; ++c) model_->setHorizontalHeaderItem(c, new QStandardItem(q(head[std::size_t(c)])));
+  for (int c = 0; c < kGridColumns; ++c)
+    model_->setHorizontalHeaderItem(c, new QStandardItem(q(head[std::size_t(c)])));
   for (int r = 1; r <= kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
-      const QString text = std::size_t(r) < rows.size() ? q(rows[std::size_t(r)][std::size_t(c)]) : QString();
+      const QString text =
+          std::size_t(r) < rows.size() ? q(rows[std::size_t(r)][std::size_t(c)]) : QString();
       QStandardItem* item = model_->item(r - 1, c);
       if (!item)
         model_->setItem(r - 1, c, new QStandardItem(text));

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pawnkin::app::setup_application(app);
 
-  const std::string dir = pawnkin::find_program_dir(QCoreApplication::applicationDirPath().toStdString());
+  const std::string dir =
+      pawnkin::find_program_dir(QCoreApplication::applicationDirPath().toStdString());
   if (dir.empty()) {
     QMessageBox::critical(nullptr, pawnkin::app::kProgramTitle,
                           QStringLiteral("找不到程序的数据文件夹“系统数据”和“内部棋谱”。\n"

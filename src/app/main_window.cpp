@@ -54,7 +54,9 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 // the board's margin.
 const QColor kBackground(0xF3, 0xEC, 0xDD);
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // The pictures of tree items: "1" a closed book, "2" an open page.
 QIcon tree_icon(bool book) {
@@ -85,7 +87,8 @@ QIcon tree_icon(bool book) {
       page.closeSubpath();
       p.drawPath(page);
       p.setPen(QPen(QColor(0xE0, 0x8A, 0x2E), u));
-      for (int i = 0; i < 3; ++i) p.drawLine(QPointF(5.5 * u, (7 + 2.5 * i) * u), QPointF(10.5 * u, (7 + 2.5 * i) * u));
+      for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(5.5 * u, (7 + 2.5 * i) * u), QPointF(10.5 * u, (7 + 2.5 * i) * u));
     }
     p.end();
     icon.addPixmap(pm);
@@ -138,7 +141,8 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   layout_defaults();
   build_play_controls();
   build_course_controls();
-  panels_ = new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
+  panels_ =
+      new BoardPanels(centralWidget(), *d_, [this](const std::function<void()>& f) { run(f); });
   new HeldKeys(*d_, centralWidget());  // goes with the central widget, before the context
   build_voice_windows();
   binding_->add_root(this);
@@ -157,7 +161,8 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
     });
     widgetDump_->set_core_extra("Tv_goputree", [this](QJsonObject& o) {
       const TreeModel& t = d_->trees.Tv_goputree;
-      o["text"] = t.valid(t.selected()) ? QString::fromStdString(t.item(t.selected()).text) : QString();
+      o["text"] =
+          t.valid(t.selected()) ? QString::fromStdString(t.item(t.selected()).text) : QString();
       o["items"] = int(t.count());
     });
   }
@@ -229,7 +234,8 @@ void MainWindow::build_panels() {
     box->setObjectName(name);
     box->setToolTip(tip);
     box->setAlignment(Qt::AlignCenter);
-    connect(box, &QLineEdit::textEdited, this, [&ctl](const QString& t) { ctl.text = t.toStdString(); });
+    connect(box, &QLineEdit::textEdited, this,
+            [&ctl](const QString& t) { ctl.text = t.toStdString(); });
     bind(box, ctl);
     return box;
   };
@@ -258,18 +264,21 @@ void MainWindow::build_panels() {
     auto* b = new QPushButton(q(c.Option_bjpd[i].text), frameBjpd);
     b->setObjectName(QString("Option_bjpd_%1").arg(i));
     b->setGeometry(12 + i * 52, 28, 46, 40);
-    connect(b, &QPushButton::clicked, this, [this, i] { run_call([this, i] { d_->edit.Option_bjpd_Click(i); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { run_call([this, i] { d_->edit.Option_bjpd_Click(i); }); });
     bind(b, c.Option_bjpd[i]);
   }
   auto* bjSave = new QPushButton(q(c.Command_bjpd_save.text), frameBjpd);
   bjSave->setObjectName("Command_bjpd_save");
   bjSave->setGeometry(12, 78, 120, 36);
-  connect(bjSave, &QPushButton::clicked, this, [this] { run_call([this] { d_->edit.Command_bjpd_save_Click(); }); });
+  connect(bjSave, &QPushButton::clicked, this,
+          [this] { run_call([this] { d_->edit.Command_bjpd_save_Click(); }); });
   bind(bjSave, c.Command_bjpd_save);
   auto* bjClose = new QPushButton(q(c.Command_pdbj_close.text), frameBjpd);
   bjClose->setObjectName("Command_pdbj_close");
   bjClose->setGeometry(140, 78, 120, 36);
-  connect(bjClose, &QPushButton::clicked, this, [this] { run_call([this] { d_->edit.Command_pdbj_close_Click(); }); });
+  connect(bjClose, &QPushButton::clicked, this,
+          [this] { run_call([this] { d_->edit.Command_pdbj_close_Click(); }); });
   bind(bjClose, c.Command_pdbj_close);
   bind(frameBjpd, c.Frame_BJPD);
 
@@ -312,7 +321,8 @@ void MainWindow::build_menus() {
       {&c.MENU_FILE_saveAS, "MENU_FILE_saveAS", [this] { d_->file.MENU_FILE_saveAS_Click(); }},
   };
   for (const auto& e : recordEntries) {
-    QAction* a = add_action(file, e.control, e.name, QString::fromStdString(e.control->text), nullptr);
+    QAction* a =
+        add_action(file, e.control, e.name, QString::fromStdString(e.control->text), nullptr);
     connect(a, &QAction::triggered, this, [this, call = e.call] { run_call(call); });
   }
   file->actions().at(2)->setShortcut(QKeySequence::Save);
@@ -333,9 +343,12 @@ void MainWindow::build_menus() {
   QMenu* size = set->addMenu(QStringLiteral("棋盘大小"));
   size->setObjectName("menu_set_qpdx");
 
-  add_action(size, &c.menu_set_qpdx_xiao, "menu_set_qpdx_xiao", QStringLiteral("小盘"), &MainWindow::on_size_small);
-  add_action(size, &c.menu_set_qpdx_da, "menu_set_qpdx_da", QStringLiteral("大盘"), &MainWindow::on_size_large);
-  add_action(size, &c.menu_set_qpdx_all, "menu_set_qpdx_all", QStringLiteral("全屏"), &MainWindow::on_size_full);
+  add_action(size, &c.menu_set_qpdx_xiao, "menu_set_qpdx_xiao", QStringLiteral("小盘"),
+             &MainWindow::on_size_small);
+  add_action(size, &c.menu_set_qpdx_da, "menu_set_qpdx_da", QStringLiteral("大盘"),
+             &MainWindow::on_size_large);
+  add_action(size, &c.menu_set_qpdx_all, "menu_set_qpdx_all", QStringLiteral("全屏"),
+             &MainWindow::on_size_full);
   size->addSeparator();
   add_action(size, &c.menu_set_qpdx_alltuic, "menu_set_qpdx_alltuic", QStringLiteral("全屏播放"),
              &MainWindow::on_full_play);
@@ -356,7 +369,8 @@ void MainWindow::build_menus() {
   QMenu* help = bar->addMenu(QStringLiteral("帮助"));
   help->setObjectName("menu_help");
   topMenus_.push_back({help, &c.menu_help});
-  add_action(help, nullptr, "menu_help_about", QStringLiteral("关于 Pawnkin"), &MainWindow::on_about);
+  add_action(help, nullptr, "menu_help_about", QStringLiteral("关于 Pawnkin"),
+             &MainWindow::on_about);
 
   // One-key menu " 8 ": the board transforms.
   QAction* eight = bar->addAction(QStringLiteral(" 8 "));
@@ -372,18 +386,30 @@ void MainWindow::build_menus() {
 void MainWindow::layout_defaults() {
   for (Binding& b : bindings_) {
     const QString n = b.widget->objectName();
-    if (n == "Picturego") b.designed = QRect(8, 0, 540, 540);
-    else if (n == "Frame_kcs") b.designed = QRect(570, 0, 420, 420);
-    else if (n == "TV_SGF" || n == "TV_CMD" || n == "Tv_goputree") b.designed = QRect(8, 24, 400, 380);
-    else if (n == "Frame_tree") b.designed = QRect(8, 300, 400, 96);
-    else if (n == "Frame_play") b.designed = QRect(8, 560, 540, 120);
-    else if (n == "txt_sm") b.designed = QRect(570, 430, 420, 250);
-    else if (n == "Frame_tool") b.designed = QRect(0, 0, 200, 72);
-    else if (n == "text_xhs") b.designed = QRect(12, 6, 30, 30);
-    else if (n == "Text_wbjj") b.designed = QRect(52, 6, 150, 30);
-    else if (n == "Text_selxy") b.designed = QRect(0, 6, 64, 30);  // placed from the right
-    else if (n == "text_ffff") b.designed = QRect(212, 6, 200, 30);
-    else if (n == "CMD_BH") b.designed = QRect(12, 58, 110, 34);
+    if (n == "Picturego")
+      b.designed = QRect(8, 0, 540, 540);
+    else if (n == "Frame_kcs")
+      b.designed = QRect(570, 0, 420, 420);
+    else if (n == "TV_SGF" || n == "TV_CMD" || n == "Tv_goputree")
+      b.designed = QRect(8, 24, 400, 380);
+    else if (n == "Frame_tree")
+      b.designed = QRect(8, 300, 400, 96);
+    else if (n == "Frame_play")
+      b.designed = QRect(8, 560, 540, 120);
+    else if (n == "txt_sm")
+      b.designed = QRect(570, 430, 420, 250);
+    else if (n == "Frame_tool")
+      b.designed = QRect(0, 0, 200, 72);
+    else if (n == "text_xhs")
+      b.designed = QRect(12, 6, 30, 30);
+    else if (n == "Text_wbjj")
+      b.designed = QRect(52, 6, 150, 30);
+    else if (n == "Text_selxy")
+      b.designed = QRect(0, 6, 64, 30);  // placed from the right
+    else if (n == "text_ffff")
+      b.designed = QRect(212, 6, 200, 30);
+    else if (n == "CMD_BH")
+      b.designed = QRect(12, 58, 110, 34);
   }
 }
 
@@ -400,7 +426,9 @@ void MainWindow::run(F&& f) {
   sync_from_context();
 }
 
-void MainWindow::run_call(const std::function<void()>& f) { run(f); }
+void MainWindow::run_call(const std::function<void()>& f) {
+  run(f);
+}
 
 void MainWindow::sync_from_context() {
   Daro& d = *d_;
@@ -492,28 +520,46 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
-void MainWindow::on_saveasbmp() { run([&] { d_->board.MENU_FILE_saveasbmp_Click(); }); }
-void MainWindow::on_size_small() { run([&] { d_->board.menu_set_qpdx_xiao_Click(); }); }
-void MainWindow::on_size_large() { run([&] { d_->board.menu_set_qpdx_da_Click(); }); }
-void MainWindow::on_size_full() { run([&] { d_->board.menu_set_qpdx_all_Click(); }); }
-void MainWindow::on_full_play() { run([&] { d_->board.menu_set_qpdx_alltuic_Click(); }); }
-void MainWindow::on_scheme_default() { run([&] { d_->board.menu_set_qzfa_mr_Click(); }); }
-void MainWindow::on_transforms() { run([&] { d_->transforms.CMD_BH_Click(); }); }
-void MainWindow::on_scheme_second() { run([&] { d_->board.menu_set_qzfa_2t_Click(); }); }
+void MainWindow::on_saveasbmp() {
+  run([&] { d_->board.MENU_FILE_saveasbmp_Click(); });
+}
+void MainWindow::on_size_small() {
+  run([&] { d_->board.menu_set_qpdx_xiao_Click(); });
+}
+void MainWindow::on_size_large() {
+  run([&] { d_->board.menu_set_qpdx_da_Click(); });
+}
+void MainWindow::on_size_full() {
+  run([&] { d_->board.menu_set_qpdx_all_Click(); });
+}
+void MainWindow::on_full_play() {
+  run([&] { d_->board.menu_set_qpdx_alltuic_Click(); });
+}
+void MainWindow::on_scheme_default() {
+  run([&] { d_->board.menu_set_qzfa_mr_Click(); });
+}
+void MainWindow::on_transforms() {
+  run([&] { d_->transforms.CMD_BH_Click(); });
+}
+void MainWindow::on_scheme_second() {
+  run([&] { d_->board.menu_set_qzfa_2t_Click(); });
+}
 
 void MainWindow::on_about() {
-  QMessageBox::about(this, QStringLiteral("关于 Pawnkin"),
-                     QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
-                                    "<p>教孩子下国际象棋，帮老师准备课程。</p>"
-                                    "<p>A chess teaching program for children and their teachers.</p>")
-                         .arg(PAWNKIN_VERSION_TEXT));
+  QMessageBox::about(
+      this, QStringLiteral("关于 Pawnkin"),
+      QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
+                     "<p>教孩子下国际象棋，帮老师准备课程。</p>"
+                     "<p>A chess teaching program for children and their teachers.</p>")
+          .arg(PAWNKIN_VERSION_TEXT));
 }
 
 // ---- start-up, settings and closing ----
 
 void MainWindow::build_settings_menu(QMenu* set) {
   Controls& c = d_->ctl;
-  const auto entry = [&](QMenu* menu, Control& ctl, const char* name, void (Startup::*click)(), bool checkable) {
+  const auto entry = [&](QMenu* menu, Control& ctl, const char* name, void (Startup::*click)(),
+                         bool checkable) {
     QAction* a = add_action(menu, &ctl, name, q(ctl.text), nullptr);
     a->setCheckable(checkable);
     connect(a, &QAction::triggered, this, [this, click] { run([&] { (d_->startup.*click)(); }); });
@@ -527,12 +573,15 @@ void MainWindow::build_settings_menu(QMenu* set) {
     entry(sub, second, secondName, secondClick, true);
   };
   set->addSeparator();
-  pair(c.menu_set_xs, "menu_set_xs", c.menu_set_xs_xs, "menu_set_xs_xs", &Startup::menu_set_xs_xs_Click,
-       c.menu_set_xs_xsnot, "menu_set_xs_xsnot", &Startup::menu_set_xs_xsnot_Click);
-  pair(c.menu_set_wjxgts, "menu_set_wjxgts", c.menu_set_wjxgts1, "menu_set_wjxgts1", &Startup::menu_set_wjxgts1_Click,
-       c.menu_set_wjxgts2, "menu_set_wjxgts2", &Startup::menu_set_wjxgts2_Click);
-  pair(c.menu_set_jpbz, "menu_set_jpbz", c.menu_set_jpbz_kq, "menu_set_jpbz_kq", &Startup::menu_set_jpbz_kq_Click,
-       c.menu_set_jpbz_gb, "menu_set_jpbz_gb", &Startup::menu_set_jpbz_gb_Click);
+  pair(c.menu_set_xs, "menu_set_xs", c.menu_set_xs_xs, "menu_set_xs_xs",
+       &Startup::menu_set_xs_xs_Click, c.menu_set_xs_xsnot, "menu_set_xs_xsnot",
+       &Startup::menu_set_xs_xsnot_Click);
+  pair(c.menu_set_wjxgts, "menu_set_wjxgts", c.menu_set_wjxgts1, "menu_set_wjxgts1",
+       &Startup::menu_set_wjxgts1_Click, c.menu_set_wjxgts2, "menu_set_wjxgts2",
+       &Startup::menu_set_wjxgts2_Click);
+  pair(c.menu_set_jpbz, "menu_set_jpbz", c.menu_set_jpbz_kq, "menu_set_jpbz_kq",
+       &Startup::menu_set_jpbz_kq_Click, c.menu_set_jpbz_gb, "menu_set_jpbz_gb",
+       &Startup::menu_set_jpbz_gb_Click);
   set->addSeparator();
   entry(set, c.menu_set_tts, "menu_set_tts", &Startup::menu_set_tts_Click, false);
   entry(set, c.menu_set_yj, "menu_set_yj", &Startup::menu_set_yj_Click, false);
@@ -545,12 +594,14 @@ void MainWindow::build_game_menus(QMenu* file) {
     QAction* a = add_action(file, nullptr, name, text, nullptr);
     connect(a, &QAction::triggered, this, [this, f] { run(f); });
   };
-  entry("MENU_FILE_open_png", QStringLiteral("打开PGN"), [this] { d_->games.MENU_FILE_open_png_Click(); });
+  entry("MENU_FILE_open_png", QStringLiteral("打开PGN"),
+        [this] { d_->games.MENU_FILE_open_png_Click(); });
   entry("menu_dpfirst", QStringLiteral("<第一谱>"), [this] { d_->games.menu_dpfirst_Click(); });
   entry("menu_dppri", QStringLiteral("<上一谱>"), [this] { d_->games.menu_dppri_Click(); });
   entry("menu_dpnext", QStringLiteral("<下一谱>"), [this] { d_->games.menu_dpnext_Click(); });
   entry("menu_dplast", QStringLiteral("<最后谱>"), [this] { d_->games.menu_dplast_Click(); });
-  entry("menu_edit_pcl", QStringLiteral("棋谱文件批处理"), [this] { d_->ui.show_window("Form_pcl"); });
+  entry("menu_edit_pcl", QStringLiteral("棋谱文件批处理"),
+        [this] { d_->ui.show_window("Form_pcl"); });
   ui_.register_window("Form_pgn", [this] { show_form_pgn(); });
   ui_.register_window("Form_pcl", [this] { show_form_pcl(); });
 }

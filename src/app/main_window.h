@@ -182,8 +182,8 @@ class MainWindow : public QMainWindow {
   SettingsDialog* settings_ = nullptr;
   FormPgn* formPgn_ = nullptr;
   FormPcl* formPcl_ = nullptr;
-  QTimer* timerTt_ = nullptr;          // Timer_tt, the start-up animation
-  QTimer* timerAutosave_ = nullptr;    // Timer_autosave, the backups  // nesting of run()
+  QTimer* timerTt_ = nullptr;        // Timer_tt, the start-up animation
+  QTimer* timerAutosave_ = nullptr;  // Timer_autosave, the backups  // nesting of run()
 };
 
 }  // namespace pawnkin::app

@@ -21,7 +21,9 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -29,13 +31,16 @@ void MainWindow::build_course_controls() {
   Controls& c = d_->ctl;
   for (TreeViewAdaptor* a : adaptors_) {
     if (a->view() == tvSgf_) {
-      connect(a, &TreeViewAdaptor::itemClicked, this,
-              [this](const QString& key) { run_call([&] { d_->course.TV_SGF_NodeClick(key.toStdString()); }); });
-      connect(a, &TreeViewAdaptor::itemExpanded, this,
-              [this](const QString& key) { run_call([&] { d_->course.TV_SGF_Expand(key.toStdString()); }); });
+      connect(a, &TreeViewAdaptor::itemClicked, this, [this](const QString& key) {
+        run_call([&] { d_->course.TV_SGF_NodeClick(key.toStdString()); });
+      });
+      connect(a, &TreeViewAdaptor::itemExpanded, this, [this](const QString& key) {
+        run_call([&] { d_->course.TV_SGF_Expand(key.toStdString()); });
+      });
     } else if (a->view() == tvCmd_) {
-      connect(a, &TreeViewAdaptor::itemClicked, this,
-              [this](const QString& key) { run_call([&] { d_->course.TV_CMD_NodeClick(key.toStdString()); }); });
+      connect(a, &TreeViewAdaptor::itemClicked, this, [this](const QString& key) {
+        run_call([&] { d_->course.TV_CMD_NodeClick(key.toStdString()); });
+      });
     }
   }
   tvSgf_->viewport()->installEventFilter(
@@ -45,7 +50,8 @@ void MainWindow::build_course_controls() {
   auto* swap = new QPushButton(q(c.Cmd_show_kcs.text), frameKcs_);
   swap->setObjectName("Cmd_show_kcs");
   swap->setFocusPolicy(Qt::NoFocus);
-  connect(swap, &QPushButton::clicked, this, [this] { run_call([&] { d_->course.Cmd_show_kcs_Click(); }); });
+  connect(swap, &QPushButton::clicked, this,
+          [this] { run_call([&] { d_->course.Cmd_show_kcs_Click(); }); });
   bind(swap, c.Cmd_show_kcs, QRect(90, 0, 150, 22));
 
   if (QMenu* file = menuBar()->findChild<QMenu*>("MENU_FILE")) {
@@ -58,8 +64,10 @@ void MainWindow::build_course_controls() {
     };
     entry("MENU_FILE_zdy_kcs_load_xt", c.MENU_FILE_zdy_kcs_load_xt,
           [this] { d_->course.MENU_FILE_zdy_kcs_load_xt_Click(); });
-    entry("MENU_FILE_zdy_kcs_load", c.MENU_FILE_zdy_kcs_load, [this] { d_->course.MENU_FILE_zdy_kcs_load_Click(); });
-    entry("MENU_FILE_zdy_kcs_new", c.MENU_FILE_zdy_kcs_new, [this] { d_->course.MENU_FILE_zdy_kcs_new_Click(); });
+    entry("MENU_FILE_zdy_kcs_load", c.MENU_FILE_zdy_kcs_load,
+          [this] { d_->course.MENU_FILE_zdy_kcs_load_Click(); });
+    entry("MENU_FILE_zdy_kcs_new", c.MENU_FILE_zdy_kcs_new,
+          [this] { d_->course.MENU_FILE_zdy_kcs_new_Click(); });
     file->insertSeparator(first);
   }
 }
@@ -98,13 +106,22 @@ QString MainWindow::course_dump() const {
   for (const char* name : {"Cmd_show_kcs", "Cmd_close_tree"}) {
     if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
       const QPoint p = w->mapToGlobal(QPoint(0, 0));
-      text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+      text += QString("widget %1 %2 %3 %4 %5\n")
+                  .arg(name)
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(w->width())
+                  .arg(w->height());
     }
   }
   if (QMenu* file = menuBar()->findChild<QMenu*>("MENU_FILE"); file && menuBar()->isVisible()) {
     const QRect r = menuBar()->actionGeometry(file->menuAction());
     const QPoint p = menuBar()->mapToGlobal(r.topLeft());
-    text += QString("widget MENU_FILE %1 %2 %3 %4\n").arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+    text += QString("widget MENU_FILE %1 %2 %3 %4\n")
+                .arg(p.x())
+                .arg(p.y())
+                .arg(r.width())
+                .arg(r.height());
   }
   // The entries of a menu that is open now.
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -113,7 +130,12 @@ QString MainWindow::course_dump() const {
       if (a->isSeparator() || !a->isVisible() || r.isEmpty()) continue;
       const QString name = a->data().toString().isEmpty() ? a->objectName() : a->data().toString();
       const QPoint p = menu->mapToGlobal(r.topLeft());
-      text += QString("menuitem %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+      text += QString("menuitem %1 %2 %3 %4 %5\n")
+                  .arg(name)
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(r.width())
+                  .arg(r.height());
     }
   }
   return text;

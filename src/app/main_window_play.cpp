@@ -28,7 +28,9 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 // Height of the options frame Frame_tree when it is shown under the record tree.
 constexpr int kTreeOptionsHeight = 84;
@@ -60,10 +62,11 @@ void MainWindow::build_play_controls() {
     if (b.control == &c.CMD_BH) b.designed = QRect(12, row2, 110, h);
   button(framePlay_, "Cmd_first", c.Cmd_first, {}, QStringLiteral("回到棋谱开始位置（菜单 << ）"),
          QRect(130, row2, 150, h), [this] { d_->nav.Cmd_first_Click(); });
-  button(framePlay_, "Cmd_pri", c.Cmd_pri, {}, QStringLiteral("退回一步（菜单 <  ）"), QRect(288, row2, 90, h),
-         [this] { d_->nav.Cmd_pri_Click(); });
-  button(framePlay_, "Cmd_syfz", c.Cmd_syfz, {}, QStringLiteral("回到上一个有分支的地方（菜单 <= ）"),
-         QRect(386, row2, 142, h), [this] { d_->nav.Cmd_syfz_Click(); });
+  button(framePlay_, "Cmd_pri", c.Cmd_pri, {}, QStringLiteral("退回一步（菜单 <  ）"),
+         QRect(288, row2, 90, h), [this] { d_->nav.Cmd_pri_Click(); });
+  button(framePlay_, "Cmd_syfz", c.Cmd_syfz, {},
+         QStringLiteral("回到上一个有分支的地方（菜单 <= ）"), QRect(386, row2, 142, h),
+         [this] { d_->nav.Cmd_syfz_Click(); });
   button(framePlay_, "Cmd_pass", c.Cmd_pass, {}, QStringLiteral("不走棋，让对方接着走（菜单 P ）"),
          QRect(12, row3, 160, h), [this] { d_->nav.Cmd_pass_Click(); });
   button(framePlay_, "CMD_TS", c.CMD_TS, QStringLiteral("残局提示"),
@@ -75,7 +78,8 @@ void MainWindow::build_play_controls() {
 
   // The twins beside the full-screen board, under "退出全屏".
   int y = 64;
-  const auto twin = [&](const char* name, Control& ctl, std::function<void()> f, const QString& caption = {}) {
+  const auto twin = [&](const char* name, Control& ctl, std::function<void()> f,
+                        const QString& caption = {}) {
     button(frameTool_, name, ctl, caption, {}, QRect(16, y, 168, 40), std::move(f));
     y += 48;
   };
@@ -83,15 +87,17 @@ void MainWindow::build_play_controls() {
   twin("Cmd_pri2", c.Cmd_pri2, [this] { d_->nav.Cmd_pri_Click(); });
   twin("Cmd_syfz2", c.Cmd_syfz2, [this] { d_->nav.Cmd_syfz_Click(); });
   twin("Cmd_pass2", c.Cmd_pass2, [this] { d_->nav.Cmd_pass_Click(); });
-  twin("CMD_TS2", c.CMD_TS2, [this] { d_->nav.CMD_TS_Click(); }, QStringLiteral("残局提示"));
+  twin(
+      "CMD_TS2", c.CMD_TS2, [this] { d_->nav.CMD_TS_Click(); }, QStringLiteral("残局提示"));
   for (Binding& b : bindings_)
     if (b.widget == frameTool_) b.designed.setHeight(y + 8);
 
   // The record tree: a click shows the node, the right button's release pops up popQPTREE.
   for (TreeViewAdaptor* a : adaptors_) {
     if (a->view() != tvGopu_) continue;
-    connect(a, &TreeViewAdaptor::itemClicked, this,
-            [this](const QString& key) { run_call([&] { d_->nav.Tv_goputree_NodeClick(key.toStdString()); }); });
+    connect(a, &TreeViewAdaptor::itemClicked, this, [this](const QString& key) {
+      run_call([&] { d_->nav.Tv_goputree_NodeClick(key.toStdString()); });
+    });
   }
   tvGopu_->viewport()->installEventFilter(
       new RightRelease(tvGopu_, [this] { run_call([&] { d_->nav.Tv_goputree_MouseUp(2); }); }));
@@ -118,9 +124,11 @@ void MainWindow::build_play_controls() {
     b->setObjectName(name);
     b->setGeometry(r);
     b->setFocusPolicy(Qt::NoFocus);
-    connect(b, &QPushButton::clicked, this, [this, click] { run_call([&] { (d_->nav.*click)(); }); });
+    connect(b, &QPushButton::clicked, this,
+            [this, click] { run_call([&] { (d_->nav.*click)(); }); });
   };
-  treeButton("Cmd_qp_treee_redo", c.Cmd_qp_treee_redo, QRect(10, 42, 70, 32), &Nav::Cmd_qp_treee_redo_Click);
+  treeButton("Cmd_qp_treee_redo", c.Cmd_qp_treee_redo, QRect(10, 42, 70, 32),
+             &Nav::Cmd_qp_treee_redo_Click);
   treeButton("Cmd_close_tree", c.Cmd_close_tree, QRect(86, 42, 90, 32), &Nav::Cmd_close_tree_Click);
   comboYmjd_ = new QComboBox(frameTree_);
   comboYmjd_->setObjectName("Combo_ymjd");
@@ -155,7 +163,8 @@ void MainWindow::build_one_key_menus(QMenuBar* bar) {
   };
   key("MENU_FIRST", QStringLiteral(" << "), QStringLiteral("回到棋谱开始位置"),
       [this] { d_->nav.Cmd_first_Click(); });
-  key("MENU_PRI", QStringLiteral(" <  "), QStringLiteral("上一步"), [this] { d_->nav.Cmd_pri_Click(); });
+  key("MENU_PRI", QStringLiteral(" <  "), QStringLiteral("上一步"),
+      [this] { d_->nav.Cmd_pri_Click(); });
   key("MENU_syfck", QStringLiteral(" <= "), QStringLiteral("回到上一分叉口"),
       [this] { d_->nav.Cmd_syfz_Click(); });
   key("MENU_PASS", QStringLiteral(" P  "), QStringLiteral("PASS交换先后手"),
@@ -173,8 +182,8 @@ void MainWindow::sync_play_controls() {
     const QRect inner = frameKcs_->contentsRect();
     const QRect tree = tvGopu_->geometry();
     const int bottom = std::min(frameKcs_->height() - 6, tree.y() + tree.height());
-    const QRect opts(tree.x(), std::max(tree.y() + 60, bottom - kTreeOptionsHeight), std::min(tree.width(), inner.width()),
-                     kTreeOptionsHeight);
+    const QRect opts(tree.x(), std::max(tree.y() + 60, bottom - kTreeOptionsHeight),
+                     std::min(tree.width(), inner.width()), kTreeOptionsHeight);
     if (frameTree_->geometry() != opts) frameTree_->setGeometry(opts);
     const QRect shorter(tree.x(), tree.y(), tree.width(), std::max(40, opts.y() - 4 - tree.y()));
     if (tvGopu_->geometry() != shorter) tvGopu_->setGeometry(shorter);
@@ -192,7 +201,11 @@ void MainWindow::dump_for_tests() {
   Daro& d = *d_;
   QString text = q(record_dump(d.rec));
   const QPoint board = board_->mapToGlobal(QPoint(0, 0));
-  text += QString("board %1 %2 %3 %4\n").arg(board.x()).arg(board.y()).arg(d.board.CellSize()).arg(board_->isVisible());
+  text += QString("board %1 %2 %3 %4\n")
+              .arg(board.x())
+              .arg(board.y())
+              .arg(d.board.CellSize())
+              .arg(board_->isVisible());
   text += QString("timer %1\n").arg(d.startup.Timer_tt.Interval);
   text += QString("side %1\n").arg(d.pos.SideToMove);
   const auto& sel = d.record.st.SelectedSquare;
@@ -212,22 +225,38 @@ void MainWindow::dump_for_tests() {
       if (r.isEmpty() || !tvGopu_->viewport()->rect().intersects(r)) continue;
       const QPoint p = tvGopu_->viewport()->mapToGlobal(r.topLeft());
       text += QString("treeitem %1 %2 %3 %4 %5 %6\n")
-                  .arg(q(it.key)).arg(it.node).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+                  .arg(q(it.key))
+                  .arg(it.node)
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(r.width())
+                  .arg(r.height());
     }
   }
   for (const char* name : {"Cmd_first", "Cmd_pri", "Cmd_syfz", "Cmd_pass"}) {
     if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
       const QPoint p = w->mapToGlobal(QPoint(0, 0));
-      text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(w->width()).arg(w->height());
+      text += QString("widget %1 %2 %3 %4 %5\n")
+                  .arg(name)
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(w->width())
+                  .arg(w->height());
     }
   }
-  for (const char* name : {"MENU_FIRST", "MENU_PRI", "MENU_syfck", "MENU_PASS", "MENU_FILE", "MENU_BJK", "menu_kifu_hebing"}) {
+  for (const char* name : {"MENU_FIRST", "MENU_PRI", "MENU_syfck", "MENU_PASS", "MENU_FILE",
+                           "MENU_BJK", "menu_kifu_hebing"}) {
     QAction* a = menuBar()->findChild<QAction*>(name);
     if (!a || !menuBar()->isVisible()) continue;
     const QRect r = menuBar()->actionGeometry(a);
     if (r.isEmpty()) continue;
     const QPoint p = menuBar()->mapToGlobal(r.topLeft());
-    text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+    text += QString("widget %1 %2 %3 %4 %5\n")
+                .arg(name)
+                .arg(p.x())
+                .arg(p.y())
+                .arg(r.width())
+                .arg(r.height());
   }
   text += voice_dump_lines();
   // The menu that is open (pulled down or popped up), entry by entry.
@@ -236,21 +265,30 @@ void MainWindow::dump_for_tests() {
       const QRect r = open->actionGeometry(a);
       if (a->objectName().isEmpty() || !a->isVisible() || r.isEmpty()) continue;
       const QPoint p = open->mapToGlobal(r.topLeft());
-      text += QString("menuitem %1 %2 %3 %4 %5\n").arg(a->objectName()).arg(p.x()).arg(p.y()).arg(r.width()).arg(r.height());
+      text += QString("menuitem %1 %2 %3 %4 %5\n")
+                  .arg(a->objectName())
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(r.width())
+                  .arg(r.height());
     }
   }
   text += course_dump();
   // A message box that waits for an answer, with its text on one line.
   if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
     text += "modal " + box->text().replace('\n', ' ') + "\n";
-    QAbstractButton* b = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton())
-                                              : (box->buttons().isEmpty() ? nullptr : box->buttons().first());
+    QAbstractButton* b = box->defaultButton()
+                             ? static_cast<QAbstractButton*>(box->defaultButton())
+                             : (box->buttons().isEmpty() ? nullptr : box->buttons().first());
     if (b && b->isVisible()) {
       const QPoint p = b->mapToGlobal(QPoint(0, 0));
-      text += QString("modalbutton %1 %2 %3 %4\n").arg(p.x()).arg(p.y()).arg(b->width()).arg(b->height());
+      text += QString("modalbutton %1 %2 %3 %4\n")
+                  .arg(p.x())
+                  .arg(p.y())
+                  .arg(b->width())
+                  .arg(b->height());
     }
-  }
-  else if (QWidget* m = QApplication::activeModalWidget())
+  } else if (QWidget* m = QApplication::activeModalWidget())
     text += "modal " + m->objectName() + "\n";
   if (text == lastDump_) return;
   QSaveFile f(dumpPath_);

@@ -15,7 +15,9 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
 
@@ -26,10 +28,12 @@ QStringList qt_filters(const std::string& filter) {
     const QString desc = parts[i].trimmed();
     QString pats = i + 1 < parts.size() ? parts[i + 1] : QString();
     QStringList list;
-    for (const QString& p : pats.split(QRegularExpression("[;,\\s]+"), Qt::SkipEmptyParts)) list << p;
+    for (const QString& p : pats.split(QRegularExpression("[;,\\s]+"), Qt::SkipEmptyParts))
+      list << p;
     if (list.isEmpty() && desc.contains('*')) list << desc;
     if (desc.isEmpty() && list.isEmpty()) continue;
-    out << QString("%1 (%2)").arg(desc.isEmpty() ? list.join(' ') : desc, list.isEmpty() ? "*" : list.join(' '));
+    out << QString("%1 (%2)").arg(desc.isEmpty() ? list.join(' ') : desc,
+                                  list.isEmpty() ? "*" : list.join(' '));
   }
   if (out.isEmpty()) out << QStringLiteral("所有文件 (*)");
   return out;
@@ -42,31 +46,53 @@ MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon ico
   box.setWindowTitle(kProgramTitle);
   box.setText(q(text));
   switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+    case MsgIcon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case MsgIcon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case MsgIcon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case MsgIcon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
   }
   switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::Ok:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+    case MsgButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      break;
+    case MsgButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      break;
     case MsgButtons::YesNoCancel:
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
   // Named by their answers, for the widget dump.
   const std::pair<QMessageBox::StandardButton, const char*> names[] = {
-      {QMessageBox::Ok, "MsgBox_Ok"}, {QMessageBox::Cancel, "MsgBox_Cancel"},
-      {QMessageBox::Yes, "MsgBox_Yes"}, {QMessageBox::No, "MsgBox_No"}};
+      {QMessageBox::Ok, "MsgBox_Ok"},
+      {QMessageBox::Cancel, "MsgBox_Cancel"},
+      {QMessageBox::Yes, "MsgBox_Yes"},
+      {QMessageBox::No, "MsgBox_No"}};
   for (const auto& [button, name] : names)
     if (QAbstractButton* b = box.button(button)) b->setObjectName(name);
   switch (box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
-    case QMessageBox::Cancel: return MsgAnswer::Cancel;
-    case QMessageBox::Ok: return MsgAnswer::Ok;
+    case QMessageBox::Yes:
+      return MsgAnswer::Yes;
+    case QMessageBox::No:
+      return MsgAnswer::No;
+    case QMessageBox::Cancel:
+      return MsgAnswer::Cancel;
+    case QMessageBox::Ok:
+      return MsgAnswer::Ok;
     default:
       // Closed with Escape or the title bar: the "no" of the question asked.
       if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
@@ -83,7 +109,8 @@ std::string QtUi::file_dialog(const FileDialogRequest& req, bool save) {
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = qt_filters(req.filter);
   dlg.setNameFilters(filters);
-  const int idx = req.filterIndex >= 1 && req.filterIndex <= filters.size() ? req.filterIndex - 1 : 0;
+  const int idx =
+      req.filterIndex >= 1 && req.filterIndex <= filters.size() ? req.filterIndex - 1 : 0;
   dlg.selectNameFilter(filters[idx]);
   QString ext = q(req.defaultExt);
   while (ext.startsWith('.')) ext.remove(0, 1);
@@ -95,21 +122,30 @@ std::string QtUi::file_dialog(const FileDialogRequest& req, bool save) {
   return files.isEmpty() ? std::string() : files.first().toStdString();
 }
 
-std::string QtUi::open_file(const FileDialogRequest& req) { return file_dialog(req, false); }
-std::string QtUi::save_file(const FileDialogRequest& req) { return file_dialog(req, true); }
+std::string QtUi::open_file(const FileDialogRequest& req) {
+  return file_dialog(req, false);
+}
+std::string QtUi::save_file(const FileDialogRequest& req) {
+  return file_dialog(req, true);
+}
 
 bool QtUi::input_text(const std::string& prompt, const std::string& title, std::string& inout) {
   before_dialog();
   bool ok = false;
-  const QString t = QInputDialog::getText(parent_, title.empty() ? QString(kProgramTitle) : q(title),
-                                          q(prompt), QLineEdit::Normal, q(inout), &ok);
+  const QString t =
+      QInputDialog::getText(parent_, title.empty() ? QString(kProgramTitle) : q(title), q(prompt),
+                            QLineEdit::Normal, q(inout), &ok);
   if (ok) inout = t.toStdString();
   return ok;
 }
 
-std::string QtUi::clipboard_text() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string QtUi::clipboard_text() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
 
-void QtUi::set_clipboard_text(const std::string& text) { QGuiApplication::clipboard()->setText(q(text)); }
+void QtUi::set_clipboard_text(const std::string& text) {
+  QGuiApplication::clipboard()->setText(q(text));
+}
 
 int QtUi::screen_width() {
   const QScreen* s = QGuiApplication::primaryScreen();
@@ -121,7 +157,9 @@ int QtUi::screen_height() {
   return s ? s->geometry().height() : 768;
 }
 
-void QtUi::process_events() { QCoreApplication::processEvents(); }
+void QtUi::process_events() {
+  QCoreApplication::processEvents();
+}
 
 void QtUi::show_window(const std::string& name) {
   auto it = windows_.find(name);
@@ -142,8 +180,10 @@ void QtUi::show_window(const std::string& name) {
     r.moveCenter(main->frameGeometry().center());
     if (const QScreen* s = main->screen()) {
       const QRect screen = s->availableGeometry();
-      r.moveLeft(std::clamp(r.left(), screen.left(), std::max(screen.left(), screen.right() - r.width())));
-      r.moveTop(std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height())));
+      r.moveLeft(
+          std::clamp(r.left(), screen.left(), std::max(screen.left(), screen.right() - r.width())));
+      r.moveTop(
+          std::clamp(r.top(), screen.top(), std::max(screen.top(), screen.bottom() - r.height())));
     }
     w->move(r.topLeft());
   }

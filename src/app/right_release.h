@@ -17,9 +17,11 @@ class RightRelease : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    const bool press = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
+    const bool press =
+        e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick;
     const bool release = e->type() == QEvent::MouseButtonRelease;
-    if (!(press || release) || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton) return false;
+    if (!(press || release) || static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+      return false;
     if (release) f_();
     return true;
   }

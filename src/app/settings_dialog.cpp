@@ -17,7 +17,9 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 QGroupBox* frame(const Control& c, const char* name) {
   auto* box = new QGroupBox(q(c.text));

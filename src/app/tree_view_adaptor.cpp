@@ -27,7 +27,8 @@ namespace {
 class FramedSelection : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
-  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void paint(QPainter* p, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
     if (!(option.state & QStyle::State_Selected) || !index.data(Qt::BackgroundRole).isValid()) {
       QStyledItemDelegate::paint(p, option, index);
       return;
@@ -65,8 +66,10 @@ void TreeViewAdaptor::attach(QTreeView* view) {
   view->setUniformRowHeights(true);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  connect(view, &QTreeView::expanded, this, [this](const QModelIndex& i) { on_view_expanded(i, true); });
-  connect(view, &QTreeView::collapsed, this, [this](const QModelIndex& i) { on_view_expanded(i, false); });
+  connect(view, &QTreeView::expanded, this,
+          [this](const QModelIndex& i) { on_view_expanded(i, true); });
+  connect(view, &QTreeView::collapsed, this,
+          [this](const QModelIndex& i) { on_view_expanded(i, false); });
   connect(view, &QTreeView::clicked, this, &TreeViewAdaptor::on_view_clicked);
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& cur) {
@@ -121,7 +124,9 @@ int TreeViewAdaptor::rowCount(const QModelIndex& parent) const {
   return int(model_.children(pid).size());
 }
 
-int TreeViewAdaptor::columnCount(const QModelIndex&) const { return 1; }
+int TreeViewAdaptor::columnCount(const QModelIndex&) const {
+  return 1;
+}
 
 QVariant TreeViewAdaptor::data(const QModelIndex& index, int role) const {
   const int id = id_of(index);
@@ -143,8 +148,9 @@ QVariant TreeViewAdaptor::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole: {
       if (it.fore == kDefaultItemColour) return {};
       const QColor c(red_of(it.fore), green_of(it.fore), blue_of(it.fore));
-      return c.lightnessF() < 0.45 || (c.red() > 180 && c.green() < 90 && c.blue() < 90) ? QColor(Qt::white)
-                                                                                            : QColor(Qt::black);
+      return c.lightnessF() < 0.45 || (c.red() > 180 && c.green() < 90 && c.blue() < 90)
+                 ? QColor(Qt::white)
+                 : QColor(Qt::black);
     }
     case KeyRole:
       return QString::fromStdString(it.key);
@@ -196,9 +202,13 @@ void TreeViewAdaptor::tree_changed(int id) {
   if (i.isValid()) Q_EMIT dataChanged(i, i);
 }
 
-void TreeViewAdaptor::tree_expanded_changed(int id) { apply_expanded(id); }
+void TreeViewAdaptor::tree_expanded_changed(int id) {
+  apply_expanded(id);
+}
 
-void TreeViewAdaptor::tree_selection_changed(int) { apply_selection(); }
+void TreeViewAdaptor::tree_selection_changed(int) {
+  apply_selection();
+}
 
 void TreeViewAdaptor::apply_expanded(int id) {
   if (!view_) return;

@@ -11,7 +11,6 @@
 
 #include "shell/tree_model.h"
 
-
 namespace pawnkin::app {
 
 class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {

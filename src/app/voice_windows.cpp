@@ -23,12 +23,15 @@
 namespace pawnkin::app {
 
 namespace {
-QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 }  // namespace
 
 // ---- the text pane ----
 
-PaneBinding::PaneBinding(Daro& dd, QTextEdit* e, RunFn r) : QObject(e), d(dd), edit(e), run(std::move(r)) {
+PaneBinding::PaneBinding(Daro& dd, QTextEdit* e, RunFn r)
+    : QObject(e), d(dd), edit(e), run(std::move(r)) {
   attach();
 }
 
@@ -98,16 +101,17 @@ FormEdit::FormEdit(Daro& dd, RunFn r, QWidget* parent) : QDialog(parent), d(dd),
   text = new QLineEdit(this);
   text->setObjectName("Text_pl");
   lay->addWidget(text);
-  QObject::connect(text, &QLineEdit::textEdited, this, [this](const QString& t) { d.comments.ed.Text_pl.text = t.toStdString(); });
-  QObject::connect(grid, &QTableWidget::cellClicked, this, [this](int row, int) {
-    run([&] { d.comments.Grid_Click(row + 1); });
-  });
+  QObject::connect(text, &QLineEdit::textEdited, this,
+                   [this](const QString& t) { d.comments.ed.Text_pl.text = t.toStdString(); });
+  QObject::connect(grid, &QTableWidget::cellClicked, this,
+                   [this](int row, int) { run([&] { d.comments.Grid_Click(row + 1); }); });
   auto* buttons = new QHBoxLayout;
   FormEditControls& c = d.comments.ed;
   const auto button = [&](Control& ctl, const char* name, void (CommentList::*click)()) {
     auto* b = new QPushButton(q(ctl.text), this);
     b->setObjectName(name);
-    QObject::connect(b, &QPushButton::clicked, this, [this, click] { run([&] { (d.comments.*click)(); }); });
+    QObject::connect(b, &QPushButton::clicked, this,
+                     [this, click] { run([&] { (d.comments.*click)(); }); });
     buttons->addWidget(b);
   };
   button(c.Command_add, "Command_add", &CommentList::Command_add_Click);
@@ -130,8 +134,10 @@ void FormEdit::sync() {
   if (grid->rowCount() != int(c.rows.size())) grid->setRowCount(int(c.rows.size()));
   for (int r = 0; r < int(c.rows.size()); ++r) {
     const QString n = QString::number(r + 1), t = q(c.rows[std::size_t(r)]);
-    if (!grid->item(r, 0) || grid->item(r, 0)->text() != n) grid->setItem(r, 0, new QTableWidgetItem(n));
-    if (!grid->item(r, 1) || grid->item(r, 1)->text() != t) grid->setItem(r, 1, new QTableWidgetItem(t));
+    if (!grid->item(r, 0) || grid->item(r, 0)->text() != n)
+      grid->setItem(r, 0, new QTableWidgetItem(n));
+    if (!grid->item(r, 1) || grid->item(r, 1)->text() != t)
+      grid->setItem(r, 1, new QTableWidgetItem(t));
   }
   if (c.Row >= 1 && grid->currentRow() != c.Row - 1) grid->selectRow(c.Row - 1);
   if (text->text() != q(c.Text_pl.text)) text->setText(q(c.Text_pl.text));
@@ -169,8 +175,9 @@ FormLoadTts::FormLoadTts(Daro& dd, RunFn run, QWidget* parent) : QDialog(parent)
 }
 
 void FormLoadTts::sync() {
-  status->setText(q(engine_status_line(SpeechLang::Chinese, espeak_voice_available(SpeechLang::Chinese)) + "\n" +
-                    engine_status_line(SpeechLang::English, espeak_voice_available(SpeechLang::English))));
+  status->setText(q(
+      engine_status_line(SpeechLang::Chinese, espeak_voice_available(SpeechLang::Chinese)) + "\n" +
+      engine_status_line(SpeechLang::English, espeak_voice_available(SpeechLang::English))));
 }
 
 // ---- the main window's side ----
@@ -202,7 +209,8 @@ void MainWindow::build_voice_windows() {
     formEdit_->raise();
   });
   ui_.register_window("Form_load_tts", [this, runner_for] {
-    if (!formLoadTts_) formLoadTts_ = new FormLoadTts(*d_, runner_for([this] { return formLoadTts_; }), this);
+    if (!formLoadTts_)
+      formLoadTts_ = new FormLoadTts(*d_, runner_for([this] { return formLoadTts_; }), this);
     formLoadTts_->sync();
     formLoadTts_->show();
     formLoadTts_->raise();
@@ -216,14 +224,23 @@ void MainWindow::sync_voice_windows() {
 
 QString MainWindow::voice_dump_lines() const {
   const Daro& d = *d_;
-  QString text = QString("pane %1 %2 %3\n").arg(d.pane.SelStart).arg(d.pane.SelLength).arg(d.voices.ReadingMode);
+  QString text = QString("pane %1 %2 %3\n")
+                     .arg(d.pane.SelStart)
+                     .arg(d.pane.SelLength)
+                     .arg(d.voices.ReadingMode);
   const QPoint p = txtSm_->viewport()->mapToGlobal(QPoint(0, 0));
-  text += QString("widget txt_sm %1 %2 %3 %4\n").arg(p.x()).arg(p.y()).arg(txtSm_->viewport()->width()).arg(txtSm_->viewport()->height());
+  text += QString("widget txt_sm %1 %2 %3 %4\n")
+              .arg(p.x())
+              .arg(p.y())
+              .arg(txtSm_->viewport()->width())
+              .arg(txtSm_->viewport()->height());
   const QRect caret = txtSm_->cursorRect();
   const QPoint c = txtSm_->viewport()->mapToGlobal(caret.topLeft());
   text += QString("caret %1 %2 %3\n").arg(c.x()).arg(c.y()).arg(caret.height());
   text += "panetext " + txtSm_->toPlainText().replace('\n', ' ') + "\n";
-  text += QString("spoken %1 %2\n").arg(d.voices.spoken.size()).arg(d.voices.spoken.empty() ? QString("-") : q(d.voices.spoken.back()));
+  text += QString("spoken %1 %2\n")
+              .arg(d.voices.spoken.size())
+              .arg(d.voices.spoken.empty() ? QString("-") : q(d.voices.spoken.back()));
   // The entries of an open pop-up menu, so that a test can click one.
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
     for (QAction* a : menu->actions()) {
@@ -231,14 +248,24 @@ QString MainWindow::voice_dump_lines() const {
       if (!a->isVisible() || r.isEmpty() || a->isSeparator()) continue;
       const QPoint at = menu->mapToGlobal(r.topLeft());
       const QString name = a->objectName().isEmpty() && a->menu() ? a->text() : a->objectName();
-      text += QString("menuitem %1 %2 %3 %4 %5\n").arg(name.isEmpty() ? a->text() : name).arg(at.x()).arg(at.y()).arg(r.width()).arg(r.height());
+      text += QString("menuitem %1 %2 %3 %4 %5\n")
+                  .arg(name.isEmpty() ? a->text() : name)
+                  .arg(at.x())
+                  .arg(at.y())
+                  .arg(r.width())
+                  .arg(r.height());
     }
   }
   if (formEdit_ && formEdit_->isVisible()) {
     for (const char* name : {"Command_save", "Grid_pl"}) {
       if (auto* w = formEdit_->findChild<QWidget*>(name)) {
         const QPoint at = w->mapToGlobal(QPoint(0, 0));
-        text += QString("widget %1 %2 %3 %4 %5\n").arg(name).arg(at.x()).arg(at.y()).arg(w->width()).arg(w->height());
+        text += QString("widget %1 %2 %3 %4 %5\n")
+                    .arg(name)
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(w->width())
+                    .arg(w->height());
       }
     }
   }

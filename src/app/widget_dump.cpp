@@ -24,8 +24,12 @@ namespace pawnkin::app {
 
 namespace {
 
-QString hex(const QColor& c) { return c.name(QColor::HexRgb); }
-QString hex(ColorRef c) { return hex(QColor(red_of(c), green_of(c), blue_of(c))); }
+QString hex(const QColor& c) {
+  return c.name(QColor::HexRgb);
+}
+QString hex(ColorRef c) {
+  return hex(QColor(red_of(c), green_of(c), blue_of(c)));
+}
 
 int count_items(const QAbstractItemModel* m, const QModelIndex& parent = {}) {
   if (!m) return 0;
@@ -35,14 +39,10 @@ int count_items(const QAbstractItemModel* m, const QModelIndex& parent = {}) {
 }
 
 QJsonObject core_of(const Control& c) {
-  return {{"visible", c.visible},
-          {"enabled", c.enabled},
-          {"checked", c.checked},
-          {"text", QString::fromStdString(c.text)},
-          {"bg", hex(c.back)},
-          {"x", c.left},
-          {"y", c.top},
-          {"w", c.width},
+  return {{"visible", c.visible}, {"enabled", c.enabled},
+          {"checked", c.checked}, {"text", QString::fromStdString(c.text)},
+          {"bg", hex(c.back)},    {"x", c.left},
+          {"y", c.top},           {"w", c.width},
           {"h", c.height}};
 }
 
@@ -114,21 +114,31 @@ QJsonObject WidgetDump::entry(const QString& window, QWidget* w) const {
                 {"h", w->height()}};
   QString text;
   const QVariant own = w->property("dumpText");
-  if (own.isValid()) text = own.toString();
-  else if (auto* box = qobject_cast<QMessageBox*>(w)) text = box->text();
-  else if (auto* e = qobject_cast<QLineEdit*>(w)) text = e->text();
-  else if (auto* t = qobject_cast<QTextEdit*>(w)) text = t->toPlainText();
-  else if (auto* l = qobject_cast<QLabel*>(w)) text = l->text();
-  else if (auto* b = qobject_cast<QAbstractButton*>(w)) text = b->text();
-  else if (auto* g = qobject_cast<QGroupBox*>(w)) text = g->title();
-  else if (auto* c = qobject_cast<QComboBox*>(w)) text = c->currentText();
+  if (own.isValid())
+    text = own.toString();
+  else if (auto* box = qobject_cast<QMessageBox*>(w))
+    text = box->text();
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    text = e->text();
+  else if (auto* t = qobject_cast<QTextEdit*>(w))
+    text = t->toPlainText();
+  else if (auto* l = qobject_cast<QLabel*>(w))
+    text = l->text();
+  else if (auto* b = qobject_cast<QAbstractButton*>(w))
+    text = b->text();
+  else if (auto* g = qobject_cast<QGroupBox*>(w))
+    text = g->title();
+  else if (auto* c = qobject_cast<QComboBox*>(w))
+    text = c->currentText();
   else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
     text = v->currentIndex().data().toString();
     o["items"] = count_items(v->model());
-    if (v->model() && v->model()->rowCount() > 0) o["rowh"] = v->visualRect(v->model()->index(0, 0)).height();
+    if (v->model() && v->model()->rowCount() > 0)
+      o["rowh"] = v->visualRect(v->model()->index(0, 0)).height();
   }
   o["text"] = text;
-  if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable()) o["checked"] = b->isChecked();
+  if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+    o["checked"] = b->isChecked();
   if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable()) o["checked"] = g->isChecked();
   if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w))
     o["bg"] = hex(w->palette().color(QPalette::Base));
@@ -142,8 +152,10 @@ QJsonObject WidgetDump::entry(const QString& window, QWidget* w) const {
   return o;
 }
 
-QJsonObject WidgetDump::action_entry(const QString& window, QWidget* owner, QAction* a, const QRect& r) const {
-  const QString name = a->objectName().isEmpty() && a->menu() ? a->menu()->objectName() : a->objectName();
+QJsonObject WidgetDump::action_entry(const QString& window, QWidget* owner, QAction* a,
+                                     const QRect& r) const {
+  const QString name =
+      a->objectName().isEmpty() && a->menu() ? a->menu()->objectName() : a->objectName();
   const QPoint p = owner->mapToGlobal(r.topLeft());
   QJsonObject o{{"window", window},
                 {"name", name},
@@ -173,7 +185,8 @@ QString WidgetDump::lines() const {
   };
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (!top->isVisible()) continue;
-    const QString window = top->objectName().isEmpty() ? QString(top->metaObject()->className()) : top->objectName();
+    const QString window =
+        top->objectName().isEmpty() ? QString(top->metaObject()->className()) : top->objectName();
     // An open pop-up menu: its named entries.
     if (auto* menu = qobject_cast<QMenu*>(top)) {
       for (QAction* a : menu->actions())

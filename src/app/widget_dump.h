@@ -7,14 +7,13 @@
 // pop-up menu (class "QAction"):
 //
 //   window, name, class                 the window's and the widget's object names, the class
-//   visible                             the widget's own flag (not hidden itself, whatever its parents)
-//   shown                               really on screen now, parents included
-//   enabled, x, y, w, h                 geometry in global screen pixels
-//   text                                what it shows (see below)
-//   checked                             check and option buttons, checkable frames and menu entries
-//   bg                                  background colour "#rrggbb" where the widget has one
-//   items, rowh                         tree and list views: the number of items, a row's height
-//   core                                the control's state as the context holds it, where the
+//   visible                             the widget's own flag (not hidden itself, whatever its
+//   parents) shown                               really on screen now, parents included enabled, x,
+//   y, w, h                 geometry in global screen pixels text what it shows (see below) checked
+//   check and option buttons, checkable frames and menu entries bg background colour "#rrggbb"
+//   where the widget has one items, rowh                         tree and list views: the number of
+//   items, a row's height core                                the control's state as the context
+//   holds it, where the
 //                                       widget has a control: visible, enabled, checked, text,
 //                                       bg, x, y, w, h (parent coordinates, -1 = as designed)
 //

@@ -67,7 +67,9 @@ int child_main(int argc, char** argv) {
   if (::write(3, &go, 1) != 1) return 3;
   const auto t0 = std::chrono::steady_clock::now();
   const bool ok = w->write(paths, version, target);
-  const auto us = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+  const auto us =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0)
+          .count();
   std::printf("%lld\n", static_cast<long long>(us));
   return ok ? 0 : 1;
 }
@@ -78,8 +80,8 @@ struct Child {
   int out = -1;    // its stdout
 };
 
-Child spawn(const std::string& exe, const std::string& writer, int version, const std::string& target,
-            const std::string& dataDir) {
+Child spawn(const std::string& exe, const std::string& writer, int version,
+            const std::string& target, const std::string& dataDir) {
   int rp[2], op[2];
   if (::pipe2(rp, O_CLOEXEC) != 0 || ::pipe2(op, O_CLOEXEC) != 0) return {};
   Child c;
@@ -88,8 +90,8 @@ Child spawn(const std::string& exe, const std::string& writer, int version, cons
     ::dup2(rp[1], 3);
     ::dup2(op[1], 1);
     const std::string v = std::to_string(version);
-    ::execl(exe.c_str(), exe.c_str(), "--child", writer.c_str(), v.c_str(), target.c_str(), dataDir.c_str(),
-            static_cast<char*>(nullptr));
+    ::execl(exe.c_str(), exe.c_str(), "--child", writer.c_str(), v.c_str(), target.c_str(),
+            dataDir.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(rp[1]);
@@ -136,8 +138,8 @@ struct Tally {
   long long saveUs = 0;
 };
 
-bool run_writer(const HarnessWriter& w, const std::string& exe, const std::string& dataDir, const fs::path& work,
-                int trials, std::mt19937_64& rng, Tally& t) {
+bool run_writer(const HarnessWriter& w, const std::string& exe, const std::string& dataDir,
+                const fs::path& work, int trials, std::mt19937_64& rng, Tally& t) {
   const fs::path dir = work / w.name;
   std::error_code ec;
   fs::remove_all(dir, ec);
@@ -147,7 +149,8 @@ bool run_writer(const HarnessWriter& w, const std::string& exe, const std::strin
 
   // The two versions, each made once without interruption.
   Child c = spawn(exe, w.name, 0, target, dataDir);
-  if (c.pid < 0 || finish(c) != 0) return std::fprintf(stderr, "%s: version 0 not written\n", w.name.c_str()), false;
+  if (c.pid < 0 || finish(c) != 0)
+    return std::fprintf(stderr, "%s: version 0 not written\n", w.name.c_str()), false;
   const auto oldText = w.read(paths, target);
   std::string oldBytes;
   {
@@ -160,7 +163,8 @@ bool run_writer(const HarnessWriter& w, const std::string& exe, const std::strin
     return std::fprintf(stderr, "%s: version 1 not written\n", w.name.c_str()), false;
   const auto newText = w.read(paths, target);
   if (!oldText || !newText || *oldText == *newText)
-    return std::fprintf(stderr, "%s: the two versions cannot be told apart\n", w.name.c_str()), false;
+    return std::fprintf(stderr, "%s: the two versions cannot be told apart\n", w.name.c_str()),
+           false;
   t.saveUs = std::max(1LL, std::atoll(printed.c_str()));
 
   std::uniform_int_distribution<long long> delay(0, t.saveUs * 13 / 10);
@@ -212,7 +216,8 @@ int main(int argc, char** argv) {
     }
     if (a.rfind("--", 0) == 0 || !find_writer(a)) {
       std::fprintf(stderr,
-                   "usage: pawnkin-crash-harness [--trials N] [--seed S] [--dir DIR] [WRITER...] | --list\n");
+                   "usage: pawnkin-crash-harness [--trials N] [--seed S] [--dir DIR] [WRITER...] | "
+                   "--list\n");
       return 2;
     }
     chosen.push_back(a);
@@ -223,7 +228,8 @@ int main(int argc, char** argv) {
   const std::string exe = self_exe();
   const std::string dataDir = find_program_dir(fs::path(exe).parent_path().string());
   if (dataDir.empty()) {
-    std::fprintf(stderr, "pawnkin-crash-harness: the program's data folder was not found beside it\n");
+    std::fprintf(stderr,
+                 "pawnkin-crash-harness: the program's data folder was not found beside it\n");
     return 1;
   }
   bool ownWork = work.empty();
@@ -239,8 +245,8 @@ int main(int argc, char** argv) {
   for (const std::string& name : chosen) {
     Tally t;
     const bool ran = run_writer(*find_writer(name), exe, dataDir, work, trials, rng, t);
-    std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\t%.1f\n", name.c_str(), t.trials, t.old, t.fresh, t.lost, t.maxTemps,
-                t.leftAtEnd, double(t.saveUs) / 1000.0);
+    std::printf("%s\t%d\t%d\t%d\t%d\t%d\t%d\t%.1f\n", name.c_str(), t.trials, t.old, t.fresh,
+                t.lost, t.maxTemps, t.leftAtEnd, double(t.saveUs) / 1000.0);
     std::fflush(stdout);
     if (!ran || t.lost > 0 || t.maxTemps > 1 || t.leftAtEnd > 0) clean = false;
   }

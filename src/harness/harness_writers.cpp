@@ -93,8 +93,9 @@ std::optional<std::string> file_bytes(const std::string& target) {
 
 const WriterRegistrar record{{"record", "r.pcgo",
                               [](const Paths& p, int v, const std::string& t) {
-                                return write_record_file(t, p.sys(kRecordTemplate),
-                                                         line_record(v ? 3000 : 5, v ? "new" : "old"));
+                                return write_record_file(
+                                    t, p.sys(kRecordTemplate),
+                                    line_record(v ? 3000 : 5, v ? "new" : "old"));
                               },
                               [](const Paths&, const std::string& t) { return read_record(t); }}};
 
@@ -107,7 +108,8 @@ const WriterRegistrar backup{{"backup", "0000.pcgo",
                                 here.RecordDir = t.substr(0, t.find_last_of('/') + 1);
                                 Daro d(ui, here);
                                 d.rec = line_record(v ? 3000 : 5, v ? "new" : "old");
-                                for (int i = 0; i < kAutosaveTicks; ++i) d.file.Timer_autosave_Timer();
+                                for (int i = 0; i < kAutosaveTicks; ++i)
+                                  d.file.Timer_autosave_Timer();
                                 return true;
                               },
                               [](const Paths&, const std::string& t) { return read_record(t); }}};
@@ -125,36 +127,38 @@ const WriterRegistrar gamedb{{"gamedb", "games.pcbu",
                               [](const Paths& p, int v, const std::string& t) {
                                 std::vector<std::string> games;
                                 for (int i = 1; i <= (v ? 20000 : 3); ++i)
-                                  games.push_back("[Event \"" + std::to_string(i) + "\"]\n\n1. e4 e5 *\n");
+                                  games.push_back("[Event \"" + std::to_string(i) +
+                                                  "\"]\n\n1. e4 e5 *\n");
                                 return write_pcbu_file(t, p.sys(kGameDbTemplate), games);
                               },
                               [](const Paths&, const std::string& t) { return table_dump(t); }}};
 
 // Version 0 is a record file in an earlier layout (without MOV2 and BJ);
 // version 1 is the batch rewrite of it into the current one.
-const WriterRegistrar rewrite{{"rewrite", "old.pcgo",
-                               [](const Paths& p, int v, const std::string& t) {
-                                 if (v == 1) return rewrite_record_file(t, p.rec(kRecordTemplate)) ==
-                                                    RewriteResult::Rewritten;
-                                 ::unlink(t.c_str());
-                                 TableStore s;
-                                 if (!s.create_empty(t) ||
-                                     !s.create_table(kRecordTable, fields_ii_int({"II", "MC", "ZZ", "SM", "FF",
-                                                                                  "MOV", "QIP"})))
-                                   return false;
-                                 std::vector<Row> rows = record_rows(line_record(3000, "layout"));
-                                 for (Row& r : rows) {
-                                   Row old;
-                                   for (const auto& [name, value] : r.cells()) {
-                                     if (name == "MOV2" || name == "BJ") continue;
-                                     if (const auto* i = std::get_if<int64_t>(&value)) old.set(name, *i);
-                                     if (const auto* s2 = std::get_if<std::string>(&value)) old.set(name, *s2);
-                                   }
-                                   r = std::move(old);
-                                 }
-                                 return s.append_all(kRecordTable, rows);
-                               },
-                               [](const Paths&, const std::string& t) { return table_dump(t); }}};
+const WriterRegistrar rewrite{
+    {"rewrite", "old.pcgo",
+     [](const Paths& p, int v, const std::string& t) {
+       if (v == 1)
+         return rewrite_record_file(t, p.rec(kRecordTemplate)) == RewriteResult::Rewritten;
+       ::unlink(t.c_str());
+       TableStore s;
+       if (!s.create_empty(t) ||
+           !s.create_table(kRecordTable,
+                           fields_ii_int({"II", "MC", "ZZ", "SM", "FF", "MOV", "QIP"})))
+         return false;
+       std::vector<Row> rows = record_rows(line_record(3000, "layout"));
+       for (Row& r : rows) {
+         Row old;
+         for (const auto& [name, value] : r.cells()) {
+           if (name == "MOV2" || name == "BJ") continue;
+           if (const auto* i = std::get_if<int64_t>(&value)) old.set(name, *i);
+           if (const auto* s2 = std::get_if<std::string>(&value)) old.set(name, *s2);
+         }
+         r = std::move(old);
+       }
+       return s.append_all(kRecordTable, rows);
+     },
+     [](const Paths&, const std::string& t) { return table_dump(t); }}};
 
 const WriterRegistrar bmp{{"bmp", "board.bmp",
                            [](const Paths& p, int v, const std::string& t) {
@@ -165,8 +169,7 @@ const WriterRegistrar bmp{{"bmp", "board.bmp",
                              d.board.SHOW_JB(1, 1);
                              return BoardPainter().save_bmp(d.pic, t);
                            },
-                           [](const Paths&, const std::string& t) { return file_bytes(t); },
-                           true}};
+                           [](const Paths&, const std::string& t) { return file_bytes(t); }, true}};
 
 }  // namespace
 }  // namespace pawnkin::harness

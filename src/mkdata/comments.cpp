@@ -14,19 +14,20 @@ bool make_comments(const QString& sourceDataDir, Output& out, QString* err) {
   if (!read_source(sourceDataDir + "/comments/comments.txt", &text, err)) return false;
   QString file;
   std::vector<std::string> phrases;
-  const bool read = for_each_source_line(text, "comments.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
-    if (t[0] == "file") {
-      if (t.size() != 2 || !file.isEmpty()) return fail("expected one line: file NAME");
-      file = t[1];
-    } else if (t[0] == "phrase") {
-      if (t.size() < 2) return fail("expected: phrase TEXT");
-      if (int(phrases.size()) >= kMaxPhrases) return fail("more than 50 phrases");
-      phrases.push_back(QStringList(t.mid(1)).join(' ').toStdString());
-    } else {
-      return fail("unknown line: " + t[0]);
-    }
-    return true;
-  });
+  const bool read = for_each_source_line(
+      text, "comments.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
+        if (t[0] == "file") {
+          if (t.size() != 2 || !file.isEmpty()) return fail("expected one line: file NAME");
+          file = t[1];
+        } else if (t[0] == "phrase") {
+          if (t.size() < 2) return fail("expected: phrase TEXT");
+          if (int(phrases.size()) >= kMaxPhrases) return fail("more than 50 phrases");
+          phrases.push_back(QStringList(t.mid(1)).join(' ').toStdString());
+        } else {
+          return fail("unknown line: " + t[0]);
+        }
+        return true;
+      });
   if (!read) return false;
   if (file.isEmpty()) {
     *err = "comments.txt: no file line";
@@ -35,7 +36,8 @@ bool make_comments(const QString& sourceDataDir, Output& out, QString* err) {
   const QString target = out.sys(file), scratch = target + ".mkdata-tmp";
   QFile::remove(scratch);
   std::string why;
-  if (!write_comment_list(scratch.toStdString(), out.sys(kCommentListTemplate).toStdString(), phrases, &why)) {
+  if (!write_comment_list(scratch.toStdString(), out.sys(kCommentListTemplate).toStdString(),
+                          phrases, &why)) {
     *err = target + ": " + QString::fromStdString(why);
     QFile::remove(scratch);
     return false;

@@ -21,19 +21,19 @@ namespace {
 constexpr int kMaxIndex = 32767;  // node indices are 16-bit
 
 struct CourseNode {
-  int index = 0;      // 0 until numbered
-  int depth = 0;      // 1 root, 2 group, 3 lesson, 4 part; 0 outside the tree
-  QString name;       // MC
-  QString link;       // DZ: "/"-separated, relative to the program folder
-  QString source;     // record source that makes the lesson's record
-  QString tag;        // TZM when fixed (toolbox entries)
-  QStringList text;   // description paragraphs
+  int index = 0;              // 0 until numbered
+  int depth = 0;              // 1 root, 2 group, 3 lesson, 4 part; 0 outside the tree
+  QString name;               // MC
+  QString link;               // DZ: "/"-separated, relative to the program folder
+  QString source;             // record source that makes the lesson's record
+  QString tag;                // TZM when fixed (toolbox entries)
+  QStringList text;           // description paragraphs
   std::vector<int> children;  // positions in the node list
   int line = 0;
 };
 
 struct ExtraRecord {
-  QString path;    // below the program folder
+  QString path;  // below the program folder
   QString source;
   int line = 0;
 };
@@ -87,16 +87,19 @@ bool parse_course(const QString& text, Course* c, QString* err) {
     const QStringList t = line.split(' ', Qt::SkipEmptyParts);
     const QString& key = t[0];
     if (key == "record") {
-      if (t.size() != 3 || (!t[1].endsWith(".ppgo") && !t[1].endsWith(".pcgo")) || !source_name_ok(t[2]))
+      if (t.size() != 3 || (!t[1].endsWith(".ppgo") && !t[1].endsWith(".pcgo")) ||
+          !source_name_ok(t[2]))
         return fail("expected: record FOLDER/FILE SOURCE");
       const QStringList parts = t[1].split('/');
-      if (parts.size() != 2 || (parts[0] != "系统数据" && parts[0] != "内部棋谱") || !plain_file_name(parts[1]))
+      if (parts.size() != 2 || (parts[0] != "系统数据" && parts[0] != "内部棋谱") ||
+          !plain_file_name(parts[1]))
         return fail("a record lies directly in 系统数据/ or 内部棋谱/: " + t[1]);
       c->records.push_back({t[1], t[2], ln});
       continue;
     }
-    static const std::map<QString, int> depths = {
-        {"root", 1}, {"group", 2}, {"lesson", 3}, {"part", 4}, {"toolbox", 0}, {"tool", 0}, {"node", 0}};
+    static const std::map<QString, int> depths = {{"root", 1}, {"group", 2},   {"lesson", 3},
+                                                  {"part", 4}, {"toolbox", 0}, {"tool", 0},
+                                                  {"node", 0}};
     const auto d = depths.find(key);
     if (d == depths.end()) return fail("unknown line: " + key);
     if (t.size() < 2) return fail("a node without a name");
@@ -105,7 +108,8 @@ bool parse_course(const QString& text, Course* c, QString* err) {
     n.name = t[1];
     n.line = ln;
     if (n.name.contains('\\') || n.name.contains('/') || n.name.startsWith('.'))
-      return fail("a node name names its record file: no \"/\", \"\\\" or leading \".\": " + n.name);
+      return fail("a node name names its record file: no \"/\", \"\\\" or leading \".\": " +
+                  n.name);
     int i = 2;
     if (key == "tool") {
       // A toolbox entry: its tag is its command code, whose digits are its index.
@@ -120,12 +124,13 @@ bool parse_course(const QString& text, Course* c, QString* err) {
     }
     for (; i < t.size(); ++i) {
       if (t[i] == "at" && i + 1 < t.size()) {
-        if (!read_index(t[++i], &n.index)) return fail("a fixed index lies in 2.." + QString::number(kMaxIndex));
+        if (!read_index(t[++i], &n.index))
+          return fail("a fixed index lies in 2.." + QString::number(kMaxIndex));
       } else if (t[i] == "link" && i + 1 < t.size()) {
         n.link = t[++i];
         const QStringList parts = n.link.split('/');
-        if (parts.size() != 3 || !parts[0].isEmpty() || (parts[1] != "系统数据" && parts[1] != "内部棋谱") ||
-            !plain_file_name(parts[2]))
+        if (parts.size() != 3 || !parts[0].isEmpty() ||
+            (parts[1] != "系统数据" && parts[1] != "内部棋谱") || !plain_file_name(parts[2]))
           return fail("a link is \"/内部棋谱/FILE\" or \"/系统数据/FILE\": " + n.link);
       } else if (source_name_ok(t[i]) && t[i].endsWith(".txt") && n.source.isEmpty()) {
         n.source = t[i];
@@ -133,8 +138,10 @@ bool parse_course(const QString& text, Course* c, QString* err) {
         return fail("unexpected \"" + t[i] + "\"");
       }
     }
-    if (!n.source.isEmpty() && !n.link.isEmpty()) return fail("a node has a record source or a link, not both");
-    if (key == "lesson" && n.source.isEmpty() && n.link.isEmpty()) return fail("a lesson needs its record: " + n.name);
+    if (!n.source.isEmpty() && !n.link.isEmpty())
+      return fail("a node has a record source or a link, not both");
+    if (key == "lesson" && n.source.isEmpty() && n.link.isEmpty())
+      return fail("a lesson needs its record: " + n.name);
     if (!n.source.isEmpty()) n.link = "/内部棋谱/" + n.name + ".pcgo";
     if (key == "root") {
       if (!c->nodes.empty()) return fail("the root comes first");
@@ -179,7 +186,9 @@ bool number_nodes(Course* c, QString* err) {
       return false;
     }
     if (!n.source.isEmpty() && !names.insert(n.name).second) {
-      *err = QString("course.txt line %1: two lessons named %2 would share a record").arg(n.line).arg(n.name);
+      *err = QString("course.txt line %1: two lessons named %2 would share a record")
+                 .arg(n.line)
+                 .arg(n.name);
       return false;
     }
   }
@@ -248,8 +257,8 @@ bool write_tree(const Course& c, Output& out, QString* err) {
   return out.put_scratch(scratch, target, err);
 }
 
-bool make_one_record(const QString& dataDir, const QString& source, const QString& target, Output& out,
-                     QString* err) {
+bool make_one_record(const QString& dataDir, const QString& source, const QString& target,
+                     Output& out, QString* err) {
   QString text;
   if (!read_source(source_path(dataDir, source), &text, err)) return false;
   GameRecord rec;
@@ -264,16 +273,20 @@ bool make_course(const QString& sourceDataDir, Output& out, QString* err) {
   Course c;
   if (!parse_course(text, &c, err) || !number_nodes(&c, err)) return false;
   for (const CourseNode& n : c.nodes) {
-    if (!n.source.isEmpty() && !make_one_record(sourceDataDir, n.source, out.rec(n.name + ".pcgo"), out, err))
+    if (!n.source.isEmpty() &&
+        !make_one_record(sourceDataDir, n.source, out.rec(n.name + ".pcgo"), out, err))
       return false;
   }
   for (const ExtraRecord& r : c.records) {
-    if (!make_one_record(sourceDataDir, r.source, out.programDir + "/" + r.path, out, err)) return false;
+    if (!make_one_record(sourceDataDir, r.source, out.programDir + "/" + r.path, out, err))
+      return false;
   }
   // A link must name a file the program will find.
   for (const CourseNode& n : c.nodes) {
     if (!n.link.isEmpty() && !QFile::exists(out.programDir + n.link)) {
-      *err = QString("course.txt line %1: %2 links to %3, which is not made").arg(n.line).arg(n.name, n.link);
+      *err = QString("course.txt line %1: %2 links to %3, which is not made")
+                 .arg(n.line)
+                 .arg(n.name, n.link);
       return false;
     }
   }

@@ -37,12 +37,8 @@ int main(int argc, char** argv) {
     const char* name;
     Step run;
   } steps[] = {
-      {"templates", make_templates},
-      {"pictures", make_pictures},
-      {"sounds", make_sounds},
-      {"records", make_records},
-      {"course", make_course},
-      {"comments", make_comments},
+      {"templates", make_templates}, {"pictures", make_pictures}, {"sounds", make_sounds},
+      {"records", make_records},     {"course", make_course},     {"comments", make_comments},
   };
   QString timings;
   for (const auto& s : steps) {

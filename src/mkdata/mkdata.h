@@ -17,9 +17,9 @@ namespace pawnkin::mkdata {
 
 // Where the products go and what happened to them.
 struct Output {
-  QString programDir;   // the build tree's program folder
-  int written = 0;      // files whose bytes changed
-  int unchanged = 0;    // files already up to date
+  QString programDir;  // the build tree's program folder
+  int written = 0;     // files whose bytes changed
+  int unchanged = 0;   // files already up to date
 
   QString sys(const QString& name) const { return programDir + "/系统数据/" + name; }
   QString rec(const QString& name) const { return programDir + "/内部棋谱/" + name; }
@@ -44,8 +44,9 @@ using LineFail = std::function<bool(const QString& why)>;
 // are passed over, every other line goes to `each` split at spaces, with its
 // number and a `fail` that sets `err` to "NAME line N: why". Stops at the
 // first line `each` refuses (returns false).
-bool for_each_source_line(const QString& text, const QString& name, QString* err,
-                          const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each);
+bool for_each_source_line(
+    const QString& text, const QString& name, QString* err,
+    const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each);
 
 // Template databases listed in data/templates/templates.txt.
 bool make_templates(const QString& sourceDataDir, Output& out, QString* err);

@@ -46,8 +46,9 @@ bool read_source(const QString& path, QString* text, QString* err) {
   return true;
 }
 
-bool for_each_source_line(const QString& text, const QString& name, QString* err,
-                          const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each) {
+bool for_each_source_line(
+    const QString& text, const QString& name, QString* err,
+    const std::function<bool(const QStringList& t, int ln, const LineFail& fail)>& each) {
   const QStringList lines = text.split('\n');
   for (int ln = 1; ln <= lines.size(); ++ln) {
     const QString line = lines[ln - 1].trimmed();

@@ -68,7 +68,8 @@ bool parse_picture(const QStringList& t, QImage* img, QString* why) {
   } else if (kind == "tool" && t.size() == 4 && (t[3] == "remove" || t[3] == "swap")) {
     // shown beside the light-square pieces of the set-up panel
     const bool remove = t[3] == "remove";
-    *img = paint(kLightSquare, [&](QPainter& p) { remove ? draw_remove_tool(p) : draw_swap_tool(p); });
+    *img =
+        paint(kLightSquare, [&](QPainter& p) { remove ? draw_remove_tool(p) : draw_swap_tool(p); });
   } else {
     *why = "unknown picture: " + t.mid(2).join(' ');
     return false;
@@ -90,19 +91,21 @@ QByteArray encode(const QImage& img, const QString& file) {
 bool make_pictures(const QString& sourceDataDir, Output& out, QString* err) {
   QString text;
   if (!read_source(sourceDataDir + "/pictures/pictures.txt", &text, err)) return false;
-  const bool read = for_each_source_line(text, "pictures.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
-    if (t[0] != "picture" || t.size() < 3) return fail("expected: picture FILE KIND ...");
-    const QString& file = t[1];
-    if (file.contains('/') || file.contains('\\') || file.startsWith('.') ||
-        !(file.endsWith(".bmp", Qt::CaseInsensitive) || file.endsWith(".jpg", Qt::CaseInsensitive)))
-      return fail("a picture is a plain file name ending in .bmp or .JPG: " + file);
-    QImage img;
-    QString why;
-    if (!parse_picture(t, &img, &why)) return fail(why);
-    const QByteArray bytes = encode(img, file);
-    if (bytes.isEmpty()) return fail("cannot encode " + file);
-    return out.put(out.sys(file), bytes, err);
-  });
+  const bool read = for_each_source_line(
+      text, "pictures.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
+        if (t[0] != "picture" || t.size() < 3) return fail("expected: picture FILE KIND ...");
+        const QString& file = t[1];
+        if (file.contains('/') || file.contains('\\') || file.startsWith('.') ||
+            !(file.endsWith(".bmp", Qt::CaseInsensitive) ||
+              file.endsWith(".jpg", Qt::CaseInsensitive)))
+          return fail("a picture is a plain file name ending in .bmp or .JPG: " + file);
+        QImage img;
+        QString why;
+        if (!parse_picture(t, &img, &why)) return fail(why);
+        const QByteArray bytes = encode(img, file);
+        if (bytes.isEmpty()) return fail("cannot encode " + file);
+        return out.put(out.sys(file), bytes, err);
+      });
   return read;
 }
 

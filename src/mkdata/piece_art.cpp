@@ -268,12 +268,24 @@ void draw_piece(QPainter& p, Piece piece, bool white, bool face) {
   shadow(p);
   const Ink k = ink_for(white);
   switch (piece) {
-    case Piece::King: king(p, k, face); break;
-    case Piece::Queen: queen(p, k, face); break;
-    case Piece::Rook: rook(p, k, face); break;
-    case Piece::Knight: knight(p, k, white, face); break;
-    case Piece::Bishop: bishop(p, k, face); break;
-    case Piece::Pawn: pawn(p, k, face); break;
+    case Piece::King:
+      king(p, k, face);
+      break;
+    case Piece::Queen:
+      queen(p, k, face);
+      break;
+    case Piece::Rook:
+      rook(p, k, face);
+      break;
+    case Piece::Knight:
+      knight(p, k, white, face);
+      break;
+    case Piece::Bishop:
+      bishop(p, k, face);
+      break;
+    case Piece::Pawn:
+      pawn(p, k, face);
+      break;
   }
   p.restore();
 }
@@ -295,7 +307,9 @@ QBrush vertical(qreal y1, qreal y2, const QColor& top, const QColor& bottom) {
   return QBrush(g);
 }
 
-QBrush gold(qreal y1, qreal y2) { return vertical(y1, y2, QColor(0xFF, 0xE0, 0x6A), QColor(0xE8, 0x9E, 0x1C)); }
+QBrush gold(qreal y1, qreal y2) {
+  return vertical(y1, y2, QColor(0xFF, 0xE0, 0x6A), QColor(0xE8, 0x9E, 0x1C));
+}
 
 void jewel(QPainter& p, QPointF c, qreal r, const QColor& colour) {
   filled(p, circle(c.x(), c.y(), r), colour, 1.2);
@@ -458,12 +472,14 @@ void draw_character(QPainter& p, bool isKing, bool white) {
   crown.closeSubpath();
   filled(p, crown, gold(10, 34));
   if (isKing) {
-    for (QPointF t : {QPointF(32, 16), QPointF(50, 11), QPointF(68, 16)}) jewel(p, t, 2.4, QColor(0xFF, 0xE0, 0x6A));
+    for (QPointF t : {QPointF(32, 16), QPointF(50, 11), QPointF(68, 16)})
+      jewel(p, t, 2.4, QColor(0xFF, 0xE0, 0x6A));
     jewel(p, QPointF(50, 27), 3.0, QColor(0xE8, 0x30, 0x3A));
     jewel(p, QPointF(40.5, 29), 2.0, QColor(0x3A, 0x7A, 0xE8));
     jewel(p, QPointF(59.5, 29), 2.0, QColor(0x30, 0xB0, 0x5A));
   } else {
-    for (QPointF t : {QPointF(36, 20), QPointF(50, 16), QPointF(64, 20)}) jewel(p, t, 2.0, QColor(0xFF, 0xE0, 0x6A));
+    for (QPointF t : {QPointF(36, 20), QPointF(50, 16), QPointF(64, 20)})
+      jewel(p, t, 2.0, QColor(0xFF, 0xE0, 0x6A));
     jewel(p, QPointF(50, 25), 2.6, QColor(0xFF, 0x5C, 0x8A));
   }
   p.restore();

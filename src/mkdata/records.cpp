@@ -52,7 +52,9 @@ std::vector<Directive> directives(const QString& text, const QString& file) {
       continue;
     }
     const int sp = line.indexOf(kSpace);
-    Directive d{{file, i + 1}, sp < 0 ? line : line.left(sp), sp < 0 ? QString() : line.mid(sp + 1).trimmed()};
+    Directive d{{file, i + 1},
+                sp < 0 ? line : line.left(sp),
+                sp < 0 ? QString() : line.mid(sp + 1).trimmed()};
     out.push_back(std::move(d));
   }
   return out;
@@ -165,7 +167,8 @@ class RecordBuilder {
     int kings[3] = {0, 0, 0};
     for (int x = 1; x <= 8; ++x)
       for (int y = 1; y <= 8; ++y)
-        if (p.live(x, y).piece == kKing && (p.live(x, y).colour == kWhite || p.live(x, y).colour == kBlack))
+        if (p.live(x, y).piece == kKing &&
+            (p.live(x, y).colour == kWhite || p.live(x, y).colour == kBlack))
           ++kings[p.live(x, y).colour];
     if (kings[kWhite] != 1 || kings[kBlack] != 1) {
       *why = "each side needs exactly one king: " + fen;
@@ -275,7 +278,8 @@ bool put_record(Output& out, const QString& target, const GameRecord& rec, QStri
   const QString scratch = target + ".mkdata-tmp";
   QFile::remove(scratch);
   std::string why;
-  if (!write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec, &why)) {
+  if (!write_record_file(scratch.toStdString(), out.sys(kRecordTemplate).toStdString(), rec,
+                         &why)) {
     QFile::remove(scratch);
     *err = QFileInfo(target).fileName() + ": " + QString::fromStdString(why);
     return false;
@@ -292,8 +296,9 @@ bool make_records(const QString& sourceDataDir, Output& out, QString* err) {
   }
   for (const Directive& d : directives(QString::fromUtf8(list.readAll()), "records.txt")) {
     const QStringList parts = d.text.split(kSpace, Qt::SkipEmptyParts);
-    const bool plainName = parts.size() == 2 && parts[0].endsWith(".pcgo") && !parts[0].contains('/') &&
-                           !parts[0].startsWith('.') && !parts[1].contains('/') && !parts[1].startsWith('.');
+    const bool plainName = parts.size() == 2 && parts[0].endsWith(".pcgo") &&
+                           !parts[0].contains('/') && !parts[0].startsWith('.') &&
+                           !parts[1].contains('/') && !parts[1].startsWith('.');
     if (d.keyword != "record" || !plainName) {
       *err = d.where.at() + "expected: record FILE.pcgo SOURCE";
       return false;
@@ -304,7 +309,8 @@ bool make_records(const QString& sourceDataDir, Output& out, QString* err) {
       return false;
     }
     GameRecord rec;
-    if (!build_record(text, parts[1], rec, err) || !put_record(out, out.rec(parts[0]), rec, err)) return false;
+    if (!build_record(text, parts[1], rec, err) || !put_record(out, out.rec(parts[0]), rec, err))
+      return false;
   }
   return true;
 }

@@ -47,7 +47,7 @@ bool parse_voice(const QString& s, Voice* v) {
   static const struct {
     const char* name;
     Voice voice;
-  } kVoices[] = {{"bell", Voice::Bell}, {"soft", Voice::Soft},   {"bass", Voice::Bass},
+  } kVoices[] = {{"bell", Voice::Bell},   {"soft", Voice::Soft}, {"bass", Voice::Bass},
                  {"pluck", Voice::Pluck}, {"wood", Voice::Wood}, {"drum", Voice::Drum}};
   for (const auto& k : kVoices)
     if (s == QLatin1String(k.name)) {
@@ -63,8 +63,10 @@ bool parse_pitch(const QString& s, double* hz) {
   if (s.size() < 2 || s[0] < 'A' || s[0] > 'G') return false;
   int semi = kSemitone[s[0].unicode() - 'A'];
   int i = 1;
-  if (s[i] == '#') ++semi, ++i;
-  else if (s[i] == 'b') --semi, ++i;
+  if (s[i] == '#')
+    ++semi, ++i;
+  else if (s[i] == 'b')
+    --semi, ++i;
   bool ok = false;
   const int octave = s.mid(i).toInt(&ok);
   if (!ok || octave < 0 || octave > 8) return false;
@@ -91,36 +93,38 @@ bool parse_note(const QString& token, Note* n) {
 }
 
 bool parse_clips(const QString& text, std::vector<Clip>* clips, QString* err) {
-  const bool read = for_each_source_line(text, "clips.txt", err, [&](const QStringList& t, int ln, const LineFail& fail) {
-    if (t[0] == "clip") {
-      if (t.size() < 2 || t.size() > 3) return fail("expected: clip FILE bpm=N");
-      Clip c;
-      c.file = t[1];
-      c.line = ln;
-      const bool named = !c.file.contains('/') && !c.file.contains('\\') && !c.file.startsWith('.');
-      if (!named || !(c.file.endsWith(".WAV", Qt::CaseInsensitive) ||
-                      c.file.endsWith(".mp3", Qt::CaseInsensitive)))
-        return fail("a clip is a plain file name ending in .WAV or .mp3: " + c.file);
-      if (t.size() == 3) {
-        bool ok = false;
-        if (!t[2].startsWith("bpm=")) return fail("unknown setting " + t[2]);
-        c.bpm = t[2].mid(4).toDouble(&ok);
-        if (!ok || c.bpm < 20 || c.bpm > 400) return fail("bpm must lie in 20..400");
-      }
-      clips->push_back(c);
-      return true;
-    }
-    Track tr;
-    if (!parse_voice(t[0], &tr.voice)) return fail("unknown voice " + t[0]);
-    if (clips->empty()) return fail("a track before the first clip");
-    for (int i = 1; i < t.size(); ++i) {
-      Note n;
-      if (!parse_note(t[i], &n)) return fail("bad note " + t[i]);
-      tr.notes.push_back(n);
-    }
-    clips->back().tracks.push_back(tr);
-    return true;
-  });
+  const bool read = for_each_source_line(
+      text, "clips.txt", err, [&](const QStringList& t, int ln, const LineFail& fail) {
+        if (t[0] == "clip") {
+          if (t.size() < 2 || t.size() > 3) return fail("expected: clip FILE bpm=N");
+          Clip c;
+          c.file = t[1];
+          c.line = ln;
+          const bool named =
+              !c.file.contains('/') && !c.file.contains('\\') && !c.file.startsWith('.');
+          if (!named || !(c.file.endsWith(".WAV", Qt::CaseInsensitive) ||
+                          c.file.endsWith(".mp3", Qt::CaseInsensitive)))
+            return fail("a clip is a plain file name ending in .WAV or .mp3: " + c.file);
+          if (t.size() == 3) {
+            bool ok = false;
+            if (!t[2].startsWith("bpm=")) return fail("unknown setting " + t[2]);
+            c.bpm = t[2].mid(4).toDouble(&ok);
+            if (!ok || c.bpm < 20 || c.bpm > 400) return fail("bpm must lie in 20..400");
+          }
+          clips->push_back(c);
+          return true;
+        }
+        Track tr;
+        if (!parse_voice(t[0], &tr.voice)) return fail("unknown voice " + t[0]);
+        if (clips->empty()) return fail("a track before the first clip");
+        for (int i = 1; i < t.size(); ++i) {
+          Note n;
+          if (!parse_note(t[i], &n)) return fail("bad note " + t[i]);
+          tr.notes.push_back(n);
+        }
+        clips->back().tracks.push_back(tr);
+        return true;
+      });
   if (!read) return false;
   for (const Clip& c : *clips) {
     if (c.tracks.empty()) {
@@ -140,19 +144,33 @@ struct Noise {
   }
 };
 
-double attack(double t, double a) { return t < a ? t / a : 1.0; }
+double attack(double t, double a) {
+  return t < a ? t / a : 1.0;
+}
 
 // Adds one note of `voice` at `hz`, starting at sample `at`, held for `held`
 // seconds (bells and plucks ring on past that).
 void add_note(std::vector<double>& out, std::size_t at, Voice voice, double hz, double held) {
   double ring = held;  // seconds rendered
   switch (voice) {
-    case Voice::Bell: ring = held + 1.4; break;
-    case Voice::Soft: ring = held + 0.12; break;
-    case Voice::Bass: ring = held + 0.08; break;
-    case Voice::Pluck: ring = held + 0.35; break;
-    case Voice::Wood: ring = 0.16; break;
-    case Voice::Drum: ring = 0.35; break;
+    case Voice::Bell:
+      ring = held + 1.4;
+      break;
+    case Voice::Soft:
+      ring = held + 0.12;
+      break;
+    case Voice::Bass:
+      ring = held + 0.08;
+      break;
+    case Voice::Pluck:
+      ring = held + 0.35;
+      break;
+    case Voice::Wood:
+      ring = 0.16;
+      break;
+    case Voice::Drum:
+      ring = 0.35;
+      break;
   }
   const std::size_t n = std::size_t(ring * kRate);
   if (out.size() < at + n) out.resize(at + n, 0.0);
@@ -176,7 +194,8 @@ void add_note(std::vector<double>& out, std::size_t at, Voice voice, double hz, 
         const double w = 2 * kPi * hz * t;
         v = 0.32 * attack(t, 0.002) *
             (std::sin(w) * std::exp(-t / 0.9) + 0.35 * std::sin(2 * w) * std::exp(-t / 0.45) +
-             0.12 * std::sin(3 * w) * std::exp(-t / 0.25) + 0.06 * std::sin(4.16 * w) * std::exp(-t / 0.15));
+             0.12 * std::sin(3 * w) * std::exp(-t / 0.25) +
+             0.06 * std::sin(4.16 * w) * std::exp(-t / 0.15));
         break;
       }
       case Voice::Soft: {
@@ -185,7 +204,8 @@ void add_note(std::vector<double>& out, std::size_t at, Voice voice, double hz, 
         // rises in 20 ms, settles from full to 0.8 by 100 ms
         double env = attack(t, 0.02) * (1.0 - 0.2 * std::clamp((t - 0.02) / 0.08, 0.0, 1.0));
         if (t > held) env *= std::max(0.0, 1.0 - (t - held) / 0.12);
-        v = 0.24 * env * (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
+        v = 0.24 * env *
+            (std::sin(phase) + 0.25 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase));
         break;
       }
       case Voice::Bass: {

@@ -37,7 +37,9 @@ bool load(const std::string& path, CourseTree& t) {
   return r.ok;
 }
 
-const char* or_dash(const std::string& s) { return s.empty() ? "-" : s.c_str(); }
+const char* or_dash(const std::string& s) {
+  return s.empty() ? "-" : s.c_str();
+}
 
 int run_course(const std::vector<std::string>& args) {
   if (args.size() != 1) {
@@ -52,8 +54,9 @@ int run_course(const std::vector<std::string>& args) {
     const int n = t.node_at_view(course_view_of_key(view.item(id).key));
     const CourseNode& node = t.at(n);
     const auto chars = QString::fromStdString(comment_plain_text(node.SM)).toUcs4().size();
-    std::printf("%s%d\t%s\t%s\t%s\t%lld\n", std::string(std::size_t(2 * (node.depth - 1)), ' ').c_str(), n,
-                node.MC.c_str(), or_dash(node.DZ), or_dash(node.TZM), static_cast<long long>(chars));
+    std::printf("%s%d\t%s\t%s\t%s\t%lld\n",
+                std::string(std::size_t(2 * (node.depth - 1)), ' ').c_str(), n, node.MC.c_str(),
+                or_dash(node.DZ), or_dash(node.TZM), static_cast<long long>(chars));
   }
   return 0;
 }
@@ -84,14 +87,16 @@ int run_course_record(const std::vector<std::string>& args) {
     const std::string programDir = file.parent_path().parent_path().string();
     LessonRecord found = find_lesson_record(programDir, t, int(n));
     // That lesson always opens the opening library's own record.
-    if (n == kLibraryCourseNode) found = {LessonRecord::Kind::File, programDir + "/系统数据/" + kLibraryRecordFile, {}};
+    if (n == kLibraryCourseNode)
+      found = {LessonRecord::Kind::File, programDir + "/系统数据/" + kLibraryRecordFile, {}};
     if (found.kind == LessonRecord::Kind::Outside) {
-      std::fprintf(stderr, "course-record: node %ld: the link %s lies outside the program folder\n", n,
-                   found.link.c_str());
+      std::fprintf(stderr, "course-record: node %ld: the link %s lies outside the program folder\n",
+                   n, found.link.c_str());
       return 1;
     }
     // Records are .pcgo files; the library lesson's own record is a .ppgo record file.
-    const std::string ext = found.kind == LessonRecord::Kind::File ? get_file_ext(found.file) : std::string();
+    const std::string ext =
+        found.kind == LessonRecord::Kind::File ? get_file_ext(found.file) : std::string();
     if (ext == "pcgo" || ext == "ppgo") {
       const RecordReadResult r = read_record_file(found.file, rec);
       if (!r.ok()) {

@@ -30,7 +30,9 @@ int run_export(const std::vector<std::string>& args) {
   }
   const PgnExport pgn = export_pgn_game(rec, std::filesystem::path(args[0]).stem().string());
   if (pgn.leftOut > 0)
-    std::fprintf(stderr, "export-pgn: %d nodes left out (below a set-up, a reference or a move that cannot be played)\n",
+    std::fprintf(stderr,
+                 "export-pgn: %d nodes left out (below a set-up, a reference or a move that cannot "
+                 "be played)\n",
                  pgn.leftOut);
   std::string error;
   if (!write_text_file(args[1], pgn.text, &error)) {

@@ -43,7 +43,9 @@ int run_fen(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"fen", "fen FILE.pcgo NODE        the FEN of a node of the record (its slot number)", run_fen}};
+const Registrar reg{{"fen",
+                     "fen FILE.pcgo NODE        the FEN of a node of the record (its slot number)",
+                     run_fen}};
 
 }  // namespace
 }  // namespace pawnkin::tool

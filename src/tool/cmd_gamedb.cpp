@@ -50,7 +50,8 @@ bool load(const char* cmd, const std::string& path, CollectionRead& c) {
 }
 
 bool same_file(const std::string& a, const std::string& b) {
-  struct stat x {}, y {};
+  struct stat x {
+  }, y{};
   if (::stat(a.c_str(), &x) != 0 || ::stat(b.c_str(), &y) != 0) return a == b;
   return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
@@ -78,8 +79,8 @@ bool output_ok(const char* cmd, const std::string& in, const std::string& out, c
   if (::lstat(out.c_str(), &st) != 0) return true;
   TableStore s;
   if (!s.open(out) || !s.has_table(table)) {
-    std::fprintf(stderr, "%s: %s exists and is not a .%s file of this program; not replaced\n", cmd, out.c_str(),
-                 ext);
+    std::fprintf(stderr, "%s: %s exists and is not a .%s file of this program; not replaced\n", cmd,
+                 out.c_str(), ext);
     return false;
   }
   return true;
@@ -109,7 +110,8 @@ int run_convert(const std::vector<std::string>& args) {
     return 1;
   }
   if (f.limitReached)
-    std::fprintf(stderr, "convert: %s: only the first %zu games are read\n", args[0].c_str(), kMaxPgnGames);
+    std::fprintf(stderr, "convert: %s: only the first %zu games are read\n", args[0].c_str(),
+                 kMaxPgnGames);
   std::string error;
   if (!write_pcbu_file(args[1], paths.sys(kGameDbTemplate), f.games, &error)) {
     std::fprintf(stderr, "convert: cannot write %s: %s\n", args[1].c_str(), error.c_str());
@@ -164,8 +166,8 @@ int run_import(const std::vector<std::string>& args) {
     n = 0;
   }
   if (n < 1 || std::size_t(n) > c.games.size()) {
-    std::fprintf(stderr, "import: %s holds games 1 to %zu, not %s\n", args[0].c_str(), c.games.size(),
-                 args[1].c_str());
+    std::fprintf(stderr, "import: %s holds games 1 to %zu, not %s\n", args[0].c_str(),
+                 c.games.size(), args[1].c_str());
     return 1;
   }
   PgnGame g = pgn_load_game(c.games[std::size_t(n - 1)], true);
@@ -174,8 +176,10 @@ int run_import(const std::vector<std::string>& args) {
     return 1;
   }
   if (g.read.skippedVariations > 0)
-    std::fprintf(stderr, "import: %d variations left out (more than %d at one move, or numbered past their line)\n",
-                 g.read.skippedVariations, kMaxVariationsAtNode);
+    std::fprintf(
+        stderr,
+        "import: %d variations left out (more than %d at one move, or numbered past their line)\n",
+        g.read.skippedVariations, kMaxVariationsAtNode);
   GameRecord& rec = g.record;
   const ResolveStats st = resolve_game(rec);
   // An own record holds only moves it can replay: a line ends at its last
@@ -188,7 +192,8 @@ int run_import(const std::vector<std::string>& args) {
   for (int s = 0; s < int(rec.slots.size()); ++s) rec.node(s).ImportText.clear();
   rec.node(0) = RecordNode{};
   if (st.unresolved > 0)
-    std::fprintf(stderr, "import: %d moves could not be resolved; %d moves after them are left out\n",
+    std::fprintf(stderr,
+                 "import: %d moves could not be resolved; %d moves after them are left out\n",
                  st.unresolved, st.unreached);
   std::string error;
   if (!write_record_file(args[2], paths.sys(kRecordTemplate), rec, &error)) {
@@ -229,12 +234,16 @@ int run_rewrite(const std::vector<std::string>& args) {
   return failed > 0 ? 1 : 0;
 }
 
-const Registrar reg1{{"convert", "convert IN.pgn OUT.pcbu  a PGN collection as a game database", run_convert}};
-const Registrar reg2{{"list", "list FILE.pgn|FILE.pcbu  the number of games and the list of the first 100",
+const Registrar reg1{
+    {"convert", "convert IN.pgn OUT.pcbu  a PGN collection as a game database", run_convert}};
+const Registrar reg2{{"list",
+                      "list FILE.pgn|FILE.pcbu  the number of games and the list of the first 100",
                       run_list}};
-const Registrar reg3{{"import", "import FILE.pgn N OUT.pcgo  game N as an own record file", run_import}};
-const Registrar reg4{{"rewrite", "rewrite FOLDER           every record file below FOLDER in the current layout",
-                      run_rewrite}};
+const Registrar reg3{
+    {"import", "import FILE.pgn N OUT.pcgo  game N as an own record file", run_import}};
+const Registrar reg4{
+    {"rewrite", "rewrite FOLDER           every record file below FOLDER in the current layout",
+     run_rewrite}};
 
 }  // namespace
 }  // namespace pawnkin::tool

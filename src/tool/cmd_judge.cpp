@@ -46,7 +46,9 @@ int run_judge(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"judge", "judge [\"<FEN>\"]          checkmate, stalemate, check or none for the side to move", run_judge}};
+const Registrar reg{
+    {"judge", "judge [\"<FEN>\"]          checkmate, stalemate, check or none for the side to move",
+     run_judge}};
 
 }  // namespace
 }  // namespace pawnkin::tool

@@ -28,7 +28,8 @@ class JumpUi : public QuietUi {
  public:
   MsgAnswer message(const std::string& text, MsgButtons buttons, MsgIcon) override {
     last = text;
-    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes : MsgAnswer::Ok;
+    return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
+                                                                              : MsgAnswer::Ok;
   }
   std::string last;
 };
@@ -66,7 +67,8 @@ struct StepResult {
 // A click on the tree item of main-line node k.
 StepResult click_node(Daro& d, JumpUi& ui, int plies) {
   const int node = main_line_node(d.rec, plies);
-  if (node == 0) return {StepResult::Error, "no node " + std::to_string(plies) + " plies below the root"};
+  if (node == 0)
+    return {StepResult::Error, "no node " + std::to_string(plies) + " plies below the root"};
   const int item = d.rec.node(node).TreeSlot;
   const auto& items = d.record.st.TreeItems.items;
   if (item < 1 || std::size_t(item) >= items.size() || items[std::size_t(item)].node != node)
@@ -104,8 +106,8 @@ StepResult board_move(Daro& d, JumpUi& ui, const std::string& step) {
   }
   const int now = d.rec.CurrentNode;
   const MoveSquares s = d.rec.valid_slot(now) ? move_squares(d.rec.node(now).MOV) : MoveSquares{};
-  const bool moved = now != before && d.rec.valid_slot(now) && d.rec.node(now).FF == before && s.x1 == x1 &&
-                     s.y1 == y1 && s.x2 == x2 && s.y2 == y2;
+  const bool moved = now != before && d.rec.valid_slot(now) && d.rec.node(now).FF == before &&
+                     s.x1 == x1 && s.y1 == y1 && s.x2 == x2 && s.y2 == y2;
   if (!moved) return {StepResult::Refused, ui.last};
   return {};
 }
@@ -168,9 +170,15 @@ int run(const std::vector<std::string>& args) {
       r = board_move(d, ui, step);
     std::string line = step + '\t';
     switch (r.kind) {
-      case StepResult::Done: line += state_fen(d.pos, d.rules.current_line()); break;
-      case StepResult::Refused: line += "refused\t" + r.text; break;
-      case StepResult::Error: line += "error\t" + r.text; break;
+      case StepResult::Done:
+        line += state_fen(d.pos, d.rules.current_line());
+        break;
+      case StepResult::Refused:
+        line += "refused\t" + r.text;
+        break;
+      case StepResult::Error:
+        line += "error\t" + r.text;
+        break;
     }
     // A message is one line of output.
     for (char& c : line)

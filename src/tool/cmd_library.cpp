@@ -38,7 +38,8 @@ int run_openings(const std::vector<std::string>& args) {
   if (args.size() == 4 && args[2] == "--plies" && (args[3] == "40" || args[3] == "160"))
     plies = std::stoi(args[3]);
   else if (args.size() != 2) {
-    std::fprintf(stderr, "usage: pawnkin-tool openings IN.pgn|IN.pcbu OUT.pcBJK [--plies 40|160]\n");
+    std::fprintf(stderr,
+                 "usage: pawnkin-tool openings IN.pgn|IN.pcbu OUT.pcBJK [--plies 40|160]\n");
     return 2;
   }
   Paths paths;
@@ -48,7 +49,8 @@ int run_openings(const std::vector<std::string>& args) {
     std::fprintf(stderr, "openings: cannot read %s: %s\n", args[0].c_str(), c.error.c_str());
     return 1;
   }
-  if (!c.error.empty()) std::fprintf(stderr, "openings: %s: %s\n", args[0].c_str(), c.error.c_str());
+  if (!c.error.empty())
+    std::fprintf(stderr, "openings: %s: %s\n", args[0].c_str(), c.error.c_str());
   OpeningLibrary lib;
   ExtractionCounts counts;
   for (const std::string& g : c.games) extract_game(lib, g, plies, counts);
@@ -58,7 +60,9 @@ int run_openings(const std::vector<std::string>& args) {
     return 1;
   }
   if (counts.cutShort > 0)
-    std::fprintf(stderr, "openings: %d games stop at a move that cannot be played; their moves before it were taken\n",
+    std::fprintf(stderr,
+                 "openings: %d games stop at a move that cannot be played; their moves before it "
+                 "were taken\n",
                  counts.cutShort);
   std::printf("entries %d\nshort %d\n", lib.count, counts.shortGames);
   return 0;
@@ -115,11 +119,16 @@ int run_same_position(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg0{{"openings", "openings IN.pgn|IN.pcbu OUT.pcBJK [--plies 40|160]  an opening library of the games",
-                      run_openings}};
-const Registrar reg1{{"merge", "merge MOTHER.pcgo RECORD.pcgo  RECORD merged into the mother record MOTHER", run_merge}};
+const Registrar reg0{
+    {"openings",
+     "openings IN.pgn|IN.pcbu OUT.pcBJK [--plies 40|160]  an opening library of the games",
+     run_openings}};
+const Registrar reg1{{"merge",
+                      "merge MOTHER.pcgo RECORD.pcgo  RECORD merged into the mother record MOTHER",
+                      run_merge}};
 const Registrar reg2{{"same-position",
-                      "same-position FILE.pcgo NODE [--with-children]  the nodes with NODE's position and side to move",
+                      "same-position FILE.pcgo NODE [--with-children]  the nodes with NODE's "
+                      "position and side to move",
                       run_same_position}};
 
 }  // namespace

@@ -48,7 +48,9 @@ int run_perft(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"perft", "perft \"<FEN>\" <depth>   count leaf positions (legal moves) to a depth", run_perft}};
+const Registrar reg{{"perft",
+                     "perft \"<FEN>\" <depth>   count leaf positions (legal moves) to a depth",
+                     run_perft}};
 
 }  // namespace
 }  // namespace pawnkin::tool

@@ -91,7 +91,8 @@ int run_replay(const std::vector<std::string>& args) {
       unresolved.clear();
       int plies = 0;
       // The text is handed over and freed with the game.
-      const bool ok = replay_game(std::move(games[done]), placements, plies, unresolved, why, writer);
+      const bool ok =
+          replay_game(std::move(games[done]), placements, plies, unresolved, why, writer);
       std::string().swap(games[done]);
       if (!ok) {
         heldErrors += "game ";
@@ -120,28 +121,32 @@ int run_replay(const std::vector<std::string>& args) {
     heldErrors.clear();
     written = done;
   };
-  CollectionRead file = read_collection(path, [&](const PgnReadProgress& pr, std::vector<std::string>& games) {
-    if (pr.reread) {
-      held.clear();
-      heldErrors.clear();
-      done = written;
-    }
-    replay_from(games);
-    if (pr.settled) write_held();
-    return true;
-  });
+  CollectionRead file =
+      read_collection(path, [&](const PgnReadProgress& pr, std::vector<std::string>& games) {
+        if (pr.reread) {
+          held.clear();
+          heldErrors.clear();
+          done = written;
+        }
+        replay_from(games);
+        if (pr.settled) write_held();
+        return true;
+      });
   if (!file.ok) {
     std::fprintf(stderr, "replay: cannot open %s: %s\n", path.c_str(), file.error.c_str());
     return 1;
   }
-  if (!file.error.empty()) std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
+  if (!file.error.empty())
+    std::fprintf(stderr, "replay: %s: %s\n", path.c_str(), file.error.c_str());
   replay_from(file.games);
   write_held();
   std::fflush(stdout);
   return file.partial ? 1 : 0;
 }
 
-const Registrar reg{{"replay", "replay FILE.pgn|.pcbu    every game's main line replayed: plies and placements", run_replay}};
+const Registrar reg{
+    {"replay", "replay FILE.pgn|.pcbu    every game's main line replayed: plies and placements",
+     run_replay}};
 
 }  // namespace
 }  // namespace pawnkin::tool

@@ -52,7 +52,9 @@ int run_san(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"san", "san [\"<FEN>\" <SAN>]       the move text of a SAN move (5254), empty when unresolved", run_san}};
+const Registrar reg{
+    {"san", "san [\"<FEN>\" <SAN>]       the move text of a SAN move (5254), empty when unresolved",
+     run_san}};
 
 }  // namespace
 }  // namespace pawnkin::tool

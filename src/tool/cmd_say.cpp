@@ -33,7 +33,9 @@ int run_say(const std::vector<std::string>& args) {
   if (lang == "auto") lang = IS_ECEC(text) == 1 ? "en" : "zh";
   const SpeechLang voice = lang == "zh" ? SpeechLang::Chinese : SpeechLang::English;
   if (!espeak_voice_available(voice)) {
-    std::fprintf(stderr, "say: no usable %s voice: install the Debian packages espeak-ng-data and libespeak-ng1 (voice %s)\n",
+    std::fprintf(stderr,
+                 "say: no usable %s voice: install the Debian packages espeak-ng-data and "
+                 "libespeak-ng1 (voice %s)\n",
                  lang == "zh" ? "Chinese" : "English", espeak_voice_name(voice));
     return 1;
   }
@@ -55,7 +57,9 @@ int run_say(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"say", "say [--lang auto|zh|en] TEXT OUT.wav   speak TEXT into a WAV file; prints the language and seconds",
+const Registrar reg{{"say",
+                     "say [--lang auto|zh|en] TEXT OUT.wav   speak TEXT into a WAV file; prints "
+                     "the language and seconds",
                      run_say}};
 
 }  // namespace

@@ -25,11 +25,20 @@ std::string escaped(const std::string& s) {
   out.reserve(s.size());
   for (char c : s) {
     switch (c) {
-      case '\\': out += "\\\\"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      case '\n': out += "\\n"; break;
-      default: out += c;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -55,9 +64,9 @@ int run_show(const std::vector<std::string>& args) {
   for (int s = 1; s <= r.NodeCount; ++s) {
     const RecordNode& n = r.node(s);
     if (s > 1 && n.is_free()) continue;
-    out += std::to_string(s) + '\t' + std::to_string(n.FF) + '\t' + escaped(n.MOV) + '\t' + escaped(n.MOV2) + '\t' +
-           escaped(n.MC) + '\t' + escaped(n.BJ) + '\t' + escaped(n.QIP) + '\t' +
-           escaped(comment_plain_text(n.SM)) + '\n';
+    out += std::to_string(s) + '\t' + std::to_string(n.FF) + '\t' + escaped(n.MOV) + '\t' +
+           escaped(n.MOV2) + '\t' + escaped(n.MC) + '\t' + escaped(n.BJ) + '\t' + escaped(n.QIP) +
+           '\t' + escaped(comment_plain_text(n.SM)) + '\n';
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
   return 0;

@@ -12,7 +12,7 @@ namespace pawnkin::tool {
 
 struct Command {
   std::string name;
-  std::string usage;    // one line for --help
+  std::string usage;                                             // one line for --help
   std::function<int(const std::vector<std::string>& args)> run;  // exit status
 };
 
@@ -41,9 +41,11 @@ inline const char* const kExportPgnUsage =
     "export-pgn IN.pcgo OUT.pgn   an own record as a PGN game (variations, comments, names, marks)";
 
 inline const char* const kCourseUsage =
-    "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description length";
+    "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description "
+    "length";
 inline const char* const kCourseRecordUsage =
-    "course-record FILE.ppgg|FILE.PGNgx N OUT.pcgo   the record course node N opens, as a record file";
+    "course-record FILE.ppgg|FILE.PGNgx N OUT.pcgo   the record course node N opens, as a record "
+    "file";
 
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.

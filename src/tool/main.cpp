@@ -36,7 +36,9 @@ std::string executable_dir() {
 #endif
 }
 
-std::string program_dir() { return find_program_dir(executable_dir()); }
+std::string program_dir() {
+  return find_program_dir(executable_dir());
+}
 
 bool data_paths(Paths& paths) {
   const std::string dir = program_dir();
@@ -76,7 +78,8 @@ const Registrar regExport{{"export-pgn", kExportPgnUsage, hand_to_gui}};
 
 void print_help() {
   auto list = commands();
-  std::sort(list.begin(), list.end(), [](const Command& a, const Command& b) { return a.name < b.name; });
+  std::sort(list.begin(), list.end(),
+            [](const Command& a, const Command& b) { return a.name < b.name; });
   std::printf("usage: pawnkin-tool COMMAND [ARGS]\n\ncommands:\n");
   for (const Command& c : list) std::printf("  %s\n", c.usage.c_str());
 }

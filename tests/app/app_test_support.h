@@ -22,7 +22,8 @@ class TempProgramDir {
       const QString from = QString(PAWNKIN_BINARY_DIR "/") + sub;
       const QString to = dir_.path() + "/" + sub;
       QDir().mkpath(to);
-      QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+      QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                      QDirIterator::Subdirectories);
       while (it.hasNext()) {
         const QString src = it.next();
         const QString dst = to + "/" + QDir(from).relativeFilePath(src);

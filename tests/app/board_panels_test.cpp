@@ -21,7 +21,9 @@ using testing::TempProgramDir;
 
 class BoardPanelsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  static void SetUpTestSuite() {
+    setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
   void SetUp() override {
     w = std::make_unique<MainWindow>(dir.path());
     w->start();

@@ -25,7 +25,9 @@ using testing::TempProgramDir;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  static void SetUpTestSuite() {
+    setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
   void SetUp() override {
     w = std::make_unique<MainWindow>(dir.path());
     w->start();
@@ -98,8 +100,8 @@ TEST_F(MainWindowTest, SmallBoardLayoutComesFromTheControlStates) {
 TEST_F(MainWindowTest, MenuBarHasTheThreeMenusAndWorkingEntries) {
   QStringList top;
   for (QAction* a : w->menuBar()->actions()) top << a->text();
-  EXPECT_EQ(top, (QStringList{"文件(&F)", "布局库", "棋谱合并", "设置(&S)", "帮助", " << ", " <  ", " <= ", " P  ", " S ",
-                             " T ", " 8 "}));
+  EXPECT_EQ(top, (QStringList{"文件(&F)", "布局库", "棋谱合并", "设置(&S)", "帮助", " << ", " <  ",
+                              " <= ", " P  ", " S ", " T ", " 8 "}));
 
   struct Entry {
     const char* name;
@@ -211,7 +213,8 @@ TEST_F(MainWindowTest, TextBoxesCopyEditsBackAndShowTheCore) {
 }
 
 TEST_F(MainWindowTest, PopupMenuAskedForByTheCoreOpensOnceAndRunsTheChoice) {
-  Control shown{.text = "显示"}, hidden{.visible = false, .text = "隐藏"}, off{.enabled = false, .text = "不可用"};
+  Control shown{.text = "显示"}, hidden{.visible = false, .text = "隐藏"},
+      off{.enabled = false, .text = "不可用"};
   int ran = 0;
   auto& entries = d().menus.pop_menu.entries;
   entries.clear();
@@ -267,8 +270,9 @@ TEST_F(MainWindowTest, TransformButtonAndOneKeyMenuOpenTheTransformsOrStartSetUp
     QTest::keyClick(menu, Qt::Key_Return);
   });
   action("MENU_888")->trigger();
-  EXPECT_EQ(texts, (QStringList{"0 不变*", "1 上下变换", "2 左右变换", "3 主对角变换", "4 次对角变换", "5 黑白变换",
-                                "6 黑白左右变换", "7 黑白主对角变换", "8 黑白次对角变换"}));
+  EXPECT_EQ(texts,
+            (QStringList{"0 不变*", "1 上下变换", "2 左右变换", "3 主对角变换", "4 次对角变换",
+                         "5 黑白变换", "6 黑白左右变换", "7 黑白主对角变换", "8 黑白次对角变换"}));
   EXPECT_EQ(d().board.TransformMode, 1);
   EXPECT_NE(part<BoardWidget>("Picturego")->grab().toImage(), before);
 }

@@ -32,7 +32,9 @@ TEST(QtFilters, CommandFilterTextsBecomeQtFilters) {
 
 class QtUiMessageTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  static void SetUpTestSuite() {
+    setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
   QtUi ui;
 };
 
@@ -45,12 +47,14 @@ TEST_F(QtUiMessageTest, QuestionsShowChineseButtonsAndReturnTheAnswer) {
     for (QAbstractButton* b : box->buttons()) buttons << b->text();
     box->button(QMessageBox::No)->click();
   });
-  EXPECT_EQ(ui.message("当前棋谱有修改，是否保存？", MsgButtons::YesNoCancel, MsgIcon::Question), MsgAnswer::No);
+  EXPECT_EQ(ui.message("当前棋谱有修改，是否保存？", MsgButtons::YesNoCancel, MsgIcon::Question),
+            MsgAnswer::No);
   EXPECT_EQ(title, QString(kProgramTitle));
   EXPECT_EQ(text, QString("当前棋谱有修改，是否保存？"));
   EXPECT_EQ(buttons.size(), 3);
   // Qt's own texts come from its Chinese translation, not "&Yes"/"&No".
-  for (const QString& b : buttons) EXPECT_FALSE(b.contains("Yes") || b.contains("No") || b.contains("Cancel")) << b.toStdString();
+  for (const QString& b : buttons)
+    EXPECT_FALSE(b.contains("Yes") || b.contains("No") || b.contains("Cancel")) << b.toStdString();
 }
 
 TEST_F(QtUiMessageTest, ClosingAQuestionWithEscapeMeansNoOrCancel) {
@@ -58,8 +62,9 @@ TEST_F(QtUiMessageTest, ClosingAQuestionWithEscapeMeansNoOrCancel) {
     MsgButtons buttons;
     MsgAnswer expected;
   };
-  for (const Case& c : {Case{MsgButtons::YesNo, MsgAnswer::No}, Case{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
-                        Case{MsgButtons::Ok, MsgAnswer::Ok}}) {
+  for (const Case& c :
+       {Case{MsgButtons::YesNo, MsgAnswer::No}, Case{MsgButtons::YesNoCancel, MsgAnswer::Cancel},
+        Case{MsgButtons::Ok, MsgAnswer::Ok}}) {
     on_next_message_box([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(ui.message("?", c.buttons), c.expected);
   }

@@ -26,7 +26,9 @@ using testing::TempProgramDir;
 
 class StartupAppTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  static void SetUpTestSuite() {
+    setup_application(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
   void SetUp() override {
     w = std::make_unique<MainWindow>(dir.path());
     w->start_up();
@@ -90,7 +92,8 @@ TEST_F(StartupAppTest, TheSettingsWindowStoresTheChosenSettings) {
   EXPECT_EQ(d().set.SpeechRate, -3);
 
   Settings stored;
-  EXPECT_EQ(read_settings_file(d().paths.sys("Sysset.pset"), stored).status, SettingsFileRead::Status::Read);
+  EXPECT_EQ(read_settings_file(d().paths.sys("Sysset.pset"), stored).status,
+            SettingsFileRead::Status::Read);
   EXPECT_EQ(stored, d().set);
 }
 

@@ -134,7 +134,8 @@ TEST_F(TreeViewAdaptorTest, ClickSelectsAndReportsTheKey) {
   EXPECT_EQ(clicked.count(), 2);
   // Removing the selected item leaves nothing selected.
   model.remove("T2");
-  EXPECT_FALSE(view.currentIndex().isValid() && view.selectionModel()->isSelected(view.currentIndex()));
+  EXPECT_FALSE(view.currentIndex().isValid() &&
+               view.selectionModel()->isSelected(view.currentIndex()));
   EXPECT_EQ(model.selected(), 0);
 }
 

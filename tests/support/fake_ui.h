@@ -21,9 +21,9 @@ class FakeUi : public Ui {
     MsgIcon icon;
   };
   std::vector<Message> messages;
-  std::deque<MsgAnswer> answers;          // for Yes/No/Cancel questions
-  std::deque<std::string> fileAnswers;    // for open/save dialogs ("" = cancel)
-  std::deque<std::string> textAnswers;    // for input_text (absent = cancel)
+  std::deque<MsgAnswer> answers;        // for Yes/No/Cancel questions
+  std::deque<std::string> fileAnswers;  // for open/save dialogs ("" = cancel)
+  std::deque<std::string> textAnswers;  // for input_text (absent = cancel)
   std::vector<FileDialogRequest> dialogs;
   std::vector<std::string> windowsShown;
   std::string clip;

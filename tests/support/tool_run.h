@@ -19,8 +19,8 @@ struct ToolRun {
 // `args` go on a shell command line as they stand: quote paths that need it.
 inline ToolRun run_tool(const std::string& args) {
   static int runs = 0;
-  const std::string errFile =
-      ::testing::TempDir() + "tool_err_" + std::to_string(::getpid()) + "_" + std::to_string(++runs) + ".txt";
+  const std::string errFile = ::testing::TempDir() + "tool_err_" + std::to_string(::getpid()) +
+                              "_" + std::to_string(++runs) + ".txt";
   const std::string cmd = std::string(PAWNKIN_TOOL) + " " + args + " 2>" + errFile;
   ToolRun r;
   FILE* p = ::popen(cmd.c_str(), "r");

@@ -18,7 +18,9 @@ using testing_support::ToolRun;
 
 const std::string kBuildSys = PAWNKIN_BINARY_DIR "/系统数据/";
 
-std::string q(const std::string& s) { return "'" + s + "'"; }
+std::string q(const std::string& s) {
+  return "'" + s + "'";
+}
 
 GameRecord two_moves() {
   GameRecord r;
@@ -38,10 +40,12 @@ class CourseToolTest : public ::testing::Test {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
     for (const char* t : {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"})
-      QFile::copy(QString::fromStdString(kBuildSys + t), QString::fromStdString(pd + "/系统数据/" + t));
+      QFile::copy(QString::fromStdString(kBuildSys + t),
+                  QString::fromStdString(pd + "/系统数据/" + t));
   }
 
-  void write(const std::string& path, const std::string& base, const char* table, const std::vector<Row>& rows) {
+  void write(const std::string& path, const std::string& base, const char* table,
+             const std::vector<Row>& rows) {
     SafeFileWriter w(path, base);
     ASSERT_TRUE(w.begin()) << w.error();
     ASSERT_TRUE(w.store().delete_all(table));
@@ -57,9 +61,18 @@ TEST_F(CourseToolTest, CourseListsTheDisplayedTreeAndCourseRecordWritesWhatTheCl
   ASSERT_TRUE(write_record_file(pd + "/内部棋谱/兵.pcgo", kBuildSys + "KQP.ppgo", two_moves()));
   const std::string kcs = pd + "/系统数据/Kcs.ppgg";
   write(kcs, pd + "/系统数据/KTP.ppgg", "TP",
-        {Row().set("II", 3).set("MC", "兵").set("SM", "<p>兵只能<b>向前</b>走</p>").set("TZM", "ABCDEF3"),
+        {Row()
+             .set("II", 3)
+             .set("MC", "兵")
+             .set("SM", "<p>兵只能<b>向前</b>走</p>")
+             .set("TZM", "ABCDEF3"),
          Row().set("II", 1).set("MC", "课程").set("ZZ", "2,3,"),
-         Row().set("II", 2).set("MC", "王").set("ZZ", "4,").set("DZ", "\\内部棋谱\\王.pcgo").set("SM", "走一格"),
+         Row()
+             .set("II", 2)
+             .set("MC", "王")
+             .set("ZZ", "4,")
+             .set("DZ", "\\内部棋谱\\王.pcgo")
+             .set("SM", "走一格"),
          Row().set("II", 4).set("MC", "王车易位")});
   const ToolRun list = run_tool("course " + q(kcs));
   ASSERT_EQ(list.status, 0) << list.err;
@@ -83,7 +96,8 @@ TEST_F(CourseToolTest, CourseListsTheDisplayedTreeAndCourseRecordWritesWhatTheCl
   d.course.load_at_startup();
   d.course.TV_SGF_NodeClick("T3");
   ASSERT_EQ(d.rec.NodeCount, fromTool.NodeCount);
-  for (int i = 1; i <= fromTool.NodeCount; ++i) EXPECT_EQ(d.rec.node(i).QIP, fromTool.node(i).QIP) << i;
+  for (int i = 1; i <= fromTool.NodeCount; ++i)
+    EXPECT_EQ(d.rec.node(i).QIP, fromTool.node(i).QIP) << i;
 
   const ToolRun none = run_tool("course-record " + q(kcs) + " 4 " + q(out));
   EXPECT_EQ(none.status, 1);

@@ -26,12 +26,14 @@ std::string read_text(const fs::path& p) {
   return s.str();
 }
 
-TEST(ExportFenTool, GivenAnImportedGame_WhenExportedAndImportedAgain_ThenTheExportsMatchAndFenFollowsTheLine) {
+TEST(ExportFenTool,
+     GivenAnImportedGame_WhenExportedAndImportedAgain_ThenTheExportsMatchAndFenFollowsTheLine) {
   const fs::path dir = fs::path(testing::TempDir()) / ("export_tool_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   std::ofstream(dir / "g.pgn", std::ios::binary)
-      << "[Event \"x\"]\n\n{（开局）} 1. e4 {中心 [%csl Gd5]} e5 (1... c5 2. Nf3 --) 2. Nf3 d5 3. exd5 *\n";
+      << "[Event \"x\"]\n\n{（开局）} 1. e4 {中心 [%csl Gd5]} e5 (1... c5 2. Nf3 --) 2. Nf3 d5 3. "
+         "exd5 *\n";
   const std::string d = dir.string();
   ASSERT_EQ(run_tool("import " + d + "/g.pgn 1 " + d + "/a.pcgo").status, 0);
   const ToolRun ex = run_tool("export-pgn " + d + "/a.pcgo " + d + "/a.pgn");
@@ -43,10 +45,12 @@ TEST(ExportFenTool, GivenAnImportedGame_WhenExportedAndImportedAgain_ThenTheExpo
   ASSERT_EQ(run_tool("import " + d + "/a.pgn 1 " + d + "/b.pcgo").status, 0);
   ASSERT_EQ(run_tool("export-pgn " + d + "/b.pcgo " + d + "/a.pgn").status, 0);
   const std::string again = read_text(dir / "a.pgn");
-  EXPECT_EQ(again.substr(again.find('\n')), a.substr(a.find('\n')));  // all but the Event, the file's name
+  EXPECT_EQ(again.substr(again.find('\n')),
+            a.substr(a.find('\n')));  // all but the Event, the file's name
 
   // Slots: 1 root, 2 e4, 3 e5, 4 Nf3, 5 d5 (main line first).
-  EXPECT_EQ(run_tool("fen " + d + "/a.pcgo 1").out, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n");
+  EXPECT_EQ(run_tool("fen " + d + "/a.pcgo 1").out,
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n");
   EXPECT_EQ(run_tool("fen " + d + "/a.pcgo 5").out,
             "rnbqkbnr/ppp2ppp/8/3pp3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 3\n");
 

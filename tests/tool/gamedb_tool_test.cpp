@@ -35,9 +35,11 @@ class GameDbTool : public ::testing::Test {
     fs::create_directories(dir);
     pgn = (dir / "c.pgn").string();
     std::ofstream(pgn, std::ios::binary)
-        << "[Event \"Club\"]\n[Site \"Hall\"]\n[White \"An\"]\n[Black \"Bo\"]\n[Result \"1-0\"]\n[PlyCount \"5\"]\n\n"
+        << "[Event \"Club\"]\n[Site \"Hall\"]\n[White \"An\"]\n[Black \"Bo\"]\n[Result "
+           "\"1-0\"]\n[PlyCount \"5\"]\n\n"
            "1. e4 e5 (1... c5 2. Nf3) 2. Nf3 Nc6 3. Bb5 1-0\n\n"
-           "[Event \"Cup\"]\n[White \"Cy\"]\n[Black \"Di\"]\n[Result \"*\"]\n\n1. d4 Nf6 2. Kd3 *\n";
+           "[Event \"Cup\"]\n[White \"Cy\"]\n[Black \"Di\"]\n[Result \"*\"]\n\n1. d4 Nf6 2. Kd3 "
+           "*\n";
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -51,8 +53,7 @@ TEST_F(GameDbTool, GivenPgnWhenConvertedThenListAndReplayOfBothFilesAgree) {
   EXPECT_EQ(c.status, 0) << c.err;
   EXPECT_EQ(c.out, "2\n");
 
-  const std::string want =
-      "2\n1\tAn\tBo\tClub\tHall\t\t1-0\t5\n2\tCy\tDi\tCup\t\t\t*\t\n";
+  const std::string want = "2\n1\tAn\tBo\tClub\tHall\t\t1-0\t5\n2\tCy\tDi\tCup\t\t\t*\t\n";
   EXPECT_EQ(run_tool("list " + pgn).out, want);
   EXPECT_EQ(run_tool("list " + db).out, want);
 

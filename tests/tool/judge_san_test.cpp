@@ -25,7 +25,8 @@ ToolRun tool(const std::vector<std::string>& args, const std::string& input = {}
     proc.kill();
     return {};
   }
-  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(), proc.readAllStandardError().toStdString()};
+  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(),
+          proc.readAllStandardError().toStdString()};
 }
 
 const char* kMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
@@ -36,8 +37,10 @@ const char* kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 const char* kOverflow = "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 TEST(ToolJudge, GivenAFenArgumentThenOneVerdictWord) {
-  const std::pair<const char*, const char*> rows[] = {
-      {kMate, "checkmate\n"}, {kStalemate, "stalemate\n"}, {kCheck, "check\n"}, {kOpening, "none\n"}};
+  const std::pair<const char*, const char*> rows[] = {{kMate, "checkmate\n"},
+                                                      {kStalemate, "stalemate\n"},
+                                                      {kCheck, "check\n"},
+                                                      {kOpening, "none\n"}};
   for (const auto& [fen, word] : rows) {
     const ToolRun r = tool({"judge", fen});
     EXPECT_EQ(r.status, 0) << fen;
@@ -46,7 +49,8 @@ TEST(ToolJudge, GivenAFenArgumentThenOneVerdictWord) {
 }
 
 TEST(ToolJudge, GivenFensOnStandardInputThenOneLineEachInOrderWithErrorForRefused) {
-  const ToolRun r = tool({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
+  const ToolRun r =
+      tool({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "checkmate\nerror\nnone\n");
 }
@@ -63,8 +67,8 @@ TEST(ToolSan, GivenFenAndSanArgumentsThenTheMoveTextOrAnEmptyLine) {
 }
 
 TEST(ToolSan, GivenLinesOnStandardInputThenOneResultEach) {
-  const std::string input = std::string(kStart) + "\te4\n" + kStart + "\tNc3\n" + kStart + "\tKe2\n" +
-                            "no tab here\n" + kOverflow + "\te4\n";
+  const std::string input = std::string(kStart) + "\te4\n" + kStart + "\tNc3\n" + kStart +
+                            "\tKe2\n" + "no tab here\n" + kOverflow + "\te4\n";
   const ToolRun r = tool({"san"}, input);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "5254\n2133\n\nerror\nerror\n");

@@ -30,7 +30,8 @@ struct JumpCase {
 };
 
 TEST(JumpCommand, GivenStepsThenTheStateAfterEachIsPrinted) {
-  const std::string epAfterBack = write_pgn("jump_ep.pgn", "1. Nc3 (1. e4) 1... f5 2. Ne4 f4 3. h3 h6 *");
+  const std::string epAfterBack =
+      write_pgn("jump_ep.pgn", "1. Nc3 (1. e4) 1... f5 2. Ne4 f4 3. h3 h6 *");
   const JumpCase cases[] = {
       // Back from 3...h6 to 3.h3: no pawn has just made a double step, so f4xe3
       // is refused and the knight on e4 stays.
@@ -45,7 +46,8 @@ TEST(JumpCommand, GivenStepsThenTheStateAfterEachIsPrinted) {
        "e5d6\trnbqkbnr/1pp1pppp/p2P4/8/8/8/PPPP1PPP/RNBQKBNR b KQkq - 0 3\n"},
       // 110 plies, the last pawn move at ply 61: a knight move after a jump to
       // the end is the 50th ply without one, not the 100th.
-      {"fifty_moves_after_jump", std::string(PAWNKIN_FIXTURES) + "/pgn/fifty_110.pgn", "110 a1b3 61",
+      {"fifty_moves_after_jump", std::string(PAWNKIN_FIXTURES) + "/pgn/fifty_110.pgn",
+       "110 a1b3 61",
        "110\t6k1/8/8/8/8/7P/1K6/N7 w - - 49 56\n"
        "a1b3\t6k1/8/8/8/8/1N5P/1K6/8 b - - 50 56\n"
        "61\t7k/8/8/8/8/5K1P/8/N7 b - - 0 31\n"},
@@ -59,13 +61,15 @@ TEST(JumpCommand, GivenStepsThenTheStateAfterEachIsPrinted) {
        "d7d5\trnbqkbnr/ppp1pppp/8/3p4/8/4P3/PPPP1PPP/RNBQKBNR w KQkq - 0 2\n"
        "e3e4\trnbqkbnr/ppp1pppp/8/3p4/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 2\n"},
       // A null move is a Pass; "branch" goes back to where the line forks.
-      {"null_move_and_branch", write_pgn("jump_null.pgn", "1. e4 (1. d4) 1... -- 2. Nf3 *"), "2 3 branch",
+      {"null_move_and_branch", write_pgn("jump_null.pgn", "1. e4 (1. d4) 1... -- 2. Nf3 *"),
+       "2 3 branch",
        "2\trnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 1 2\n"
        "3\trnbqkbnr/pppppppp/8/8/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 2 2\n"
        "branch\trnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"},
       // Castling moves king and rook; the promotion piece is the one asked for.
       {"castling_and_promotion",
-       write_pgn("jump_castle.pgn", "[SetUp \"1\"]\n[FEN \"r3k2r/6P1/8/8/8/8/8/R3K2R w KQkq - 0 1\"]\n*"),
+       write_pgn("jump_castle.pgn",
+                 "[SetUp \"1\"]\n[FEN \"r3k2r/6P1/8/8/8/8/8/R3K2R w KQkq - 0 1\"]\n*"),
        "e1g1 e8c8 g7g8n",
        "e1g1\tr3k2r/6P1/8/8/8/8/8/R4RK1 b kq - 1 1\n"
        "e8c8\t2kr3r/6P1/8/8/8/8/8/R4RK1 w - - 2 2\n"

@@ -14,7 +14,8 @@ using testing_support::run_tool;
 using testing_support::ToolRun;
 
 // Every row of a table as "II|field|field..." lines.
-std::string rows_of(const std::string& path, const char* table, std::initializer_list<const char*> fields) {
+std::string rows_of(const std::string& path, const char* table,
+                    std::initializer_list<const char*> fields) {
   TableStore s;
   EXPECT_TRUE(s.open(path)) << path << ": " << s.last_error();
   std::string out;
@@ -30,7 +31,8 @@ class LibraryTool : public LibraryTest {
   std::string file(const std::string& name) const { return d.paths.rec(name); }
 
   // A record from the initial position with these lines, saved as `name`.
-  std::string record(const std::string& name, std::initializer_list<std::vector<std::string>> lines) {
+  std::string record(const std::string& name,
+                     std::initializer_list<std::vector<std::string>> lines) {
     GameRecord r = initial_record();
     for (const auto& line : lines) add_line(r, 1, line);
     const std::string path = file(name);
@@ -41,15 +43,17 @@ class LibraryTool : public LibraryTest {
 
 TEST_F(LibraryTool, OpeningsPrintsEntriesAndShortGamesAndWritesWhatTheMenuWrites) {
   const std::string pgn = file("c.pgn");
-  std::ofstream(pgn, std::ios::binary) << "[Event \"a\"]\n\n1. e4 e5 2. Nf3 *\n\n[Event \"b\"]\n\n1. e4 c5 *\n\n"
-                                          "[Event \"c\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n"
-                                          "1. e3 *\n\n[Event \"d\"]\n\n1. d4 d5 2. Qxh7 *\n";
+  std::ofstream(pgn, std::ios::binary)
+      << "[Event \"a\"]\n\n1. e4 e5 2. Nf3 *\n\n[Event \"b\"]\n\n1. e4 c5 *\n\n"
+         "[Event \"c\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n"
+         "1. e3 *\n\n[Event \"d\"]\n\n1. d4 d5 2. Qxh7 *\n";
   const std::string byTool = file("tool.pcBJK");
   const ToolRun t = run_tool("openings " + pgn + " " + byTool);
   EXPECT_EQ(t.status, 0) << t.err;
   EXPECT_EQ(t.out, "entries 7\nshort 5\n");
   EXPECT_NE(t.err.find("1 games stop at a move that cannot be played"), std::string::npos) << t.err;
-  EXPECT_EQ(run_tool("openings " + pgn + " " + file("sub.pcBJK") + " --plies 160").out, "entries 7\nshort 5\n");
+  EXPECT_EQ(run_tool("openings " + pgn + " " + file("sub.pcBJK") + " --plies 160").out,
+            "entries 7\nshort 5\n");
   EXPECT_EQ(run_tool("openings " + pgn).status, 2);
 
   // The menu on the same games, saved through the menu.
@@ -63,7 +67,9 @@ TEST_F(LibraryTool, OpeningsPrintsEntriesAndShortGamesAndWritesWhatTheMenuWrites
   EXPECT_EQ(ui.last(), "ok saved  布局库7");
   const std::string want = rows_of(byMenu, "QP", {"II", "ZZ", "MOV2", "FF", "LV"});
   EXPECT_EQ(rows_of(byTool, "QP", {"II", "ZZ", "MOV2", "FF", "LV"}), want);
-  EXPECT_EQ(want, "1|2,6,||0|0|\n2|3,5,|e4|1|1|\n3|4,|e5|2|2|\n4||Nf3|3|3|\n5||c5|2|2|\n6|7,|d4|1|1|\n7||d5|6|2|\n");
+  EXPECT_EQ(want,
+            "1|2,6,||0|0|\n2|3,5,|e4|1|1|\n3|4,|e5|2|2|\n4||Nf3|3|3|\n5||c5|2|2|\n6|7,|d4|1|1|\n7||"
+            "d5|6|2|\n");
 }
 
 TEST_F(LibraryTool, MergePrintsTheCountOrTheRefusalAndWritesWhatTheMenuWrites) {

@@ -61,7 +61,7 @@ TEST(ToolPerft, GivenFenAndDepthThenOneLineWithTheCount) {
 TEST(ToolPerft, GivenBadInputThenOneLineErrorAndExitTwo) {
   const QStringList cases[] = {
       {"perft", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "2"},  // nine squares
-      {"perft", "8/8/8/8/8/8/8/8/8 w - -", "1"},                               // nine ranks
+      {"perft", "8/8/8/8/8/8/8/8/8 w - -", "1"},                                // nine ranks
       {"perft", "8/8/8/8/8/8/8/K6k w - -", "-1"},
       {"perft", "8/8/8/8/8/8/8/K6k w - -", "x"},
       {"perft", "8/8/8/8/8/8/8/K6k w - -"},

@@ -42,7 +42,8 @@ SoxStat sox_stat(const std::string& path) {
 class SayTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!espeak_voice_available(SpeechLang::Chinese) || !espeak_voice_available(SpeechLang::English))
+    if (!espeak_voice_available(SpeechLang::Chinese) ||
+        !espeak_voice_available(SpeechLang::English))
       GTEST_SKIP() << "espeak-ng voices not installed";
     dir = fs::path(testing::TempDir()) / ("say_tool_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -82,8 +83,8 @@ TEST_F(SayTool, AutoPicksTheLanguageByItsLetters) {
 TEST_F(SayTool, WithoutAVoiceItSaysSoAndExits1) {
   const fs::path empty = dir / "no-voices";
   fs::create_directories(empty);
-  const std::string cmd = "ESPEAK_DATA_PATH='" + empty.string() + "' " + std::string(PAWNKIN_TOOL) + " say --lang zh 你好 " +
-                          wav("x.wav") + " >/dev/null 2>" + wav("err.txt");
+  const std::string cmd = "ESPEAK_DATA_PATH='" + empty.string() + "' " + std::string(PAWNKIN_TOOL) +
+                          " say --lang zh 你好 " + wav("x.wav") + " >/dev/null 2>" + wav("err.txt");
   const int st = std::system(cmd.c_str());
   EXPECT_EQ(WEXITSTATUS(st), 1);
   EXPECT_FALSE(fs::exists(wav("x.wav")));
@@ -98,7 +99,8 @@ TEST_F(SayTool, ToolAndProgramShareOneSynthesis) {
     samples += n;
     return true;
   };
-  ASSERT_TRUE(synthesize("Capture your Rook .", SpeechLang::English, speech_words_per_minute(-1), out));
+  ASSERT_TRUE(
+      synthesize("Capture your Rook .", SpeechLang::English, speech_words_per_minute(-1), out));
   EXPECT_EQ(fs::file_size(wav("en.wav")), 44 + 2 * samples);
 }
 

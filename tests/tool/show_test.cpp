@@ -27,7 +27,8 @@ ToolRun tool(const std::vector<std::string>& args) {
     proc.kill();
     return {};
   }
-  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(), proc.readAllStandardError().toStdString()};
+  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(),
+          proc.readAllStandardError().toStdString()};
 }
 
 const std::string kTemplate = PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo";

@@ -18,7 +18,9 @@ namespace {
 
 constexpr std::size_t kCacheLimit = 64;  // more than the 28 piece pictures of both schemes
 
-QColor qcolor(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+QColor qcolor(ColorRef c) {
+  return QColor(red_of(c), green_of(c), blue_of(c));
+}
 
 QFont board_font(int px, bool bold) {
   QFont f(QStringLiteral("WenQuanYi Micro Hei"));
@@ -30,7 +32,9 @@ QFont board_font(int px, bool bold) {
 
 }  // namespace
 
-int default_font_px(int cellSize) { return std::max(8, int(std::lround(cellSize * 0.2))); }
+int default_font_px(int cellSize) {
+  return std::max(8, int(std::lround(cellSize * 0.2)));
+}
 
 const QImage* BoardPainter::picture(const std::string& path) {
   const QFileInfo info(QString::fromStdString(path));
@@ -98,7 +102,8 @@ QImage BoardPainter::render(const BoardPicture& pic) {
         p.setFont(board_font(it.fontPx ? it.fontPx : defaultPx, it.bold));
         p.setPen(qcolor(it.line));
         if (it.centred)
-          p.drawText(QRect(it.x, it.y, it.w, it.h), Qt::AlignCenter, QString::fromStdString(it.text));
+          p.drawText(QRect(it.x, it.y, it.w, it.h), Qt::AlignCenter,
+                     QString::fromStdString(it.text));
         else
           p.drawText(QRect(it.textX, it.textY, side, side), Qt::AlignLeft | Qt::AlignTop,
                      QString::fromStdString(it.text));

@@ -26,7 +26,7 @@ struct DrawItem {
   std::string image;  // file path of a piece picture
   std::string text;   // label or coordinate text
   int textX = 0, textY = 0;
-  int fontPx = 0;     // text height in pixels; 0 = the picture's default for its cell size
+  int fontPx = 0;  // text height in pixels; 0 = the picture's default for its cell size
   bool bold = false;
   bool centred = false;
 };

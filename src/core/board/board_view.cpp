@@ -12,7 +12,6 @@
 #include "board/board_painter.h"
 #include "shell/file_helpers.h"
 
-
 namespace pawnkin {
 
 // ---------------------------------------------------------------------------
@@ -39,7 +38,9 @@ ScreenSquare square_at(int cellSize, double px, double py) {
   // counts to the cell above or left of it, so (30, 30) at cell size 60 is
   // margin and (60, 510) is a1. Far-away points are held just outside the
   // margin so they never overflow.
-  const auto step = [c](double v) { return int(std::clamp(std::ceil((v - c / 2) / c), -1.0, 10.0)); };
+  const auto step = [c](double v) {
+    return int(std::clamp(std::ceil((v - c / 2) / c), -1.0, 10.0));
+  };
   ScreenSquare s;
   s.x = step(px);
   s.y = std::clamp(9 - step(py), -1, 10);
@@ -67,7 +68,9 @@ BoardView::BoardView(Daro& dd)
 
 BoardView::~BoardView() = default;
 
-int BoardView::CellSize() const { return d.pic.CellSize; }
+int BoardView::CellSize() const {
+  return d.pic.CellSize;
+}
 
 void BoardView::push(DrawItem item) {
   d.pic.items.push_back(std::move(item));
@@ -80,21 +83,22 @@ void BoardView::cover_square(int left, int top, int size) {
     return x0 >= left && y0 >= top && x1 <= right && y1 <= bottom;
   };
   auto& items = d.pic.items;
-  items.erase(std::remove_if(items.begin(), items.end(),
-                             [&](const DrawItem& it) {
-                               switch (it.kind) {
-                                 case DrawItem::Box:
-                                 case DrawItem::Image:
-                                   return inside(it.x, it.y, it.x + it.w, it.y + it.h);
-                                 case DrawItem::Dot:
-                                   return inside(it.x - it.w, it.y - it.w, it.x + it.w, it.y + it.w);
-                                 case DrawItem::Text:
-                                   return !it.centred && inside(it.textX, it.textY, it.textX, it.textY);
-                                 default:
-                                   return false;
-                               }
-                             }),
-              items.end());
+  items.erase(
+      std::remove_if(items.begin(), items.end(),
+                     [&](const DrawItem& it) {
+                       switch (it.kind) {
+                         case DrawItem::Box:
+                         case DrawItem::Image:
+                           return inside(it.x, it.y, it.x + it.w, it.y + it.h);
+                         case DrawItem::Dot:
+                           return inside(it.x - it.w, it.y - it.w, it.x + it.w, it.y + it.w);
+                         case DrawItem::Text:
+                           return !it.centred && inside(it.textX, it.textY, it.textX, it.textY);
+                         default:
+                           return false;
+                       }
+                     }),
+      items.end());
 }
 
 void BoardView::show_newboard() {
@@ -192,8 +196,10 @@ void BoardView::print_yuan_font(int x, int y, ColorRef colour, const std::string
   dot.fill = dot.line = colour;
   if (!text.empty()) {
     double a = 0, b = 0;
-    if (style == 1) a = 0.3, b = 0.8;
-    else if (style == 2) a = 0.7, b = 0.7;
+    if (style == 1)
+      a = 0.3, b = 0.8;
+    else if (style == 2)
+      a = 0.7, b = 0.7;
     dot.text = text;
     dot.textX = int(std::lround(dot.x - r * a));
     dot.textY = int(std::lround(dot.y - r * b));
@@ -245,8 +251,8 @@ void BoardView::bfqz_xsqz() {
 
 void BoardView::show_menu(bool visible) {
   Controls& c = d.ctl;
-  for (Control* m : {&c.MENU_FILE, &c.menu_set, &c.menu_help, &c.MENU_FIRST, &c.MENU_syfck, &c.MENU_PRI,
-                     &c.MENU_PASS, &c.MENU_sss, &c.MENU_888})
+  for (Control* m : {&c.MENU_FILE, &c.menu_set, &c.menu_help, &c.MENU_FIRST, &c.MENU_syfck,
+                     &c.MENU_PRI, &c.MENU_PASS, &c.MENU_sss, &c.MENU_888})
     m->visible = visible;
 }
 
@@ -259,7 +265,9 @@ void BoardView::set_size_checks(int size) {
 namespace {
 
 // Cell size for a board picture of `height` pixels: round(height / 9), at least 1.
-int cell_for(int height) { return std::max(1, int(std::lround(height / 9.0))); }
+int cell_for(int height) {
+  return std::max(1, int(std::lround(height / 9.0)));
+}
 
 }  // namespace
 
@@ -301,7 +309,8 @@ void BoardView::place_panels(int size) {
   kcs.width = nonneg(winW - board.width - twips(500));
   // The large board has no play panel below it: the course tree takes the upper
   // part of the right-hand column and the text pane the rest.
-  kcs.height = nonneg(size == 0 ? board.height - twips(2000) : int(std::lround(board.height * 0.55)));
+  kcs.height =
+      nonneg(size == 0 ? board.height - twips(2000) : int(std::lround(board.height * 0.55)));
 
   c.TV_SGF.width = nonneg(kcs.width - twips(250));
   c.TV_SGF.height = nonneg(kcs.height - twips(400));
@@ -320,7 +329,8 @@ void BoardView::place_panels(int size) {
     play.width = board.width;
     // The panel's three rows of boxes and buttons stay whole where the window
     // has room for them below the board (1280x720 screens and up).
-    play.height = std::max(nonneg(winH - play.top - twips(700)), std::min(kPlayPanelMinHeight, nonneg(winH - play.top)));
+    play.height = std::max(nonneg(winH - play.top - twips(700)),
+                           std::min(kPlayPanelMinHeight, nonneg(winH - play.top)));
     txt.top = play.top - twips(2000);
     txt.height = play.height + twips(2000);
   } else {
@@ -340,7 +350,9 @@ void BoardView::place_panels(int size) {
   c.Frame_tree.top = c.Tv_goputree.height + twips(300);
 }
 
-void BoardView::menu_set_qpdx_xiao_Click() { set_QPdx(0); }
+void BoardView::menu_set_qpdx_xiao_Click() {
+  set_QPdx(0);
+}
 
 void BoardView::menu_set_qpdx_da_Click() {
   d.ui.message("大盘和全屏某些功能将不正常！");
@@ -398,8 +410,12 @@ void BoardView::set_piece_scheme(int scheme) {
   redisplay_current_node();
 }
 
-void BoardView::menu_set_qzfa_mr_Click() { set_piece_scheme(kSchemeDefault); }
-void BoardView::menu_set_qzfa_2t_Click() { set_piece_scheme(kSchemeSecond); }
+void BoardView::menu_set_qzfa_mr_Click() {
+  set_piece_scheme(kSchemeDefault);
+}
+void BoardView::menu_set_qzfa_2t_Click() {
+  set_piece_scheme(kSchemeSecond);
+}
 
 void BoardView::MENU_FILE_saveasbmp_Click() {
   FileDialogRequest req;
@@ -415,7 +431,9 @@ void BoardView::MENU_FILE_saveasbmp_Click() {
   const std::size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".bmp";
   // The file dialog does not ask about replacing a file; the program asks, once.
-  if (file_exists(path) == 1 && d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (file_exists(path) == 1 &&
+      d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
   if (!painter_->save_bmp(d.pic, path))
     d.ui.message("图片文件无法写入：" + path, MsgButtons::Ok, MsgIcon::Exclamation);
 }
@@ -445,6 +463,8 @@ void BoardView::redisplay_current_node() {
     SHOW_JB(d.rec.CurrentNode, 0);
 }
 
-void BoardView::enter_record_editing() { d.gate.pop_menu_edit_qipu_Click(); }
+void BoardView::enter_record_editing() {
+  d.gate.pop_menu_edit_qipu_Click();
+}
 
 }  // namespace pawnkin

@@ -45,7 +45,9 @@ constexpr int kSchemeSecond = 1;   // "第2方案": friendly pictures for kings 
 // The view transform's square mapping, bbb_HHH, is in board/transforms.h.
 
 // A square is light when x + y is odd (a1 is dark).
-inline bool square_is_light(int x, int y) { return (x + y) % 2 != 0; }
+inline bool square_is_light(int x, int y) {
+  return (x + y) % 2 != 0;
+}
 
 // The file name (below SystemDataDir) of the picture for a piece of `colour`
 // (1 White, 2 Black) on a light or dark square in the given scheme; "" when
@@ -68,7 +70,9 @@ ScreenSquare square_at(int cellSize, double px, double py);
 // becomes round(twips / 15) pixels and every fraction of the screen is taken of
 // its pixel size.
 constexpr int kTwipsPerPixel = 15;
-constexpr int twips(int tw) { return (tw + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int twips(int tw) {
+  return (tw + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
 // The play panel's height for its three rows, in pixels.
 constexpr int kPlayPanelMinHeight = 110;
 
@@ -88,10 +92,10 @@ class BoardView {
   BoardView& operator=(const BoardView&) = delete;
 
   // View state.
-  i16 TransformMode = 0;      // 0..4, see bbb_HHH
-  bool ColourSwap = false;    // draw White's pieces with Black's pictures and back
+  i16 TransformMode = 0;    // 0..4, see bbb_HHH
+  bool ColourSwap = false;  // draw White's pieces with Black's pictures and back
   i16 PieceScheme = kSchemeDefault;
-  i16 FullScreenPlay = 0;     // 1 while the board plays full screen
+  i16 FullScreenPlay = 0;          // 1 while the board plays full screen
   bool IndicatorInverted = false;  // side-to-move indicator shows the two colours swapped
   SetupPanelPictures setupPictures;
 

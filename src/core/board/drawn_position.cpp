@@ -26,7 +26,9 @@ std::string drawn_placement(const Daro& d) {
       cell = {};
       continue;
     }
-    if ((it.kind != DrawItem::Box && it.kind != DrawItem::Image) || c <= 0 || it.w != c || it.h != c) continue;
+    if ((it.kind != DrawItem::Box && it.kind != DrawItem::Image) || c <= 0 || it.w != c ||
+        it.h != c)
+      continue;
     if ((it.x - c / 2) % c != 0 || (it.y - c / 2) % c != 0) continue;
     const int x = (it.x - c / 2) / c + 1, y = 8 - (it.y - c / 2) / c;
     if (x < 1 || x > 8 || y < 1 || y > 8) continue;

@@ -12,21 +12,30 @@ namespace {
 constexpr const char* kBreak = "\r\n";
 constexpr const char* kPromotionCaption = "小兵立功升大将（国王有旨 升什么官 任你选择）";
 
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 }  // namespace
 
 std::string promotion_piece_name(int piece) {
   switch (piece) {
-    case kQueen: return "后";
-    case kRook: return "车";
-    case kKnight: return "马";
-    case kBishop: return "象";
-    default: return {};
+    case kQueen:
+      return "后";
+    case kRook:
+      return "车";
+    case kKnight:
+      return "马";
+    case kBishop:
+      return "象";
+    default:
+      return {};
   }
 }
 
-std::string square_label(int x, int y) { return std::string(1, char(96 + x)) + std::to_string(y); }
+std::string square_label(int x, int y) {
+  return std::string(1, char(96 + x)) + std::to_string(y);
+}
 
 HotSpot hot_spot(int x, int y) {
   if (on_board(x, y)) return HotSpot::None;
@@ -64,7 +73,8 @@ void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
   int x = s.x, y = s.y;
 
   switch (hot_spot(x, y)) {
-    case HotSpot::None: break;
+    case HotSpot::None:
+      break;
     case HotSpot::SetupPanel:
       if (c.Frame_bfqz.visible)
         c.Frame_bfqz.visible = false;
@@ -77,14 +87,23 @@ void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
       else
         d.setup.SHOW_tool(2);
       return;
-    case HotSpot::MarksPanel: toggle_marks_panel(); return;
+    case HotSpot::MarksPanel:
+      toggle_marks_panel();
+      return;
     case HotSpot::DemoToolbox:
       if (seams.demoToolbox) seams.demoToolbox();
       return;
-    case HotSpot::RecordTree: d.nav.cmdTP_PALY_tree(0); return;
-    case HotSpot::ParkingMenu: pop_up("menu_popselqp"); return;
-    case HotSpot::SamePosMenu: pop_up("menu_poptxtx"); return;
-    case HotSpot::Nothing: return;
+    case HotSpot::RecordTree:
+      d.nav.cmdTP_PALY_tree(0);
+      return;
+    case HotSpot::ParkingMenu:
+      pop_up("menu_popselqp");
+      return;
+    case HotSpot::SamePosMenu:
+      pop_up("menu_poptxtx");
+      return;
+    case HotSpot::Nothing:
+      return;
   }
 
   // A square picked for another command.
@@ -93,7 +112,8 @@ void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
     c.Check_qzxd.checked = false;
     return;
   }
-  if ((d.record.is_kong_qp() || d.rec.NodeCount <= 0) && !c.Frame_bfqz.visible && !c.Frame_tsmall.visible) {
+  if ((d.record.is_kong_qp() || d.rec.NodeCount <= 0) && !c.Frame_bfqz.visible &&
+      !c.Frame_tsmall.visible) {
     d.setup.pop_menu_bfqiedit_Click(0);
     return;
   }
@@ -150,7 +170,8 @@ void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
   }
 
   const int sx = rs.SelectedSquare[0], sy = rs.SelectedSquare[1];
-  if (on_board(sx, sy) && d.pos.live(sx, sy).piece != kNoPiece && d.pos.live(sx, sy).colour == d.pos.SideToMove) {
+  if (on_board(sx, sy) && d.pos.live(sx, sy).piece != kNoPiece &&
+      d.pos.live(sx, sy).colour == d.pos.SideToMove) {
     move_to(x, y);
     return;
   }
@@ -210,7 +231,8 @@ void MoveEntry::show_pickup_hints(int x, int y) {
     ++number;
     if (marked[m.x2][m.y2]) continue;
     marked[m.x2][m.y2] = true;
-    d.board.print_yuan_font(m.x2, m.y2, child.label.empty() ? kDotCyan : kDotGreen, std::to_string(number), 1);
+    d.board.print_yuan_font(m.x2, m.y2, child.label.empty() ? kDotCyan : kDotGreen,
+                            std::to_string(number), 1);
   }
 
   if (d.set.Speech == 2 && seams.sayMyName) seams.sayMyName(d.pos.live(x, y).piece);
@@ -231,7 +253,8 @@ void MoveEntry::show_pickup_hints(int x, int y) {
 // Promotion
 
 void MoveEntry::play_bsbbb(int) {
-  for (int i = 0; i < 4; ++i) d.ctl.Picture_bsb[i].text = d.paths.sys(std::to_string(i + 2) + ".bmp");
+  for (int i = 0; i < 4; ++i)
+    d.ctl.Picture_bsb[i].text = d.paths.sys(std::to_string(i + 2) + ".bmp");
 }
 
 void MoveEntry::show_bsb() {
@@ -270,7 +293,8 @@ void MoveEntry::Picture_bsb_DblClick(int index) {
 
 bool MoveEntry::promotion_pending() const {
   // After navigation the board belongs to another node: nothing is pending any more.
-  return beforePromotion_ && d.record.st.PendingMove == promotionMove_ && d.rec.CurrentNode == promotionNode_;
+  return beforePromotion_ && d.record.st.PendingMove == promotionMove_ &&
+         d.rec.CurrentNode == promotionNode_;
 }
 
 void MoveEntry::Cmd_ok_Click() {
@@ -327,8 +351,9 @@ void MoveEntry::show_txcw(int kind, int& refused) {
   if (d.mode.CourseTreeEdit == 1) {
     if (st.ModeReminderCount < 11) ++st.ModeReminderCount;
     if (st.ModeReminderCount >= 11) return;
-    const std::string q = std::string("为什么，不能下棋了？") + kBreak + "点右键" + kBreak + "设置为（编辑播放棋谱）状态" +
-                          kBreak + kBreak + "是: 提醒的好" + kBreak + "否: 儿科级的提醒 下次别出现了";
+    const std::string q = std::string("为什么，不能下棋了？") + kBreak + "点右键" + kBreak +
+                          "设置为（编辑播放棋谱）状态" + kBreak + kBreak + "是: 提醒的好" + kBreak +
+                          "否: 儿科级的提醒 下次别出现了";
     if (d.ui.message(q, MsgButtons::YesNo) == MsgAnswer::No) st.ModeReminderCount = 11;
     return;
   }
@@ -341,18 +366,21 @@ void MoveEntry::show_txcw(int kind, int& refused) {
   if (st.TurnReminderCount >= 11) return;
   const std::string ask = "看清楚，该谁下棋了？";
   d.rules.c_speak(ask);
-  const std::string q = ask + kBreak + kBreak + "是: 提醒的好" + kBreak + "否: 儿科级的提醒 下次别出现了" + kBreak +
-                        "取消: 我要标记盘点" + kBreak + kBreak +
-                        (d.pos.SideToMove == kBlack ? "该黑下" : "该白下");
+  const std::string q = ask + kBreak + kBreak + "是: 提醒的好" + kBreak +
+                        "否: 儿科级的提醒 下次别出现了" + kBreak + "取消: 我要标记盘点" + kBreak +
+                        kBreak + (d.pos.SideToMove == kBlack ? "该黑下" : "该白下");
   switch (d.ui.message(q, MsgButtons::YesNoCancel)) {
-    case MsgAnswer::No: st.TurnReminderCount = 11; break;
+    case MsgAnswer::No:
+      st.TurnReminderCount = 11;
+      break;
     case MsgAnswer::Cancel:
       if (marks_available()) {
         d.ctl.Frame_BJPD.visible = true;
         d.ctl.Frame_bfqz.visible = false;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -364,7 +392,8 @@ void MoveEntry::add_board_menu_entries() {
 
   MenuEntry setup{"pop_menu_bfqiedit", &c.pop_menu_bfqiedit_menu};
   for (int i = 0; i < 5; ++i) {
-    MenuEntry e{"pop_menu_bfqiedit(" + std::to_string(i) + ")", i < 4 ? &c.pop_menu_bfqiedit[i] : nullptr};
+    MenuEntry e{"pop_menu_bfqiedit(" + std::to_string(i) + ")",
+                i < 4 ? &c.pop_menu_bfqiedit[i] : nullptr};
     if (i < 4) e.action = [this, i] { d.setup.pop_menu_bfqiedit_Click(i); };
     setup.children.push_back(std::move(e));
   }
@@ -372,16 +401,19 @@ void MoveEntry::add_board_menu_entries() {
 
   MenuEntry special{"pop_menu_bcy", &c.pop_menu_bcy};
   for (int i = 0; i < 4; ++i) {
-    MenuEntry e{"pop_menu_bcy_help_jpbz000(" + std::to_string(i) + ")", &c.pop_menu_bcy_help_jpbz000[i]};
+    MenuEntry e{"pop_menu_bcy_help_jpbz000(" + std::to_string(i) + ")",
+                &c.pop_menu_bcy_help_jpbz000[i]};
     e.action = [this, i] { d.setup.pop_menu_bcy_help_jpbz000_Click(i); };
     special.children.push_back(std::move(e));
   }
   menu.entries.push_back(std::move(special));
 
   menu.entries.push_back(MenuEntry{"pop_menu_000", nullptr});
-  MenuEntry kcs{"pop_menu_edit_kcs", &c.pop_menu_edit_kcs, [this] { d.gate.pop_menu_edit_kcs_Click(); }};
+  MenuEntry kcs{"pop_menu_edit_kcs", &c.pop_menu_edit_kcs,
+                [this] { d.gate.pop_menu_edit_kcs_Click(); }};
   kcs.checkable = true;
-  MenuEntry qipu{"pop_menu_edit_qipu", &c.pop_menu_edit_qipu, [this] { d.gate.pop_menu_edit_qipu_Click(); }};
+  MenuEntry qipu{"pop_menu_edit_qipu", &c.pop_menu_edit_qipu,
+                 [this] { d.gate.pop_menu_edit_qipu_Click(); }};
   qipu.checkable = true;
   menu.entries.push_back(std::move(kcs));
   menu.entries.push_back(std::move(qipu));

@@ -28,15 +28,15 @@ std::string square_label(int x, int y);
 // Where a board press lands before any transform: a playing square or one of
 // the margin's hot spots.
 enum class HotSpot {
-  None,           // a playing square (1..8 both ways)
-  SetupPanel,     // top-left corner
-  SmallToolbox,   // bottom-left corner
-  MarksPanel,     // top-right corner
-  DemoToolbox,    // bottom-right corner
-  RecordTree,     // right edge, middle
-  ParkingMenu,    // left edge, middle
-  SamePosMenu,    // top edge, middle
-  Nothing         // elsewhere in the margin
+  None,          // a playing square (1..8 both ways)
+  SetupPanel,    // top-left corner
+  SmallToolbox,  // bottom-left corner
+  MarksPanel,    // top-right corner
+  DemoToolbox,   // bottom-right corner
+  RecordTree,    // right edge, middle
+  ParkingMenu,   // left edge, middle
+  SamePosMenu,   // top edge, middle
+  Nothing        // elsewhere in the margin
 };
 HotSpot hot_spot(int x, int y);
 

@@ -8,11 +8,21 @@ namespace pawnkin {
 
 void bbb_HHH(int mode, int& x, int& y) {
   switch (mode) {
-    case 1: y = 9 - y; break;
-    case 2: x = 9 - x; break;
-    case 3: x = 9 - x; y = 9 - y; break;
-    case 4: std::swap(x, y); break;
-    default: break;
+    case 1:
+      y = 9 - y;
+      break;
+    case 2:
+      x = 9 - x;
+      break;
+    case 3:
+      x = 9 - x;
+      y = 9 - y;
+      break;
+    case 4:
+      std::swap(x, y);
+      break;
+    default:
+      break;
   }
 }
 
@@ -36,7 +46,7 @@ TransformChoice transform_choice(int index) {
 
 std::string transform_caption(int index) {
   static const char* const kCaptions[kTransformEntries] = {
-      "0 不变",     "1 上下变换",     "2 左右变换",         "3 主对角变换",       "4 次对角变换",
+      "0 不变",     "1 上下变换",     "2 左右变换",       "3 主对角变换",    "4 次对角变换",
       "5 黑白变换", "6 黑白左右变换", "7 黑白主对角变换", "8 黑白次对角变换"};
   if (index < 0 || index >= kTransformEntries) return {};
   return kCaptions[index];

@@ -19,7 +19,9 @@ std::string current_folder() {
 
 }  // namespace
 
-Course::Course(Daro& d) : d(d) { add_menu_entries(); }
+Course::Course(Daro& d) : d(d) {
+  add_menu_entries();
+}
 
 // ---- loading, saving, the displayed tree ----
 
@@ -41,10 +43,13 @@ void Course::open_PGNgx(const std::string& path) {
   tree.kind = CourseKind::User;
   tree.modified = 0;
   if (!r.ok) return;
-  d.board.set_piece_scheme(tree.at(1).MC.find("幼儿") != std::string::npos ? kSchemeSecond : kSchemeDefault);
+  d.board.set_piece_scheme(tree.at(1).MC.find("幼儿") != std::string::npos ? kSchemeSecond
+                                                                           : kSchemeDefault);
 }
 
-void Course::sgf_PALY_root() { build_course_view(tree, d.trees.TV_SGF); }
+void Course::sgf_PALY_root() {
+  build_course_view(tree, d.trees.TV_SGF);
+}
 
 void Course::cmdTP_PALY_root() {
   // A tree without the toolbox's node leaves the record tree where it is.
@@ -74,7 +79,8 @@ void Course::load_at_startup() {
 
 bool Course::menu_pop_kcs_save_Click() {
   std::string error;
-  if (tree.kind == CourseKind::System && file_exists(d.paths.sys(kSystemCourseTemplate)) != 1) return false;
+  if (tree.kind == CourseKind::System && file_exists(d.paths.sys(kSystemCourseTemplate)) != 1)
+    return false;
   if (!write_course_file(tree, d.paths.sys(kSystemCourseTemplate), &error)) {
     d.ui.message(kCourseErrorMessage, MsgButtons::Ok);
     return false;
@@ -146,12 +152,15 @@ void Course::show_description_again(int n) {
 void Course::open_system_link(int n) {
   const LessonRecord found = find_lesson_record(d.paths.ProgramDir, tree, n);
   switch (found.kind) {
-    case LessonRecord::Kind::Outside: d.ui.message(kLinkOutside, MsgButtons::Ok); return;
+    case LessonRecord::Kind::Outside:
+      d.ui.message(kLinkOutside, MsgButtons::Ok);
+      return;
     case LessonRecord::Kind::None:
       d.record.cls_qp();
       d.rec.RecordFileName = found.file;
       return;
-    case LessonRecord::Kind::File: break;
+    case LessonRecord::Kind::File:
+      break;
   }
   tree.at(n).DZ = found.link;
   const std::string ext = get_file_ext(found.file);
@@ -262,27 +271,38 @@ void Course::add_menu_entries() {
     return MenuEntry{name, &ctl, std::move(f)};
   };
   menu_pop_kcs.entries = {
-      {"menu_pop_kcs_bjkcs", &c.menu_pop_kcs_bjkcs, [this] { d.gate.pop_menu_edit_kcs_Click(); }, {}, true},
-      {"menu_pop_kcs_bjqp", &c.menu_pop_kcs_bjqp, [this] { d.gate.pop_menu_edit_qipu_Click(); }, {}, true},
+      {"menu_pop_kcs_bjkcs",
+       &c.menu_pop_kcs_bjkcs,
+       [this] { d.gate.pop_menu_edit_kcs_Click(); },
+       {},
+       true},
+      {"menu_pop_kcs_bjqp",
+       &c.menu_pop_kcs_bjqp,
+       [this] { d.gate.pop_menu_edit_qipu_Click(); },
+       {},
+       true},
       MenuEntry{},
       entry("menu_pop_kcs_save", c.menu_pop_kcs_save, [this] { menu_pop_kcs_save_Click(); }),
       entry("menu_pop_kcs_zr", c.menu_pop_kcs_zr, [this] { menu_pop_kcs_zr_Click(); }),
       entry("menu_pop_kcs_cwxt", c.menu_pop_kcs_cwxt, [this] { menu_pop_kcs_cwxt_Click(); }),
       MenuEntry{},
       entry("menu_pop_kcs_addzjd", c.menu_pop_kcs_addzjd, [this] { menu_pop_kcs_addzjd_Click(); }),
-      entry("menu_pop_kcs_add_zjd_pl", c.menu_pop_kcs_add_zjd_pl, [this] { menu_pop_kcs_add_zjd_pl_Click(); }),
+      entry("menu_pop_kcs_add_zjd_pl", c.menu_pop_kcs_add_zjd_pl,
+            [this] { menu_pop_kcs_add_zjd_pl_Click(); }),
       entry("menu_pop_kcs_qc", c.menu_pop_kcs_qc, [this] { menu_pop_kcs_qc_Click(); }),
       entry("menu_pop_kcs_hb", c.menu_pop_kcs_hb, [this] { menu_pop_kcs_hb_Click(); }),
       entry("menu_pop_kcs_xg", c.menu_pop_kcs_xg, [this] { menu_pop_kcs_xg_Click(); }),
       MenuEntry{},
       entry("menu_pop_kcs_glqp", c.menu_pop_kcs_glqp, [this] { menu_pop_kcs_glqp_Click(); }),
-      entry("menu_pop_kcs_glqp_PGNgx", c.menu_pop_kcs_glqp_PGNgx, [this] { menu_pop_kcs_glqp_PGNgx_Click(); }),
+      entry("menu_pop_kcs_glqp_PGNgx", c.menu_pop_kcs_glqp_PGNgx,
+            [this] { menu_pop_kcs_glqp_PGNgx_Click(); }),
       MenuEntry{},
       entry("menu_pop_kcs_moveQ", c.menu_pop_kcs_moveQ, [this] { menu_pop_kcs_moveQ_Click(); }),
       entry("menu_pop_kcs_moveH", c.menu_pop_kcs_moveH, [this] { menu_pop_kcs_moveH_Click(); }),
       MenuEntry{},
       entry("menu_pop_kcs_del", c.menu_pop_kcs_del, [this] { menu_pop_kcs_del_Click(); }),
-      entry("menu_pop_kcs_del_zjd", c.menu_pop_kcs_del_zjd, [this] { menu_pop_kcs_del_zjd_Click(); }),
+      entry("menu_pop_kcs_del_zjd", c.menu_pop_kcs_del_zjd,
+            [this] { menu_pop_kcs_del_zjd_Click(); }),
       MenuEntry{},
       entry("menu_pop_kcs_cut", c.menu_pop_kcs_cut, [this] { menu_pop_kcs_cut_Click(); }),
       entry("menu_pop_kcs_paste", c.menu_pop_kcs_paste, [this] { menu_pop_kcs_paste_Click(); }),

@@ -24,21 +24,32 @@ namespace pawnkin {
 
 class Daro;
 
-enum class CourseCommand { Add, Batch, ElderSibling, YoungerSibling, Modify, MoveUp, MoveDown, Delete, Cut, Paste,
-                           LinkFile };
+enum class CourseCommand {
+  Add,
+  Batch,
+  ElderSibling,
+  YoungerSibling,
+  Modify,
+  MoveUp,
+  MoveDown,
+  Delete,
+  Cut,
+  Paste,
+  LinkFile
+};
 
 enum class CourseRefusal {
   None,
-  Silent,          // the command ends without a word (the root cannot move or be cut)
-  WrongTreeSystem, // linking a file needs the system course tree
+  Silent,           // the command ends without a word (the root cannot move or be cut)
+  WrongTreeSystem,  // linking a file needs the system course tree
   NotEditing,
   FullScreen,
   RootNoSiblings,
-  NotAvailable,    // cut and paste in a user course tree
+  NotAvailable,  // cut and paste in a user course tree
   NoCutNode,
   NotSelected,
   HasChildren,
-  IntoOwnSubtree   // pasting a node below itself would cut its subtree off
+  IntoOwnSubtree  // pasting a node below itself would cut its subtree off
 };
 
 // Everything the editing gate reads, as plain data.
@@ -137,20 +148,21 @@ class Course {
   void MENU_FILE_zdy_kcs_new_Click();
 
   // --- editing (menu_pop_kcs) ---
-  void menu_pop_kcs_addzjd_Click();      // "增加子节点"
-  void menu_pop_kcs_add_zjd_pl_Click();  // "批量增加子节点": from text_xhs to Text_wbjj, base name text_ffff
-  void menu_pop_kcs_qc_Click();          // "前插兄节点"
-  void menu_pop_kcs_hb_Click();          // "后插弟节点"
+  void menu_pop_kcs_addzjd_Click();  // "增加子节点"
+  void menu_pop_kcs_add_zjd_pl_Click();  // "批量增加子节点": from text_xhs to Text_wbjj, base name
+                                         // text_ffff
+  void menu_pop_kcs_qc_Click();  // "前插兄节点"
+  void menu_pop_kcs_hb_Click();  // "后插弟节点"
   // "修改节点": the name from text_ffff (fromNameBox) or the selected item's
   // label, the description from txt_sm.
   void menu_pop_kcs_xg_Click(bool fromNameBox = false);
-  void menu_pop_kcs_moveQ_Click();       // "节点前移"
-  void menu_pop_kcs_moveH_Click();       // "节点后移"
-  void menu_pop_kcs_del_Click();         // "删除节点"
-  void menu_pop_kcs_del_zjd_Click();     // "删除子节点保留自己"
-  void menu_pop_kcs_cut_Click();         // "剪切节点"
-  void menu_pop_kcs_paste_Click();       // "粘贴节点"
-  void menu_pop_kcs_cwxt_Click();        // "下一错误帮助系统自动查询"
+  void menu_pop_kcs_moveQ_Click();    // "节点前移"
+  void menu_pop_kcs_moveH_Click();    // "节点后移"
+  void menu_pop_kcs_del_Click();      // "删除节点"
+  void menu_pop_kcs_del_zjd_Click();  // "删除子节点保留自己"
+  void menu_pop_kcs_cut_Click();      // "剪切节点"
+  void menu_pop_kcs_paste_Click();    // "粘贴节点"
+  void menu_pop_kcs_cwxt_Click();     // "下一错误帮助系统自动查询"
 
   // --- linked records ---
   // menu_pop_kcs_glqp_Click: "引入为（系统课程树）关联棋谱": link a record

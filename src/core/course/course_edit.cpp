@@ -10,13 +10,14 @@ namespace pawnkin {
 namespace {
 
 constexpr const char* kBreak = "\r\n";
-constexpr int kMaxBatch = 10;           // children made by one batch
-constexpr int kMaxBaseNameChars = 20;   // a batch's base name is shorter
+constexpr int kMaxBatch = 10;          // children made by one batch
+constexpr int kMaxBaseNameChars = 20;  // a batch's base name is shorter
 constexpr int kMoveReminders = 2;
 
 // Characters of a UTF-8 text.
 int char_count(const std::string& s) {
-  return int(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return int(std::count_if(s.begin(), s.end(),
+                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A number typed into a box, as a 16-bit integer (the leading digits; 0 when none).
@@ -26,7 +27,8 @@ int box_number(const std::string& text) {
   bool negative = false;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
   long v = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && v <= 32768; ++i) v = v * 10 + (text[i] - '0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && v <= 32768; ++i)
+    v = v * 10 + (text[i] - '0');
   v = negative ? -v : v;
   return int(std::clamp<long>(v, -32768, 32767));
 }
@@ -57,7 +59,8 @@ CourseRefusal course_gate(const CourseGateInput& in, CourseCommand cmd) {
       if (in.atRoot) return R::Silent;
       if (in.kind == CourseKind::User) return R::NotAvailable;
       break;
-    default: break;
+    default:
+      break;
   }
   if (!in.selectedIsCurrent) return R::NotSelected;
   if (cmd == C::Paste && in.hasChildren) return R::HasChildren;
@@ -67,31 +70,45 @@ CourseRefusal course_gate(const CourseGateInput& in, CourseCommand cmd) {
 std::string course_refusal_text(CourseRefusal r) {
   switch (r) {
     case CourseRefusal::None:
-    case CourseRefusal::Silent: return {};
-    case CourseRefusal::WrongTreeSystem: return "你搞错了吧，现在不是系统课程树！";
-    case CourseRefusal::NotEditing: return "请设置[   设置为（编辑课程树  ）状态  ]";
-    case CourseRefusal::FullScreen: return "全屏幕播放模式不支持该操作！";
-    case CourseRefusal::RootNoSiblings: return "根节点无兄弟！";
-    case CourseRefusal::NotAvailable: return "暂时无此功能";
-    case CourseRefusal::NoCutNode: return "没有剪切节点！";
-    case CourseRefusal::NotSelected: return "请选中当前节点！";
-    case CourseRefusal::HasChildren: return "当前节点含有子节点！";
-    case CourseRefusal::IntoOwnSubtree: return "不能粘贴到剪切节点自己的下面！";
+    case CourseRefusal::Silent:
+      return {};
+    case CourseRefusal::WrongTreeSystem:
+      return "你搞错了吧，现在不是系统课程树！";
+    case CourseRefusal::NotEditing:
+      return "请设置[   设置为（编辑课程树  ）状态  ]";
+    case CourseRefusal::FullScreen:
+      return "全屏幕播放模式不支持该操作！";
+    case CourseRefusal::RootNoSiblings:
+      return "根节点无兄弟！";
+    case CourseRefusal::NotAvailable:
+      return "暂时无此功能";
+    case CourseRefusal::NoCutNode:
+      return "没有剪切节点！";
+    case CourseRefusal::NotSelected:
+      return "请选中当前节点！";
+    case CourseRefusal::HasChildren:
+      return "当前节点含有子节点！";
+    case CourseRefusal::IntoOwnSubtree:
+      return "不能粘贴到剪切节点自己的下面！";
   }
   return {};
 }
 
 std::string batch_help_text() {
-  return std::string("棋盘下面第1个黑白文本框输入起点数字如 1") + kBreak + "棋盘下面第2个绿红文本框输入终点数字如 9" +
-         kBreak + "棋盘下面第3个文本框输入主名称如  单车杀王" + kBreak;
+  return std::string("棋盘下面第1个黑白文本框输入起点数字如 1") + kBreak +
+         "棋盘下面第2个绿红文本框输入终点数字如 9" + kBreak +
+         "棋盘下面第3个文本框输入主名称如  单车杀王" + kBreak;
 }
 
 std::string move_reminder_text() {
-  return std::string("总共提醒2次，别烦恼！") + kBreak + "前后移动暂时导致他们的子节点无法随他们一起移动" + kBreak +
-         "保存后，载入，恢复正常。" + kBreak;
+  return std::string("总共提醒2次，别烦恼！") + kBreak +
+         "前后移动暂时导致他们的子节点无法随他们一起移动" + kBreak + "保存后，载入，恢复正常。" +
+         kBreak;
 }
 
-std::string deleted_text(int count) { return "删除了（" + std::to_string(count) + "）个节点！"; }
+std::string deleted_text(int count) {
+  return "删除了（" + std::to_string(count) + "）个节点！";
+}
 
 CourseGateInput Course::gate_input() const {
   CourseGateInput in;
@@ -101,8 +118,8 @@ CourseGateInput Course::gate_input() const {
   in.atRoot = tree.current == 1;
   const TreeModel& v = d.trees.TV_SGF;
   const int sel = v.selected();
-  in.selectedIsCurrent =
-      tree.valid(tree.current) && v.valid(sel) && tree.node_at_view(course_view_of_key(v.item(sel).key)) == tree.current;
+  in.selectedIsCurrent = tree.valid(tree.current) && v.valid(sel) &&
+                         tree.node_at_view(course_view_of_key(v.item(sel).key)) == tree.current;
   in.hasChildren = tree.valid(tree.current) && !course_children(tree.at(tree.current).ZZ).empty();
   in.cutNode = tree.cutNode;
   return in;
@@ -182,16 +199,22 @@ void Course::insert_sibling(bool elder) {
   d.ctl.txt_sm.text.clear();
   std::vector<int> kids = course_children(tree.at(p).ZZ);
   auto at = std::find(kids.begin(), kids.end(), c);
-  if (at == kids.end()) at = elder ? kids.begin() : kids.end();
-  else if (!elder) ++at;
+  if (at == kids.end())
+    at = elder ? kids.begin() : kids.end();
+  else if (!elder)
+    ++at;
   kids.insert(at, n);
   tree.at(p).ZZ = course_child_list(kids);
   show_new_node(n, c, elder ? TreeModel::Place::Before : TreeModel::Place::After);
   tree.modified = -1;
 }
 
-void Course::menu_pop_kcs_qc_Click() { insert_sibling(true); }
-void Course::menu_pop_kcs_hb_Click() { insert_sibling(false); }
+void Course::menu_pop_kcs_qc_Click() {
+  insert_sibling(true);
+}
+void Course::menu_pop_kcs_hb_Click() {
+  insert_sibling(false);
+}
 
 void Course::menu_pop_kcs_xg_Click(bool fromNameBox) {
   if (!allows(CourseCommand::Modify)) return;
@@ -238,11 +261,16 @@ void Course::move_node(bool up) {
   // The selection follows the moved node.
   v.select(v.find(course_key(a.view)));
   tree.modified = -1;
-  if (++moveReminders <= kMoveReminders) d.ui.message(move_reminder_text(), MsgButtons::Ok, MsgIcon::Exclamation);
+  if (++moveReminders <= kMoveReminders)
+    d.ui.message(move_reminder_text(), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void Course::menu_pop_kcs_moveQ_Click() { move_node(true); }
-void Course::menu_pop_kcs_moveH_Click() { move_node(false); }
+void Course::menu_pop_kcs_moveQ_Click() {
+  move_node(true);
+}
+void Course::menu_pop_kcs_moveH_Click() {
+  move_node(false);
+}
 
 int Course::del_kcs_nod(int c, bool keepSelf) {
   int freed = 0;
@@ -285,8 +313,12 @@ void Course::delete_node(bool keepSelf) {
   tree.modified = -1;
 }
 
-void Course::menu_pop_kcs_del_Click() { delete_node(false); }
-void Course::menu_pop_kcs_del_zjd_Click() { delete_node(true); }
+void Course::menu_pop_kcs_del_Click() {
+  delete_node(false);
+}
+void Course::menu_pop_kcs_del_zjd_Click() {
+  delete_node(true);
+}
 
 void Course::menu_pop_kcs_cut_Click() {
   if (!allows(CourseCommand::Cut)) return;
@@ -298,7 +330,8 @@ void Course::menu_pop_kcs_paste_Click() {
   const int c = tree.current, cut = tree.cutNode;
   // A node cannot be pasted onto itself or below itself: its subtree would
   // hang from a freed entry and be lost.
-  for (int a = c, guard = 0; tree.valid(a) && guard <= kMaxCourseIndex; a = tree.at(a).parent, ++guard) {
+  for (int a = c, guard = 0; tree.valid(a) && guard <= kMaxCourseIndex;
+       a = tree.at(a).parent, ++guard) {
     if (a == cut) {
       d.ui.message(course_refusal_text(CourseRefusal::IntoOwnSubtree), MsgButtons::Ok);
       return;
@@ -326,6 +359,8 @@ void Course::menu_pop_kcs_paste_Click() {
   d.ui.message(kPasteDone, MsgButtons::Ok);
 }
 
-void Course::menu_pop_kcs_cwxt_Click() { d.ui.message(kNotDesigned, MsgButtons::Ok); }
+void Course::menu_pop_kcs_cwxt_Click() {
+  d.ui.message(kNotDesigned, MsgButtons::Ok);
+}
 
 }  // namespace pawnkin

@@ -12,7 +12,9 @@ void Course::menu_pop_kcs_glqp_Click() {
   if (!allows(CourseCommand::LinkFile)) return;
   CourseNode& node = tree.at(tree.current);
   const std::optional<std::string> old = resolve_link(d.paths.ProgramDir, node.DZ);
-  if (old && file_exists(*old) == 1 && d.ui.message(kLinkExists, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (old && file_exists(*old) == 1 &&
+      d.ui.message(kLinkExists, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
   FileDialogRequest req;
   req.title = "选择要打开的棋谱文件";
   std::error_code ec;
@@ -51,7 +53,9 @@ void Course::menu_pop_kcs_glqp_PGNgx_Click() {
 
 bool Course::AAA_save_PGNgxQP(int n) {
   if (d.rec.NodeCount < 1) return false;
-  if (has_linked_record(tree.path, n) && d.ui.message(kLinkExists, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+  if (has_linked_record(tree.path, n) &&
+      d.ui.message(kLinkExists, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return false;
   std::string error;
   if (!write_linked_record(tree.path, n, d.rec, &error)) {
     d.ui.message(kCourseErrorMessage, MsgButtons::Ok);

@@ -16,13 +16,16 @@ void CourseTree::reset() {
 }
 
 void CourseTree::make_room(int index) {
-  const int want = std::min(std::max(highest, index) + kCourseCapacityMargin, kMaxCourseIndex + kCourseCapacityMargin);
+  const int want = std::min(std::max(highest, index) + kCourseCapacityMargin,
+                            kMaxCourseIndex + kCourseCapacityMargin);
   if (want <= capacity) return;
   capacity = want;
   nodes.resize(std::size_t(capacity) + 1);
 }
 
-std::string course_key(int view) { return "T" + std::to_string(view); }
+std::string course_key(int view) {
+  return "T" + std::to_string(view);
+}
 
 int course_view_of_key(const std::string& key) {
   if (key.size() < 2 || key.size() > 7 || key[0] != 'T') return 0;
@@ -60,7 +63,9 @@ std::string course_child_list(const std::vector<int>& children) {
 
 namespace {
 
-const char* table_of(CourseKind k) { return k == CourseKind::System ? kSystemCourseTable : kUserCourseTable; }
+const char* table_of(CourseKind k) {
+  return k == CourseKind::System ? kSystemCourseTable : kUserCourseTable;
+}
 
 }  // namespace
 
@@ -162,7 +167,9 @@ void walk_breadth_first(const CourseTree& t, int root, std::vector<char>& seen, 
   }
 }
 
-const char* image_below(int parentDepth) { return parentDepth % 2 == 1 ? "2" : "1"; }
+const char* image_below(int parentDepth) {
+  return parentDepth % 2 == 1 ? "2" : "1";
+}
 
 }  // namespace
 
@@ -190,7 +197,8 @@ int build_course_view(CourseTree& t, TreeModel& view) {
     child.parent = i16(p);
     child.depth = i16(parent.depth + 1);
     t.viewMap.push_back(c);
-    view.add_child(course_key(parent.view), course_key(t.viewCount), child.MC, image_below(parent.depth));
+    view.add_child(course_key(parent.view), course_key(t.viewCount), child.MC,
+                   image_below(parent.depth));
     return true;
   });
   view.collapse_all();
@@ -200,7 +208,8 @@ int build_course_view(CourseTree& t, TreeModel& view) {
   return t.viewCount;
 }
 
-void build_toolbox_view(const CourseTree& t, int root, TreeModel& view, std::vector<std::string>& commands) {
+void build_toolbox_view(const CourseTree& t, int root, TreeModel& view,
+                        std::vector<std::string>& commands) {
   view.begin_batch();
   view.clear();
   commands.assign(1, std::string());

@@ -37,11 +37,11 @@ constexpr int kCourseInitialCapacity = 1000;
 constexpr int kCourseCapacityMargin = 500;
 
 // Nodes of the system course tree that the program treats specially.
-constexpr int kSchemeToggleNode = 481;   // switches between the two piece schemes
-constexpr int kToolboxNode = 1233;       // root of the demonstration toolbox TV_CMD
-constexpr int kDefaultSchemeNode = 1255; // "默认方案"
-constexpr int kSecondSchemeNode = 1256;  // "第2方案"
-constexpr int kTitleNode = 1295;         // its name is the window title's
+constexpr int kSchemeToggleNode = 481;    // switches between the two piece schemes
+constexpr int kToolboxNode = 1233;        // root of the demonstration toolbox TV_CMD
+constexpr int kDefaultSchemeNode = 1255;  // "默认方案"
+constexpr int kSecondSchemeNode = 1256;   // "第2方案"
+constexpr int kTitleNode = 1295;          // its name is the window title's
 
 inline constexpr const char* kSystemCourseFile = "Kcs.ppgg";      // in SystemDataDir
 inline constexpr const char* kSystemCourseTemplate = "KTP.ppgg";  // in SystemDataDir
@@ -52,8 +52,8 @@ inline constexpr const char* kUserCourseTable = "KCS";
 enum class CourseKind : i16 { System = 0, User = 1 };
 
 struct CourseNode {
-  std::string MC;   // name; an entry with an empty name is free
-  std::string DZ;   // linked record, relative to ProgramDir ("\内部棋谱\x.pcgo"); system tree only
+  std::string MC;  // name; an entry with an empty name is free
+  std::string DZ;  // linked record, relative to ProgramDir ("\内部棋谱\x.pcgo"); system tree only
   std::string ZZ;   // children in display order, "2,5,3,"
   std::string SM;   // description, rich text
   std::string TZM;  // node tag: six capital letters and the index; system tree only
@@ -65,16 +65,17 @@ struct CourseNode {
 };
 
 struct CourseTree {
-  std::vector<CourseNode> nodes = std::vector<CourseNode>(kCourseInitialCapacity + 1);  // [0] unused
-  int highest = 0;   // largest index read or allocated
+  std::vector<CourseNode> nodes =
+      std::vector<CourseNode>(kCourseInitialCapacity + 1);  // [0] unused
+  int highest = 0;                                          // largest index read or allocated
   int capacity = kCourseInitialCapacity;
   std::vector<int> viewMap = std::vector<int>(1);  // view number -> node index ([0] unused)
   int viewCount = 0;
-  int current = 0;   // the node last clicked; 1 after the displayed tree is built
-  int cutNode = 0;   // the node held by "剪切节点"; 0 none
+  int current = 0;  // the node last clicked; 1 after the displayed tree is built
+  int cutNode = 0;  // the node held by "剪切节点"; 0 none
   CourseKind kind = CourseKind::System;
-  std::string path;  // the file the tree came from
-  i16 modified = 0;  // -1 after a change not yet saved
+  std::string path;         // the file the tree came from
+  i16 modified = 0;         // -1 after a change not yet saved
   std::string clickedLink;  // DZ of the system node last clicked
 
   bool valid(int i) const { return i >= 1 && i <= capacity && std::size_t(i) < nodes.size(); }
@@ -122,7 +123,8 @@ std::vector<Row> course_rows(const CourseTree& t);
 // Writes `t` to t.path: the system layout through a copy of
 // `systemTemplate`, the user layout through a copy of the file itself (its
 // linked records stay). The old file stays as it was on any failure.
-bool write_course_file(const CourseTree& t, const std::string& systemTemplate, std::string* error = nullptr);
+bool write_course_file(const CourseTree& t, const std::string& systemTemplate,
+                       std::string* error = nullptr);
 
 // ---- the displayed tree ----
 
@@ -138,7 +140,8 @@ int build_course_view(CourseTree& t, TreeModel& view);
 // `commands` receives, for each toolbox key, the TZM of its course node (the
 // command the entry runs). At most kToolboxEntries entries.
 constexpr int kToolboxEntries = 100;
-void build_toolbox_view(const CourseTree& t, int root, TreeModel& view, std::vector<std::string>& commands);
+void build_toolbox_view(const CourseTree& t, int root, TreeModel& view,
+                        std::vector<std::string>& commands);
 
 // ---- entries and tags ----
 

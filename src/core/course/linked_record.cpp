@@ -4,7 +4,9 @@
 
 namespace pawnkin {
 
-std::string linked_table(int node) { return std::to_string(node) + "QP"; }
+std::string linked_table(int node) {
+  return std::to_string(node) + "QP";
+}
 
 std::vector<Row> linked_record_rows(const GameRecord& r) {
   std::vector<Row> rows;
@@ -13,7 +15,12 @@ std::vector<Row> linked_record_rows(const GameRecord& r) {
     const RecordNode& n = r.node(i);
     if (i != 1 && n.MOV.empty()) continue;
     Row row;
-    row.set("II", i).set("FF", n.FF).set("MC", n.MC).set("MOV", n.MOV).set("QIP", n.QIP).set("ZZ", n.ZZ);
+    row.set("II", i)
+        .set("FF", n.FF)
+        .set("MC", n.MC)
+        .set("MOV", n.MOV)
+        .set("QIP", n.QIP)
+        .set("ZZ", n.ZZ);
     row.set("SM", n.SM).set("BJ", n.BJ);
     rows.push_back(std::move(row));
   }
@@ -25,7 +32,8 @@ bool has_linked_record(const std::string& coursePath, int node) {
   return s.open(native_path(coursePath)) && s.has_table(linked_table(node));
 }
 
-bool write_linked_record(const std::string& coursePath, int node, const GameRecord& r, std::string* error) {
+bool write_linked_record(const std::string& coursePath, int node, const GameRecord& r,
+                         std::string* error) {
   const auto failed = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -37,17 +45,19 @@ bool write_linked_record(const std::string& coursePath, int node, const GameReco
   if (!w.begin()) return failed(w.error());
   TableStore& s = w.store();
   if (!s.has_table(table)) {
-    std::vector<FieldDef> fields = fields_ii_int({"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"});
+    std::vector<FieldDef> fields =
+        fields_ii_int({"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"});
     fields[1].kind = FieldKind::Integer;  // FF is a slot number like II
     if (!s.create_table(table, fields)) return failed(s.last_error());
   }
-  if (!s.delete_all(table) || !s.append_all(table, linked_record_rows(r))) return failed(s.last_error());
+  if (!s.delete_all(table) || !s.append_all(table, linked_record_rows(r)))
+    return failed(s.last_error());
   if (!w.commit()) return failed(w.error());
   return true;
 }
 
-LinkedRead read_linked_record(const std::string& coursePath, int node, GameRecord& out, const RecordReadOptions& o,
-                              std::string* detail) {
+LinkedRead read_linked_record(const std::string& coursePath, int node, GameRecord& out,
+                              const RecordReadOptions& o, std::string* detail) {
   clear_record(out);
   TableStore s;
   if (!s.open(native_path(coursePath))) {

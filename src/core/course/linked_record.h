@@ -33,7 +33,8 @@ bool has_linked_record(const std::string& coursePath, int node);
 // Stores `r` as node n's linked record in the course file (the table is made
 // when missing, its rows replaced otherwise). Refuses a record without nodes.
 // On failure the file is untouched and `error` says why.
-bool write_linked_record(const std::string& coursePath, int node, const GameRecord& r, std::string* error = nullptr);
+bool write_linked_record(const std::string& coursePath, int node, const GameRecord& r,
+                         std::string* error = nullptr);
 
 enum class LinkedRead { Read, Missing, Failed };
 

@@ -9,48 +9,88 @@ constexpr const char* kBreak = "\r\n";
 std::string library_text(LibraryText t) {
   const std::string br = kBreak;
   switch (t) {
-    case LibraryText::NoCollection: return "请打开棋谱啊，大哥！";
-    case LibraryText::PlyLimitQuestion: return "是：提取前20回合到总开局库" + br + "否：提取前80回合到分库";
-    case LibraryText::LoadFirstQuestion: return "是否载入已经有的布局库前20回合？";
-    case LibraryText::LoadFirstHint: return "载入后再按本命令！";
-    case LibraryText::SaveTitle: return "保存的布局库名称";
-    case LibraryText::LibrarySaved: return "ok saved  布局库";
-    case LibraryText::LibrarySaveFailed: return "布局库没有保存：";
-    case LibraryText::OpenTitle: return "选择要打开的棋谱文件";
-    case LibraryText::MissingFile: return "文件不存在！";
-    case LibraryText::DamagedLibrary: return "布局库文件已损坏，无法打开！";
-    case LibraryText::CutShortGames: return "有走不通的棋步、只提取了前面部分的棋谱：";
-    case LibraryText::NoMother: return "没有设置母谱合并个屁啊？";
-    case LibraryText::DifferentStart: return "开始局面不相同，怎么合并？";
-    case LibraryText::EmptyRecord: return "空谱合并个屁啊？";
-    case LibraryText::SameRecord: return "同一个谱合并个屁啊？";
-    case LibraryText::TooManyPairs: return "棋谱太大，合并要走的节点超过10000个，没有合并。";
-    case LibraryText::MotherFull: return "母谱节点会超过10000个，没有合并。";
-    case LibraryText::RecordFull: return "棋谱节点太多，没有合并。";
-    case LibraryText::NodesAdded: return "个新节点加入了。";
-    case LibraryText::MergeCaption: return "合并到母谱";
-    case LibraryText::NoRecord: return "没有棋谱";
-    case LibraryText::NoKeys: return "外部棋谱如PGN格式不支持该操作";
-    case LibraryText::SearchQuestion: return "是：只查有变化的" + br + "否：包括没变化的";
-    case LibraryText::ReturnToQuery: return "返回查询节点";
+    case LibraryText::NoCollection:
+      return "请打开棋谱啊，大哥！";
+    case LibraryText::PlyLimitQuestion:
+      return "是：提取前20回合到总开局库" + br + "否：提取前80回合到分库";
+    case LibraryText::LoadFirstQuestion:
+      return "是否载入已经有的布局库前20回合？";
+    case LibraryText::LoadFirstHint:
+      return "载入后再按本命令！";
+    case LibraryText::SaveTitle:
+      return "保存的布局库名称";
+    case LibraryText::LibrarySaved:
+      return "ok saved  布局库";
+    case LibraryText::LibrarySaveFailed:
+      return "布局库没有保存：";
+    case LibraryText::OpenTitle:
+      return "选择要打开的棋谱文件";
+    case LibraryText::MissingFile:
+      return "文件不存在！";
+    case LibraryText::DamagedLibrary:
+      return "布局库文件已损坏，无法打开！";
+    case LibraryText::CutShortGames:
+      return "有走不通的棋步、只提取了前面部分的棋谱：";
+    case LibraryText::NoMother:
+      return "没有设置母谱合并个屁啊？";
+    case LibraryText::DifferentStart:
+      return "开始局面不相同，怎么合并？";
+    case LibraryText::EmptyRecord:
+      return "空谱合并个屁啊？";
+    case LibraryText::SameRecord:
+      return "同一个谱合并个屁啊？";
+    case LibraryText::TooManyPairs:
+      return "棋谱太大，合并要走的节点超过10000个，没有合并。";
+    case LibraryText::MotherFull:
+      return "母谱节点会超过10000个，没有合并。";
+    case LibraryText::RecordFull:
+      return "棋谱节点太多，没有合并。";
+    case LibraryText::NodesAdded:
+      return "个新节点加入了。";
+    case LibraryText::MergeCaption:
+      return "合并到母谱";
+    case LibraryText::NoRecord:
+      return "没有棋谱";
+    case LibraryText::NoKeys:
+      return "外部棋谱如PGN格式不支持该操作";
+    case LibraryText::SearchQuestion:
+      return "是：只查有变化的" + br + "否：包括没变化的";
+    case LibraryText::ReturnToQuery:
+      return "返回查询节点";
     case LibraryText::NoSearchYet:
-      return "没有查询结果" + br + "先在棋盘上点右键盘点查找同形同先" + br + "提醒：大部分棋谱用不到此功能" + br;
-    case LibraryText::BeyondResults: return "一片空白";
-    case LibraryText::NothingFound: return "没有这样的节点";
-    case LibraryText::ClipboardEmpty: return "粘贴板没货啊，大哥！";
+      return "没有查询结果" + br + "先在棋盘上点右键盘点查找同形同先" + br +
+             "提醒：大部分棋谱用不到此功能" + br;
+    case LibraryText::BeyondResults:
+      return "一片空白";
+    case LibraryText::NothingFound:
+      return "没有这样的节点";
+    case LibraryText::ClipboardEmpty:
+      return "粘贴板没货啊，大哥！";
     case LibraryText::PasteQuestion:
-      return "对已经有的共同节点信息怎么办" + br + "是：覆盖" + br + "否：保持" + br + "本功能暂时没有完成！" + br;
-    case LibraryText::SideDiffers: return "先后手不一样，大哥！";
-    case LibraryText::PositionDiffers: return "局面不一样，大哥！";
-    case LibraryText::StartDiffers: return "开始摆子局面不相同，无法合并！";
-    case LibraryText::ParkQuestion: return "是：寄存到此处" + br + "否：打开棋谱" + br + "取消：搞错了" + br;
-    case LibraryText::ParkDuringSetup: return "摆子结束，保存棋谱，或打开棋谱，或点课程树！";
-    case LibraryText::ParkNoFile: return "请打开棋谱";
-    case LibraryText::ParkForeign: return "外部棋谱如PGN不支持本功能！";
-    case LibraryText::ParkEmptyPlace: return "空空如也！";
-    case LibraryText::ParkCaption: return "棋谱寄存列表  ";
-    case LibraryText::ParkHere: return "（点此寄存）";
-    case LibraryText::ParkOpen: return "（点此打开）";
+      return "对已经有的共同节点信息怎么办" + br + "是：覆盖" + br + "否：保持" + br +
+             "本功能暂时没有完成！" + br;
+    case LibraryText::SideDiffers:
+      return "先后手不一样，大哥！";
+    case LibraryText::PositionDiffers:
+      return "局面不一样，大哥！";
+    case LibraryText::StartDiffers:
+      return "开始摆子局面不相同，无法合并！";
+    case LibraryText::ParkQuestion:
+      return "是：寄存到此处" + br + "否：打开棋谱" + br + "取消：搞错了" + br;
+    case LibraryText::ParkDuringSetup:
+      return "摆子结束，保存棋谱，或打开棋谱，或点课程树！";
+    case LibraryText::ParkNoFile:
+      return "请打开棋谱";
+    case LibraryText::ParkForeign:
+      return "外部棋谱如PGN不支持本功能！";
+    case LibraryText::ParkEmptyPlace:
+      return "空空如也！";
+    case LibraryText::ParkCaption:
+      return "棋谱寄存列表  ";
+    case LibraryText::ParkHere:
+      return "（点此寄存）";
+    case LibraryText::ParkOpen:
+      return "（点此打开）";
   }
   return {};
 }
@@ -59,6 +99,8 @@ std::string found_nodes_text(int n) {
   return "发现这样的节点共（" + std::to_string(n) + "）个" + kBreak + "请点棋盘上方e上侧" + kBreak;
 }
 
-std::string same_position_caption(const std::string& what) { return "同形同先= （" + what + "）"; }
+std::string same_position_caption(const std::string& what) {
+  return "同形同先= （" + what + "）";
+}
 
 }  // namespace pawnkin

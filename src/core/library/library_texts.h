@@ -19,7 +19,7 @@ enum class LibraryText {
   OpenTitle,
   MissingFile,
   DamagedLibrary,
-  CutShortGames,      // followed by the number of games cut short
+  CutShortGames,  // followed by the number of games cut short
   // merge
   NoMother,
   DifferentStart,
@@ -28,8 +28,8 @@ enum class LibraryText {
   TooManyPairs,
   MotherFull,
   RecordFull,
-  NodesAdded,         // preceded by the count
-  MergeCaption,       // "合并到母谱"
+  NodesAdded,    // preceded by the count
+  MergeCaption,  // "合并到母谱"
   // same-position search
   NoRecord,
   NoKeys,

@@ -21,7 +21,8 @@ void RecordMerge::menu_kifu_hebing_open_Click() {
 void RecordMerge::menu_kifu_hebing_set_Click() {
   Mother = copy_nodes(d.rec);
   MotherPath = d.rec.RecordFileName;
-  menu_kifu_hebing_HB.text = library_text(LibraryText::MergeCaption) + "（" + get_file_title(MotherPath) + "）";
+  menu_kifu_hebing_HB.text =
+      library_text(LibraryText::MergeCaption) + "（" + get_file_title(MotherPath) + "）";
 }
 
 void RecordMerge::menu_kifu_hebing_HB_Click() {

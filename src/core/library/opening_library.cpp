@@ -24,7 +24,8 @@ std::vector<int> library_children(const OpeningLibrary& lib, int e) {
 void keep_capacity(OpeningLibrary& lib, int needed) {
   if (lib.capacity < kLibraryMinCapacity) lib.capacity = kLibraryMinCapacity;
   if (needed + 2000 > lib.capacity) lib.capacity = needed + kLibraryGrowth;
-  if (lib.entries.size() < std::size_t(lib.capacity) + 1) lib.entries.resize(std::size_t(lib.capacity) + 1);
+  if (lib.entries.size() < std::size_t(lib.capacity) + 1)
+    lib.entries.resize(std::size_t(lib.capacity) + 1);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   return g;
 }
 
-void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit, ExtractionCounts& counts) {
+void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
+                ExtractionCounts& counts) {
   if (game.nodes < kShortGameNodes) ++counts.shortGames;
   if (game.cut) ++counts.cutShort;
   if (game.nodes == 0 || lib.count < 1) return;
@@ -98,7 +100,8 @@ void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit, Ex
   }
 }
 
-void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit, ExtractionCounts& counts) {
+void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit,
+                  ExtractionCounts& counts) {
   if (lib.count < 1) {
     lib.count = 0;
     bjkz_new(lib);
@@ -108,8 +111,9 @@ void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit, 
   BUJK_addQP(lib, g, plyLimit, counts);
 }
 
-bool write_library_file(const std::string& path, const std::string& templatePath, const OpeningLibrary& lib,
-                        std::string* error, const std::function<void(int row)>& onRow) {
+bool write_library_file(const std::string& path, const std::string& templatePath,
+                        const OpeningLibrary& lib, std::string* error,
+                        const std::function<void(int row)>& onRow) {
   SafeFileWriter w(path, templatePath);
   const auto fail = [&](const std::string& why) {
     if (error) *error = why;
@@ -120,7 +124,11 @@ bool write_library_file(const std::string& path, const std::string& templatePath
   for (int i = 1; i <= lib.count; ++i) {
     const LibraryNode& n = lib.entries[std::size_t(i)];
     row.clear();
-    row.set("II", i).set("ZZ", n.children).set("MOV2", n.move).set("FF", n.parent).set("LV", n.depth);
+    row.set("II", i)
+        .set("ZZ", n.children)
+        .set("MOV2", n.move)
+        .set("FF", n.parent)
+        .set("LV", n.depth);
     if (!w.store().append(kLibraryTable, row)) return fail(w.store().last_error());
     if (onRow) onRow(i);
   }
@@ -128,8 +136,8 @@ bool write_library_file(const std::string& path, const std::string& templatePath
   return true;
 }
 
-bool read_library_file(const std::string& path, OpeningLibrary& lib, int* skipped, std::string* error,
-                       const std::function<void()>& pump) {
+bool read_library_file(const std::string& path, OpeningLibrary& lib, int* skipped,
+                       std::string* error, const std::function<void()>& pump) {
   const auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
@@ -163,7 +171,8 @@ bool read_library_file(const std::string& path, OpeningLibrary& lib, int* skippe
 bool library_as_record(const OpeningLibrary& lib, GameRecord& out) {
   out = GameRecord{};
   if (lib.count < 1 || lib.count > kMaxBrowsedEntries) return false;
-  GameRecord r(std::min<std::size_t>(std::size_t(lib.count) + 1 + kSlotGrowth, std::size_t(kMaxSlot) + 1));
+  GameRecord r(
+      std::min<std::size_t>(std::size_t(lib.count) + 1 + kSlotGrowth, std::size_t(kMaxSlot) + 1));
   Position start;
   baizi_ALL(start, 1);
   for (int i = 1; i <= lib.count; ++i) {

@@ -30,11 +30,11 @@ class Daro;
 
 inline constexpr const char* kLibraryTable = "QP";
 inline constexpr const char* kLibraryTemplate = "BJKK.pcb";  // in SystemDataDir
-constexpr int kLibraryPlies = 40;        // the main library: 20 moves each
-constexpr int kSubLibraryPlies = 160;    // a sub-library: 80 moves each
+constexpr int kLibraryPlies = 40;                            // the main library: 20 moves each
+constexpr int kSubLibraryPlies = 160;                        // a sub-library: 80 moves each
 constexpr int kLibraryMinCapacity = 500;
-constexpr int kLibraryGrowth = 3000;     // the capacity stays this far ahead
-constexpr int kShortGameNodes = 10;      // a game with fewer nodes is short
+constexpr int kLibraryGrowth = 3000;  // the capacity stays this far ahead
+constexpr int kShortGameNodes = 10;   // a game with fewer nodes is short
 // A library opened on the board becomes a record, whose slots are 16-bit.
 constexpr int kMaxBrowsedEntries = kMaxSlot;
 
@@ -47,8 +47,8 @@ struct LibraryNode {
 
 struct OpeningLibrary {
   std::vector<LibraryNode> entries = std::vector<LibraryNode>(1);  // [0] unused
-  int count = 0;       // entries in use; 0 = no library yet
-  int capacity = 0;    // entries' reserved length, kept kLibraryGrowth ahead
+  int count = 0;     // entries in use; 0 = no library yet
+  int capacity = 0;  // entries' reserved length, kept kLibraryGrowth ahead
 };
 
 // bjkz_new: append an empty entry and return its index.
@@ -75,17 +75,20 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit);
 // BUJK_addQP: merge a main line into the library: follow the entries that
 // hold its moves, then append the rest as one new branch, never deeper than
 // `plyLimit`. A game of fewer than kShortGameNodes nodes counts as short.
-void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit, ExtractionCounts& counts);
+void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
+                ExtractionCounts& counts);
 
 // One game of an extraction: read, counted, merged. Starts the library's
 // root when it has none.
-void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit, ExtractionCounts& counts);
+void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit,
+                  ExtractionCounts& counts);
 
 // Writes entries 1..count to a new library file made from the template
 // (temporary file, renamed over `path` when complete; `path` stays as it was
 // on failure). `onRow` runs after every row.
-bool write_library_file(const std::string& path, const std::string& templatePath, const OpeningLibrary& lib,
-                        std::string* error = nullptr, const std::function<void(int row)>& onRow = {});
+bool write_library_file(const std::string& path, const std::string& templatePath,
+                        const OpeningLibrary& lib, std::string* error = nullptr,
+                        const std::function<void(int row)>& onRow = {});
 
 // Reads a library file's rows into `lib`, each at its index "II"; the count
 // becomes the largest index read (entries above it keep their old content).

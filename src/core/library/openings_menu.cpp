@@ -36,14 +36,19 @@ void Openings::MENU_FILE_tqdbjk_Click() {
   }
   counts = {};
   switch (d.ui.message(library_text(LibraryText::PlyLimitQuestion), MsgButtons::YesNoCancel)) {
-    case MsgAnswer::Yes: PlyLimit = kLibraryPlies; break;
-    case MsgAnswer::No: PlyLimit = kSubLibraryPlies; break;
-    default: return;
+    case MsgAnswer::Yes:
+      PlyLimit = kLibraryPlies;
+      break;
+    case MsgAnswer::No:
+      PlyLimit = kSubLibraryPlies;
+      break;
+    default:
+      return;
   }
   if (lib.count <= 0) {
     // The main library grows over many runs: it is loaded before more is extracted.
-    if (PlyLimit == kLibraryPlies &&
-        d.ui.message(library_text(LibraryText::LoadFirstQuestion), MsgButtons::YesNo) == MsgAnswer::Yes) {
+    if (PlyLimit == kLibraryPlies && d.ui.message(library_text(LibraryText::LoadFirstQuestion),
+                                                  MsgButtons::YesNo) == MsgAnswer::Yes) {
       d.ui.message(library_text(LibraryText::LoadFirstHint), MsgButtons::Ok);
       return;
     }
@@ -73,16 +78,20 @@ bool Openings::MENU_BJK_save_Click() {
   const std::string path = d.ui.save_file(req);
   if (path.empty()) return false;
   std::error_code ec;
-  if (std::filesystem::exists(path, ec) && d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes) return false;
+  if (std::filesystem::exists(path, ec) &&
+      d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return false;
   std::string error;
-  const bool ok = write_library_file(path, d.paths.sys(kLibraryTemplate), lib, &error, [&](int row) {
-    if (row % kSavePumpRows == 0) d.ui.process_events();
-  });
+  const bool ok =
+      write_library_file(path, d.paths.sys(kLibraryTemplate), lib, &error, [&](int row) {
+        if (row % kSavePumpRows == 0) d.ui.process_events();
+      });
   if (!ok) {
     d.ui.message(library_text(LibraryText::LibrarySaveFailed) + error, MsgButtons::Ok);
     return false;
   }
-  d.ui.message(library_text(LibraryText::LibrarySaved) + std::to_string(std::max(lib.count, 0)), MsgButtons::Ok);
+  d.ui.message(library_text(LibraryText::LibrarySaved) + std::to_string(std::max(lib.count, 0)),
+               MsgButtons::Ok);
   return true;
 }
 

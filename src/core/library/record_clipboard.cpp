@@ -46,7 +46,8 @@ GameRecord branch_as_record(const GameRecord& r, int node, i16 side) {
       const int k = out.NodeCount + 1;
       if (k > kMaxSlot) break;
       if (std::size_t(k) >= out.slots.size()) {
-        out.slots.resize(std::min<std::size_t>(std::size_t(k) + kSlotGrowth, std::size_t(kMaxSlot) + 1));
+        out.slots.resize(
+            std::min<std::size_t>(std::size_t(k) + kSlotGrowth, std::size_t(kMaxSlot) + 1));
         out.NodeCapacity = i16(out.slots.size() - 1);
       }
       out.NodeCount = i16(k);
@@ -78,12 +79,15 @@ RecordClipboard::RecordClipboard(Daro& d) : d(d) {
   for (int i = 0; i < kClipboardEntries; ++i) {
     MENU_FILE_copy_paste000[std::size_t(i)].text = kClipboardCaptions[i];
     menu.entries.push_back({"MENU_FILE_copy_paste000(" + std::to_string(i) + ")",
-                            &MENU_FILE_copy_paste000[std::size_t(i)], [this, i] { MENU_FILE_copy_paste000_Click(i); }});
+                            &MENU_FILE_copy_paste000[std::size_t(i)],
+                            [this, i] { MENU_FILE_copy_paste000_Click(i); }});
   }
   for (int i = 0; i < kParkingPlaces; ++i) {
     menu_popselqp_000[std::size_t(i)].text = library_text(LibraryText::ParkCaption) +
-                                             library_text(LibraryText::ParkHere) + library_text(LibraryText::ParkOpen);
-    parking.entries.push_back({"menu_popselqp_000(" + std::to_string(i) + ")", &menu_popselqp_000[std::size_t(i)],
+                                             library_text(LibraryText::ParkHere) +
+                                             library_text(LibraryText::ParkOpen);
+    parking.entries.push_back({"menu_popselqp_000(" + std::to_string(i) + ")",
+                               &menu_popselqp_000[std::size_t(i)],
                                [this, i] { menu_popselqp_000_Click(i); }});
   }
   d.menus.add(menu);
@@ -113,11 +117,20 @@ void RecordClipboard::copy(int index) {
   Buffer = copy_nodes(r);
   CopyNode = r.CurrentNode;
   switch (index) {
-    case 1: Kind = kClipWholeRecord; break;
-    case 4: Kind = kClipPositionBranch; break;
-    case 5: Kind = kClipVariation; break;
-    case 6: Kind = kClipWithAncestors; break;
-    default: return;
+    case 1:
+      Kind = kClipWholeRecord;
+      break;
+    case 4:
+      Kind = kClipPositionBranch;
+      break;
+    case 5:
+      Kind = kClipVariation;
+      break;
+    case 6:
+      Kind = kClipWithAncestors;
+      break;
+    default:
+      return;
   }
   if (Kind == kClipPositionBranch || Kind == kClipVariation) CopySide = d.pos.SideToMove;
 }
@@ -141,7 +154,9 @@ void RecordClipboard::paste() {
     d.nav.SHOW_QIPU_ks(r.NodeCount);
   };
   switch (Kind) {
-    case kClipWholeRecord: replace(copy_nodes(Buffer)); break;
+    case kClipWholeRecord:
+      replace(copy_nodes(Buffer));
+      break;
     case kClipPosition: {
       GameRecord one;
       one.NodeCount = 1;
@@ -149,7 +164,9 @@ void RecordClipboard::paste() {
       replace(std::move(one));
       break;
     }
-    case kClipPositionBranch: replace(branch_as_record(Buffer, CopyNode, CopySide)); break;
+    case kClipPositionBranch:
+      replace(branch_as_record(Buffer, CopyNode, CopySide));
+      break;
     case kClipVariation: {
       if (d.pos.SideToMove != CopySide) {
         d.ui.message(library_text(LibraryText::SideDiffers), MsgButtons::Ok);
@@ -174,7 +191,8 @@ void RecordClipboard::paste() {
       qip_HEB(1, 1);
       d.nav.SHOW_QIPU_ks(r.NodeCount);
       break;
-    default: return;
+    default:
+      return;
   }
   d.nav.cmdTP_PALY_tree(0);
 }
@@ -207,9 +225,14 @@ void RecordClipboard::FILE_saveas2() {
 void RecordClipboard::menu_popselqp_000_Click(int index) {
   if (index < 0 || index >= kParkingPlaces) return;
   switch (d.ui.message(library_text(LibraryText::ParkQuestion), MsgButtons::YesNoCancel)) {
-    case MsgAnswer::Yes: park(index); break;
-    case MsgAnswer::No: reopen(index); break;
-    default: break;
+    case MsgAnswer::Yes:
+      park(index);
+      break;
+    case MsgAnswer::No:
+      reopen(index);
+      break;
+    default:
+      break;
   }
 }
 

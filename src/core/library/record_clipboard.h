@@ -30,7 +30,7 @@ enum : i16 {
   kClipPositionBranch = 2,  // a new record from the copied node on
   kClipWithAncestors = 3,   // the node's branch with the line leading to it
   kClipWholeRecord = 4,
-  kClipVariation = 5        // the node's branch, to merge under a matching node
+  kClipVariation = 5  // the node's branch, to merge under a matching node
 };
 
 constexpr int kClipboardEntries = 7;

@@ -34,8 +34,8 @@ int new_slot(GameRecord& dst, NewSlots how, int& freeFrom) {
 // recursive copy would take (each node before its children, children in list
 // order), with an explicit stack. Slots marked in `seen` are not entered
 // again; `s` itself must be marked by the caller.
-bool copy_subtree(const GameRecord& src, int s, GameRecord& dst, int parent, NewSlots how, int& added,
-                  std::vector<char>& seen, int& freeFrom) {
+bool copy_subtree(const GameRecord& src, int s, GameRecord& dst, int parent, NewSlots how,
+                  int& added, std::vector<char>& seen, int& freeFrom) {
   struct Item {
     int from, parent;
   };
@@ -64,7 +64,8 @@ bool copy_subtree(const GameRecord& src, int s, GameRecord& dst, int parent, New
   return true;
 }
 
-bool copy_fresh(const GameRecord& src, int s, GameRecord& dst, int parent, NewSlots how, int& added) {
+bool copy_fresh(const GameRecord& src, int s, GameRecord& dst, int parent, NewSlots how,
+                int& added) {
   if (!src.valid_slot(s) || !dst.valid_slot(parent)) return true;
   std::vector<char> seen(src.slots.size());
   seen[std::size_t(s)] = 1;
@@ -76,14 +77,22 @@ bool copy_fresh(const GameRecord& src, int s, GameRecord& dst, int parent, NewSl
 
 std::string merge_refusal_text(MergeRefusal r) {
   switch (r) {
-    case MergeRefusal::None: return {};
-    case MergeRefusal::NoMother: return library_text(LibraryText::NoMother);
-    case MergeRefusal::DifferentStart: return library_text(LibraryText::DifferentStart);
-    case MergeRefusal::EmptyRecord: return library_text(LibraryText::EmptyRecord);
-    case MergeRefusal::SameRecord: return library_text(LibraryText::SameRecord);
-    case MergeRefusal::TooManyPairs: return library_text(LibraryText::TooManyPairs);
-    case MergeRefusal::MotherFull: return library_text(LibraryText::MotherFull);
-    case MergeRefusal::RecordFull: return library_text(LibraryText::RecordFull);
+    case MergeRefusal::None:
+      return {};
+    case MergeRefusal::NoMother:
+      return library_text(LibraryText::NoMother);
+    case MergeRefusal::DifferentStart:
+      return library_text(LibraryText::DifferentStart);
+    case MergeRefusal::EmptyRecord:
+      return library_text(LibraryText::EmptyRecord);
+    case MergeRefusal::SameRecord:
+      return library_text(LibraryText::SameRecord);
+    case MergeRefusal::TooManyPairs:
+      return library_text(LibraryText::TooManyPairs);
+    case MergeRefusal::MotherFull:
+      return library_text(LibraryText::MotherFull);
+    case MergeRefusal::RecordFull:
+      return library_text(LibraryText::RecordFull);
   }
   return {};
 }
@@ -99,7 +108,8 @@ bool heBJDfz2(const GameRecord& buffer, int s, GameRecord& rec, int d, int& adde
 MergeResult merge_tree(const GameRecord& src, int a, GameRecord& dst, int b, NewSlots how) {
   MergeResult res;
   if (!src.valid_slot(a) || !dst.valid_slot(b)) return res;
-  const MergeRefusal full = how == NewSlots::AtEnd ? MergeRefusal::MotherFull : MergeRefusal::RecordFull;
+  const MergeRefusal full =
+      how == NewSlots::AtEnd ? MergeRefusal::MotherFull : MergeRefusal::RecordFull;
   GameRecord work = dst;
   std::vector<char> seen(src.slots.size());
   seen[std::size_t(a)] = 1;
@@ -112,7 +122,8 @@ MergeResult merge_tree(const GameRecord& src, int a, GameRecord& dst, int b, New
       if (seen[std::size_t(c)]) continue;  // a loop in a damaged record
       seen[std::size_t(c)] = 1;
       const std::string& mov = src.node(c).MOV;
-      const auto match = std::find_if(mine.begin(), mine.end(), [&](int x) { return work.node(x).MOV == mov; });
+      const auto match =
+          std::find_if(mine.begin(), mine.end(), [&](int x) { return work.node(x).MOV == mov; });
       if (match != mine.end()) {
         if (queue.size() >= std::size_t(kMaxMergePairs)) return {MergeRefusal::TooManyPairs, 0};
         queue.emplace_back(c, *match);
@@ -129,7 +140,8 @@ MergeResult merge_into_mother(const GameRecord& rec, const std::string& recPath,
                               const std::string& motherPath) {
   if (motherPath.empty() || file_exists(motherPath) != 1 || mother.NodeCount < 1)
     return {MergeRefusal::NoMother, 0};
-  if (rec.NodeCount < 1 || rec.node(1).QIP != mother.node(1).QIP) return {MergeRefusal::DifferentStart, 0};
+  if (rec.NodeCount < 1 || rec.node(1).QIP != mother.node(1).QIP)
+    return {MergeRefusal::DifferentStart, 0};
   if (rec.NodeCount <= 1) return {MergeRefusal::EmptyRecord, 0};
   if (recPath == motherPath) return {MergeRefusal::SameRecord, 0};
   return merge_tree(rec, 1, mother, 1, NewSlots::AtEnd);

@@ -15,7 +15,8 @@ std::vector<int> find_same_position(const GameRecord& r, int q, bool withChildre
     const int x = queue.front();
     queue.pop_front();
     const RecordNode& n = r.node(x);
-    if (x != q && (n.Level - query.Level) % 2 == 0 && n.QIP == query.QIP && (!withChildren || !n.ZZ.empty())) {
+    if (x != q && (n.Level - query.Level) % 2 == 0 && n.QIP == query.QIP &&
+        (!withChildren || !n.ZZ.empty())) {
       found.push_back(x);
       if (int(found.size()) == kSamePositionEntries - 1) break;
     }

@@ -7,10 +7,12 @@ namespace pawnkin {
 
 SamePosition::SamePosition(Daro& d) : d(d) {
   for (int i = 0; i < kSamePositionEntries; ++i)
-    menu.entries.push_back({"menu_poptxtx000(" + std::to_string(i) + ")", &menu_poptxtx000[std::size_t(i)],
+    menu.entries.push_back({"menu_poptxtx000(" + std::to_string(i) + ")",
+                            &menu_poptxtx000[std::size_t(i)],
                             [this, i] { menu_poptxtx000_Click(i); }});
   d.menus.add(menu);
-  d.menus.pop_menu.entries.push_back({"pop_menu_cztxtx", &pop_menu_cztxtx, [this] { pop_menu_cztxtx_Click(); }});
+  d.menus.pop_menu.entries.push_back(
+      {"pop_menu_cztxtx", &pop_menu_cztxtx, [this] { pop_menu_cztxtx_Click(); }});
   d.file.seams.resetSamePositionMenu = [this] { reset(); };
   reset();
 }
@@ -40,9 +42,11 @@ void SamePosition::pop_menu_cztxtx_Click() {
   for (std::size_t i = 0; i < found.size(); ++i) Results[i + 1] = found[i];
   ResultCount = int(found.size()) + 1;
   menu_poptxtx000[0].text = same_position_caption(library_text(LibraryText::ReturnToQuery));
-  for (int i = 1; i < ResultCount; ++i) menu_poptxtx000[std::size_t(i)].text = same_position_caption(std::to_string(i));
-  d.ui.message(found.empty() ? library_text(LibraryText::NothingFound) : found_nodes_text(int(found.size())),
-               MsgButtons::Ok);
+  for (int i = 1; i < ResultCount; ++i)
+    menu_poptxtx000[std::size_t(i)].text = same_position_caption(std::to_string(i));
+  d.ui.message(
+      found.empty() ? library_text(LibraryText::NothingFound) : found_nodes_text(int(found.size())),
+      MsgButtons::Ok);
 }
 
 void SamePosition::menu_poptxtx000_Click(int index) {

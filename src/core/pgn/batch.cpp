@@ -21,10 +21,13 @@ void BatchWindow::Command_st_Click() {
   StopFlag = 0;
   FileCount = 0;
   Running = true;
-  walk_record_folder(d.ctl.Dir1.text, [this] {
-    d.ui.process_events();
-    return StopFlag == 1;
-  }, [this](const std::string& p) { file_chuli(p); });
+  walk_record_folder(
+      d.ctl.Dir1.text,
+      [this] {
+        d.ui.process_events();
+        return StopFlag == 1;
+      },
+      [this](const std::string& p) { file_chuli(p); });
   Running = false;
 }
 

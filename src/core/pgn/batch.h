@@ -30,10 +30,9 @@ enum class RewriteResult { Rewritten, Unreadable, Damaged, WriteFailed };
 // Reads table "TP" of the record file at `path` completely and writes it back
 // through a copy of `templatePath` (temporary file, renamed over `path`).
 // A file whose rewritten record the program would refuse to open
-// (read_record_rows) is Damaged and left as it is. Rows go out in ascending "II" order, except that a header
-// row stored after the root stays after it (it does not speak for the root
-// there); a field the old file lacks stays empty. On any failure the file is
-// untouched and `error` says why.
+// (read_record_rows) is Damaged and left as it is. Rows go out in ascending "II" order, except that
+// a header row stored after the root stays after it (it does not speak for the root there); a field
+// the old file lacks stays empty. On any failure the file is untouched and `error` says why.
 RewriteResult rewrite_record_file(const std::string& path, const std::string& templatePath,
                                   std::string* error = nullptr);
 

@@ -28,11 +28,14 @@ bool same_name(const std::string& a, const std::string& b) {
   return true;
 }
 
-bool is_integer_field(const std::string& name) { return same_name(name, "II") || same_name(name, "FF"); }
+bool is_integer_field(const std::string& name) {
+  return same_name(name, "II") || same_name(name, "FF");
+}
 
 }  // namespace
 
-RewriteResult rewrite_record_file(const std::string& path, const std::string& templatePath, std::string* error) {
+RewriteResult rewrite_record_file(const std::string& path, const std::string& templatePath,
+                                  std::string* error) {
   auto fail = [&](RewriteResult r, const std::string& why) {
     if (error) *error = why;
     return r;
@@ -50,7 +53,8 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     const auto oldFields = old.fields(kRecordTable);
     if (!oldFields) return fail(RewriteResult::Unreadable, "no table TP");
     for (const char* need : {"II", "MC", "ZZ", "SM", "FF", "MOV", "QIP"}) {
-      if (std::none_of(oldFields->begin(), oldFields->end(), [&](const std::string& f) { return same_name(f, need); }))
+      if (std::none_of(oldFields->begin(), oldFields->end(),
+                       [&](const std::string& f) { return same_name(f, need); }))
         return fail(RewriteResult::Unreadable, std::string("table TP has no field ") + need);
     }
     Cursor c = old.read(kRecordTable);
@@ -73,7 +77,8 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     }
     if (!c.ok()) return fail(RewriteResult::Unreadable, c.error());
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
 
   SafeFileWriter w(path, templatePath);
   if (!w.begin()) return fail(RewriteResult::WriteFailed, w.error());
@@ -86,13 +91,17 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
     for (const auto& cell : row.cells()) {
       const std::string& name = cell.first;
       const auto& value = cell.second;
-      auto it = std::find_if(newFields->begin(), newFields->end(), [&](const std::string& f) { return same_name(f, name); });
+      auto it = std::find_if(newFields->begin(), newFields->end(),
+                             [&](const std::string& f) { return same_name(f, name); });
       if (it == newFields->end()) {
-        if (std::holds_alternative<std::string>(value) && std::get<std::string>(value).empty()) continue;
+        if (std::holds_alternative<std::string>(value) && std::get<std::string>(value).empty())
+          continue;
         return fail(RewriteResult::WriteFailed, "the template has no field " + name);
       }
-      if (const auto* i = std::get_if<int64_t>(&value)) out.set(*it, *i);
-      else if (const auto* t = std::get_if<std::string>(&value)) out.set(*it, *t);
+      if (const auto* i = std::get_if<int64_t>(&value))
+        out.set(*it, *i);
+      else if (const auto* t = std::get_if<std::string>(&value))
+        out.set(*it, *t);
     }
     if (!s.append(kRecordTable, out)) return fail(RewriteResult::WriteFailed, s.last_error());
   }
@@ -108,7 +117,8 @@ RewriteResult rewrite_record_file(const std::string& path, const std::string& te
 namespace {
 
 // Names in a folder: subfolders and files, each in name order.
-bool list_folder(const fs::path& folder, std::vector<fs::path>& dirs, std::vector<fs::path>& files) {
+bool list_folder(const fs::path& folder, std::vector<fs::path>& dirs,
+                 std::vector<fs::path>& files) {
   std::error_code ec;
   fs::directory_iterator it(folder, ec);
   if (ec) return false;
@@ -162,10 +172,14 @@ bool walk_record_folder(const std::string& folder, const std::function<bool()>& 
 
 std::string batch_log_line(const std::string& title, RewriteResult r) {
   switch (r) {
-    case RewriteResult::Rewritten: return title;
-    case RewriteResult::Unreadable: return title + "  (文件无法完整读出，未改写)";
-    case RewriteResult::Damaged: return title + "  (棋谱文件已损坏，未改写)";
-    case RewriteResult::WriteFailed: return title + "  (无法写入，未改写)";
+    case RewriteResult::Rewritten:
+      return title;
+    case RewriteResult::Unreadable:
+      return title + "  (文件无法完整读出，未改写)";
+    case RewriteResult::Damaged:
+      return title + "  (棋谱文件已损坏，未改写)";
+    case RewriteResult::WriteFailed:
+      return title + "  (无法写入，未改写)";
   }
   return title;
 }

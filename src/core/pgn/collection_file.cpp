@@ -10,16 +10,17 @@
 namespace pawnkin {
 
 const std::array<std::string, kGridColumns>& game_grid_headers() {
-  static const std::array<std::string, kGridColumns> h = {"序号",     "白方",     "黑方",     "比赛名称",
-                                                          "比赛地点", "比赛日期", "比赛结果", "交战回合"};
+  static const std::array<std::string, kGridColumns> h = {
+      "序号", "白方", "黑方", "比赛名称", "比赛地点", "比赛日期", "比赛结果", "交战回合"};
   return h;
 }
 
 void GET_XXpgn(std::string_view gameText, GridRow& row) {
   PgnTags t = pgn_read_tags(gameText);
   // A tag that is missing reads as "": its cell keeps what it had.
-  const std::pair<std::string*, int> cells[] = {{&t.Event, 3}, {&t.White, 1},  {&t.Black, 2},   {&t.Site, 4},
-                                                {&t.Date, 5},  {&t.Result, 6}, {&t.PlyCount, 7}};
+  const std::pair<std::string*, int> cells[] = {{&t.Event, 3},   {&t.White, 1}, {&t.Black, 2},
+                                                {&t.Site, 4},    {&t.Date, 5},  {&t.Result, 6},
+                                                {&t.PlyCount, 7}};
   for (const auto& [value, column] : cells)
     if (!value->empty()) row[std::size_t(column)] = std::move(*value);
 }
@@ -97,8 +98,10 @@ CollectionRead read_collection(const std::string& path, const PgnReadCallback& p
     }
     out.ok = true;
     out.partial = !r.complete;
-    if (!r.complete) out.error = "reading stopped early: " + r.error;
-    else if (r.skippedRows > 0) out.error = std::to_string(r.skippedRows) + " rows without a game number skipped";
+    if (!r.complete)
+      out.error = "reading stopped early: " + r.error;
+    else if (r.skippedRows > 0)
+      out.error = std::to_string(r.skippedRows) + " rows without a game number skipped";
     texts.erase(texts.begin());
     out.games = std::move(texts);
     return out;
@@ -113,8 +116,10 @@ CollectionRead read_collection(const std::string& path, const PgnReadCallback& p
     return out;
   }
   out.ok = true;
-  if (f.limitReached) out.error = "only the first " + std::to_string(kMaxPgnGames) + " games are read";
-  else if (!f.complete) out.error = "reading stopped early: " + f.error;
+  if (f.limitReached)
+    out.error = "only the first " + std::to_string(kMaxPgnGames) + " games are read";
+  else if (!f.complete)
+    out.error = "reading stopped early: " + f.error;
   out.partial = !f.complete && !f.limitReached;
   out.games = std::move(f.games);
   return out;

@@ -11,19 +11,32 @@ namespace {
 // Piece letter to (colour, piece); colour 0 when the character is no piece letter.
 SquareContent piece_of_letter(char c) {
   switch (c) {
-    case 'K': return {kWhite, kKing};
-    case 'Q': return {kWhite, kQueen};
-    case 'R': return {kWhite, kRook};
-    case 'N': return {kWhite, kKnight};
-    case 'B': return {kWhite, kBishop};
-    case 'P': return {kWhite, kPawn};
-    case 'k': return {kBlack, kKing};
-    case 'q': return {kBlack, kQueen};
-    case 'r': return {kBlack, kRook};
-    case 'n': return {kBlack, kKnight};
-    case 'b': return {kBlack, kBishop};
-    case 'p': return {kBlack, kPawn};
-    default: return {};
+    case 'K':
+      return {kWhite, kKing};
+    case 'Q':
+      return {kWhite, kQueen};
+    case 'R':
+      return {kWhite, kRook};
+    case 'N':
+      return {kWhite, kKnight};
+    case 'B':
+      return {kWhite, kBishop};
+    case 'P':
+      return {kWhite, kPawn};
+    case 'k':
+      return {kBlack, kKing};
+    case 'q':
+      return {kBlack, kQueen};
+    case 'r':
+      return {kBlack, kRook};
+    case 'n':
+      return {kBlack, kKnight};
+    case 'b':
+      return {kBlack, kBishop};
+    case 'p':
+      return {kBlack, kPawn};
+    default:
+      return {};
   }
 }
 
@@ -36,7 +49,9 @@ inline char letter_of_piece(const SquareContent& s) {
   return colour < 3 && piece < 8 ? kLetters[colour][piece] : 0;
 }
 
-bool is_square_count(char c) { return c >= '1' && c <= '8'; }
+bool is_square_count(char c) {
+  return c >= '1' && c <= '8';
+}
 
 }  // namespace
 

@@ -27,13 +27,16 @@ void FenClipboard::add_board_menu_entries() {
   Controls& c = d.ctl;
   PopupMenu& menu = d.menus.pop_menu;
   menu.entries.push_back(MenuEntry{"pop_menu_fen_sep", nullptr});
-  menu.entries.push_back({"pop_menu_copy_fen", &c.pop_menu_copy_fen, [this] { pop_menu_copy_fen_Click(); }});
-  menu.entries.push_back({"pop_menu_paste_fen", &c.pop_menu_paste_fen, [this] { pop_menu_paste_fen_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_copy_fen", &c.pop_menu_copy_fen, [this] { pop_menu_copy_fen_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_paste_fen", &c.pop_menu_paste_fen, [this] { pop_menu_paste_fen_Click(); }});
 }
 
 void FenClipboard::pop_menu_copy_fen_Click() {
   std::string fen;
-  if (!d.mode.SetupActive && d.rec.in_use(d.rec.CurrentNode)) fen = node_fen(d.rec, d.rec.CurrentNode);
+  if (!d.mode.SetupActive && d.rec.in_use(d.rec.CurrentNode))
+    fen = node_fen(d.rec, d.rec.CurrentNode);
   if (fen.empty()) {
     Position p = d.pos;
     fen = state_fen(p, d.rules.current_line());

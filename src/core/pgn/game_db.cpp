@@ -124,7 +124,8 @@ bool GameDb::PGN_open(const std::string& gameText) {
   d.nav.cmdTP_PALY_tree(0);
   d.rec.Modified = false;
   // What the reader had to leave out is said, never dropped in silence.
-  if (g.read.skippedVariations > 0) d.ui.message(skipped_variations_message(g.read.skippedVariations), MsgButtons::Ok);
+  if (g.read.skippedVariations > 0)
+    d.ui.message(skipped_variations_message(g.read.skippedVariations), MsgButtons::Ok);
   return true;
 }
 
@@ -144,10 +145,18 @@ void GameDb::step_to(int game) {
   PGN_open(game_text(CurrentGame));
 }
 
-void GameDb::menu_dpfirst_Click() { step_to(1); }
-void GameDb::menu_dplast_Click() { step_to(GameCount); }
-void GameDb::menu_dppri_Click() { step_to(CurrentGame <= 1 || CurrentGame > GameCount ? GameCount : CurrentGame - 1); }
-void GameDb::menu_dpnext_Click() { step_to(CurrentGame >= GameCount || CurrentGame < 1 ? 1 : CurrentGame + 1); }
+void GameDb::menu_dpfirst_Click() {
+  step_to(1);
+}
+void GameDb::menu_dplast_Click() {
+  step_to(GameCount);
+}
+void GameDb::menu_dppri_Click() {
+  step_to(CurrentGame <= 1 || CurrentGame > GameCount ? GameCount : CurrentGame - 1);
+}
+void GameDb::menu_dpnext_Click() {
+  step_to(CurrentGame >= GameCount || CurrentGame < 1 ? 1 : CurrentGame + 1);
+}
 
 bool GameDb::open_pgn2(const std::string& path) {
   if (const std::string why = not_a_file_message(path); !why.empty()) {
@@ -166,7 +175,8 @@ bool GameDb::open_pgn2(const std::string& path) {
       pump = true;
     }
     if (games.size() / kProgressEveryGames != lastGamesShown / kProgressEveryGames) {
-      d.ctl.Text_dqks.text = std::to_string(games.size() / kProgressEveryGames * kProgressEveryGames);
+      d.ctl.Text_dqks.text =
+          std::to_string(games.size() / kProgressEveryGames * kProgressEveryGames);
       lastGamesShown = games.size();
     }
     // The first games are listed while the rest is read: as soon as there are
@@ -224,12 +234,14 @@ bool GameDb::open_pcbu_SJK(const std::string& path) {
     return false;
   }
   GameTextsCapacity = std::max(kGameTextsStep, GameCount + kGameTextsStep);
-  if (!r.complete) d.ui.message(std::string(kDamagedRecordMessage) + "\r\n" + r.error, MsgButtons::Ok);
+  if (!r.complete)
+    d.ui.message(std::string(kDamagedRecordMessage) + "\r\n" + r.error, MsgButtons::Ok);
   return true;
 }
 
 bool GameDb::save_pcbu(const std::string& path) {
-  if (file_exists(path) == 1 && d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
+  if (file_exists(path) == 1 &&
+      d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
     return false;
   std::vector<std::string> games(GameTexts.begin() + (GameTexts.empty() ? 0 : 1), GameTexts.end());
   games.resize(std::size_t(std::max(GameCount, 0)));

@@ -12,7 +12,8 @@ struct MarkColour {
   const char* mark;
   char colour;
 };
-constexpr std::array<MarkColour, 5> kMarkColours{{{"●", 'R'}, {"⊙", 'G'}, {"□", 'B'}, {"☆", 'Y'}, {"△", 'C'}}};
+constexpr std::array<MarkColour, 5> kMarkColours{
+    {{"●", 'R'}, {"⊙", 'G'}, {"□", 'B'}, {"☆", 'Y'}, {"△", 'C'}}};
 
 std::string_view trim_blank(std::string_view t) {
   auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
@@ -21,18 +22,24 @@ std::string_view trim_blank(std::string_view t) {
   return t;
 }
 
-bool is_file(char c) { return c >= 'a' && c <= 'h'; }
-bool is_rank(char c) { return c >= '1' && c <= '8'; }
+bool is_file(char c) {
+  return c >= 'a' && c <= 'h';
+}
+bool is_rank(char c) {
+  return c >= '1' && c <= '8';
+}
 
 // Whether an arrow "e2e4" shows the move written as `san` (check marks and
 // all): castling from the king's square, any other move by its destination.
 bool arrow_is_move(std::string_view arrow, std::string_view san) {
   if (san.empty()) return false;
-  if (san[0] == 'O' || san[0] == '0') return arrow[0] == 'e' && (arrow[1] == '1' || arrow[1] == '8');
+  if (san[0] == 'O' || san[0] == '0')
+    return arrow[0] == 'e' && (arrow[1] == '1' || arrow[1] == '8');
   const std::size_t eq = san.find('=');
   const std::string_view body = san.substr(0, eq);
   for (std::size_t i = body.size(); i >= 2; --i)
-    if (is_file(body[i - 2]) && is_rank(body[i - 1])) return body.substr(i - 2, 2) == arrow.substr(2, 2);
+    if (is_file(body[i - 2]) && is_rank(body[i - 1]))
+      return body.substr(i - 2, 2) == arrow.substr(2, 2);
   return false;
 }
 
@@ -100,7 +107,8 @@ PgnComment read_pgn_comment(std::string_view comment, std::string_view san) {
     const std::string_view cmd = comment.substr(open + 2, close - open - 2);
     const std::size_t space = cmd.find(' ');
     const std::string_view name = cmd.substr(0, space);
-    const std::string_view args = space == std::string_view::npos ? std::string_view{} : cmd.substr(space + 1);
+    const std::string_view args =
+        space == std::string_view::npos ? std::string_view{} : cmd.substr(space + 1);
     if (name == "csl") {
       for_each_entry(args, [&](std::string_view e) {
         if (e.size() != 3) return;

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
 
 bool is_name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -218,16 +220,20 @@ std::vector<std::string> cut_pgn_games(std::string_view text) {
 
 const char* const kPgnUtf16Message =
     "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。";
-const char* const kPgnNotTextMessage = "这个文件不是PGN文本文件（里面有不是文字的字节），不能打开。";
+const char* const kPgnNotTextMessage =
+    "这个文件不是PGN文本文件（里面有不是文字的字节），不能打开。";
 
 const char* pgn_not_text_reason(std::string_view head) {
-  if (head.size() >= 2 && ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
+  if (head.size() >= 2 &&
+      ((head[0] == '\xFF' && head[1] == '\xFE') || (head[0] == '\xFE' && head[1] == '\xFF')))
     return kPgnUtf16Message;
   std::size_t nulEven = 0, nulOdd = 0, controls = 0;
   for (std::size_t i = 0; i < head.size(); ++i) {
     const auto c = static_cast<unsigned char>(head[i]);
-    if (c == 0) ++(i % 2 ? nulOdd : nulEven);
-    else if (c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' && c != 0x1A && c != 0x1B)
+    if (c == 0)
+      ++(i % 2 ? nulOdd : nulEven);
+    else if (c < 0x20 && c != '\t' && c != '\n' && c != '\v' && c != '\f' && c != '\r' &&
+             c != 0x1A && c != 0x1B)
       ++controls;
   }
   // UTF-16 without a byte-order mark: the zero high bytes of ASCII text fall
@@ -240,7 +246,8 @@ const char* pgn_not_text_reason(std::string_view head) {
   return nullptr;
 }
 
-PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress, std::size_t pieceBytes) {
+PgnFileRead read_pgn_file(const std::string& path, const PgnReadCallback& progress,
+                          std::size_t pieceBytes) {
   PgnFileRead r;
   // Opened without blocking, so that a named pipe cannot hold the reader up;
   // only a regular file of bounded size is read.

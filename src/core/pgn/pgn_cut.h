@@ -59,12 +59,12 @@ class PgnCutter {
   void commit_sections();
   void compact();
 
-  std::string buf_;        // text not yet given away
-  std::size_t base_ = 0;   // where the live part of buf_ begins; always a line start
-  std::size_t scan_ = 0;   // where looking for tag lines goes on
-  std::size_t waitAt_ = 0; // a tag line whose end has not come yet ...
-  std::size_t waitLf_ = 0; // ... and how far its end was looked for
-  bool inGame_ = false;    // the live part begins with the current game
+  std::string buf_;         // text not yet given away
+  std::size_t base_ = 0;    // where the live part of buf_ begins; always a line start
+  std::size_t scan_ = 0;    // where looking for tag lines goes on
+  std::size_t waitAt_ = 0;  // a tag line whose end has not come yet ...
+  std::size_t waitLf_ = 0;  // ... and how far its end was looked for
+  bool inGame_ = false;     // the live part begins with the current game
   Mode mode_ = Mode::Undecided;
   std::vector<std::size_t> sections_;  // tag-section starts in buf_ while undecided
   std::vector<std::string> games_;
@@ -77,7 +77,7 @@ std::vector<std::string> cut_pgn_games(std::string_view text);
 struct PgnReadProgress {
   std::size_t bytesRead = 0;
   std::size_t fileSize = 0;
-  std::size_t pieces = 0;   // pieces of kPgnPieceBytes read so far
+  std::size_t pieces = 0;  // pieces of kPgnPieceBytes read so far
   // The games passed so far keep their texts: the file will not be read again
   // in another encoding (nothing but ASCII so far, or the encoding is final).
   bool settled = false;
@@ -89,18 +89,19 @@ struct PgnReadProgress {
 // The games read so far are passed along; return false to stop reading. A
 // caller may take the texts of settled games (move them out, leaving empty
 // strings); the list keeps its length.
-using PgnReadCallback = std::function<bool(const PgnReadProgress&, std::vector<std::string>& games)>;
+using PgnReadCallback =
+    std::function<bool(const PgnReadProgress&, std::vector<std::string>& games)>;
 
 struct PgnFileRead {
   std::vector<std::string> games;
-  bool opened = false;       // the file could be opened
-  bool complete = false;     // read to its end without an error or a stop
-  bool limitReached = false; // kMaxPgnGames games taken; the rest was left
-  bool tooLarge = false;     // not opened: larger than kMaxPgnFileBytes
+  bool opened = false;        // the file could be opened
+  bool complete = false;      // read to its end without an error or a stop
+  bool limitReached = false;  // kMaxPgnGames games taken; the rest was left
+  bool tooLarge = false;      // not opened: larger than kMaxPgnFileBytes
   bool byTagSections = false;
   TextEncoding encoding = TextEncoding::Ascii;
-  std::string error;         // why reading ended early, empty when complete
-  std::string refusal;       // the message when the file is no PGN text at all (no games read)
+  std::string error;    // why reading ended early, empty when complete
+  std::string refusal;  // the message when the file is no PGN text at all (no games read)
 };
 
 // The messages for a file that is no PGN text: UTF-16 text, or bytes that are

@@ -15,16 +15,24 @@ namespace pawnkin {
 
 namespace {
 
-std::string square_name(int x, int y) { return {char('a' + x - 1), char('0' + y)}; }
+std::string square_name(int x, int y) {
+  return {char('a' + x - 1), char('0' + y)};
+}
 
 char piece_letter(i16 piece) {
   switch (piece) {
-    case kKing: return 'K';
-    case kQueen: return 'Q';
-    case kRook: return 'R';
-    case kKnight: return 'N';
-    case kBishop: return 'B';
-    default: return 0;
+    case kKing:
+      return 'K';
+    case kQueen:
+      return 'Q';
+    case kRook:
+      return 'R';
+    case kKnight:
+      return 'N';
+    case kBishop:
+      return 'B';
+    default:
+      return 0;
   }
 }
 
@@ -90,7 +98,8 @@ class GameWriter {
       const std::size_t top = stack.size() - 1;
       if (stack[top].nextAlternative < stack[top].alternatives.size()) {
         const int alt = stack[top].alternatives[stack[top].nextAlternative++];
-        Frame f{alt, stack[top].before, stack[top].beforeLine, stack[top].plies, true, {}, 0, {}, {}};
+        Frame f{alt, stack[top].before, stack[top].beforeLine, stack[top].plies, true, {}, 0, {},
+                {}};
         w_.token("(");
         needNumber_ = true;
         write_move(f, alt);
@@ -209,8 +218,9 @@ class GameWriter {
         comment("局面设置 " + n.QIP);
         continue;
       }
-      const std::string name = r_.in_use(target) && !r_.node(target).MC.empty() ? r_.node(target).MC
-                                                                                 : std::to_string(target);
+      const std::string name = r_.in_use(target) && !r_.node(target).MC.empty()
+                                   ? r_.node(target).MC
+                                   : std::to_string(target);
       comment("参见 " + name);
     }
     references_.clear();
@@ -244,7 +254,8 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
   if (kind == MoveKind::Pass) return "--";
   if (kind != MoveKind::Ordinary && kind != MoveKind::Promotion) return {};
   const MoveSquares m = move_squares(mov);
-  if (m.x1 < 1 || m.x1 > 8 || m.y1 < 1 || m.y1 > 8 || m.x2 < 1 || m.x2 > 8 || m.y2 < 1 || m.y2 > 8) return {};
+  if (m.x1 < 1 || m.x1 > 8 || m.y1 < 1 || m.y1 > 8 || m.x2 < 1 || m.x2 > 8 || m.y2 < 1 || m.y2 > 8)
+    return {};
   const SquareContent from = p.live(m.x1, m.y1);
   if (from.piece == kNoPiece || from.colour != p.SideToMove) return {};
   const i16 code = test_move_silent(p, line, m.x1, m.y1, m.x2, m.y2);
@@ -258,7 +269,8 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
     san += square_name(m.x2, m.y2);
     if (code == kMovePromotion) {
       i16 promo = kQueen;
-      if (kind == MoveKind::Promotion && mov[4] >= '0' + kQueen && mov[4] <= '0' + kBishop) promo = i16(mov[4] - '0');
+      if (kind == MoveKind::Promotion && mov[4] >= '0' + kQueen && mov[4] <= '0' + kBishop)
+        promo = i16(mov[4] - '0');
       san += '=';
       san += piece_letter(promo);
     }
@@ -302,11 +314,13 @@ PgnExport export_pgn_game(const GameRecord& r, const std::string& title) {
   Position initial;
   baizi_ALL(initial, 1);
   const RecordNode& root = r.node(1);
-  const bool setUp = jlbz_XX(start) != jlbz_XX(initial) || side != kWhite || (!root.MOV.empty() && root.MOV != "00") ||
+  const bool setUp = jlbz_XX(start) != jlbz_XX(initial) || side != kWhite ||
+                     (!root.MOV.empty() && root.MOV != "00") ||
                      (!root.MOV2.empty() && root.MOV2 != "1111");
   std::string& t = result.text;
   t += "[Event \"" + tag_value(title.empty() ? "?" : title) + "\"]\n";
-  t += "[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n[Result \"*\"]\n";
+  t += "[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n[Result "
+       "\"*\"]\n";
   if (setUp) t += "[SetUp \"1\"]\n[FEN \"" + state_fen(start, LineContext{{}, side}) + "\"]\n";
   t += '\n';
   GameWriter w(r, result);
@@ -318,8 +332,8 @@ PgnExport export_pgn_game(const GameRecord& r, const std::string& title) {
 
 bool write_text_file(const std::string& path, const std::string& text, std::string* error) {
   QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly) || f.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-      !f.commit()) {
+  if (!f.open(QIODevice::WriteOnly) ||
+      f.write(text.data(), qint64(text.size())) != qint64(text.size()) || !f.commit()) {
     if (error) *error = f.errorString().toStdString();
     f.cancelWriting();
     return false;

@@ -22,7 +22,8 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
 
 struct PgnExport {
   std::string text;  // the game, tags and movetext, ending in a blank line
-  int leftOut = 0;   // nodes not written: below a move that cannot be played, a set-up or a reference
+  int leftOut =
+      0;  // nodes not written: below a move that cannot be played, a set-up or a reference
 };
 
 // The record as one PGN game. `title` becomes the Event tag ("?" when empty);
@@ -31,6 +32,7 @@ PgnExport export_pgn_game(const GameRecord& r, const std::string& title);
 
 // Writes a text file whole: into a temporary file beside `path`, renamed over
 // it only when complete, so a failed write leaves an old file as it was.
-bool write_text_file(const std::string& path, const std::string& text, std::string* error = nullptr);
+bool write_text_file(const std::string& path, const std::string& text,
+                     std::string* error = nullptr);
 
 }  // namespace pawnkin

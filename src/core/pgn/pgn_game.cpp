@@ -6,14 +6,19 @@
 namespace pawnkin {
 
 const char* const kChess960Message =
-    "这盘棋是Chess960（菲舍尔任意制象棋），开局摆法和王车易位都和标准国际象棋不同，本程序不能打开它。";
+    "这盘棋是Chess960（菲舍尔任意制象棋），开局摆法和王车易位都和标准国际象棋不同，本程序不能打开它"
+    "。";
 const char* const kVariantMessage = "这盘棋不是标准国际象棋，而是一种变体象棋，本程序不能打开它。";
 
 namespace {
 
-bool is_space(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
+bool is_space(char c) {
+  return static_cast<unsigned char>(c) <= ' ' || c == '\x7f';
+}
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool is_name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c) || c == '_';
@@ -95,19 +100,26 @@ std::size_t walk_tags(std::string_view s, Fn&& fn) {
   return after;
 }
 
-constexpr std::string_view kFigurines[] = {"\u2654", "\u2655", "\u2656", "\u2657", "\u2658", "\u2659",
-                                           "\u265A", "\u265B", "\u265C", "\u265D", "\u265E", "\u265F"};
+constexpr std::string_view kFigurines[] = {"\u2654", "\u2655", "\u2656", "\u2657",
+                                           "\u2658", "\u2659", "\u265A", "\u265B",
+                                           "\u265C", "\u265D", "\u265E", "\u265F"};
 constexpr char kFigurineLetters[] = "KQRBNPKQRBNP";
 
-bool is_file(char c) { return c >= 'a' && c <= 'h'; }
-bool is_rank(char c) { return c >= '1' && c <= '8'; }
+bool is_file(char c) {
+  return c >= 'a' && c <= 'h';
+}
+bool is_rank(char c) {
+  return c >= '1' && c <= '8';
+}
 
 std::string castling_form(const std::string& s) {
   // O-O, 0-0, o-o, with or without the dashes, two or three letters.
   std::string letters;
   for (char c : s) {
-    if (c == 'O' || c == '0' || c == 'o') letters += 'O';
-    else if (c != '-') return "";
+    if (c == 'O' || c == '0' || c == 'o')
+      letters += 'O';
+    else if (c != '-')
+      return "";
   }
   if (letters == "OO" || letters == "OOO") {
     // "OO"/"OOO" without dashes must be letters O (zeros would be a number).
@@ -118,7 +130,8 @@ std::string castling_form(const std::string& s) {
 }
 
 bool is_result_word(std::string_view w) {
-  return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "1/2" || w == "\u00BD-\u00BD" || w == "\u00BD";
+  return w == "1-0" || w == "0-1" || w == "1/2-1/2" || w == "1/2" || w == "\u00BD-\u00BD" ||
+         w == "\u00BD";
 }
 
 // An evaluation or novelty mark written as a word between the moves: "+=",
@@ -165,16 +178,26 @@ PgnTags pgn_read_tags(std::string_view game) {
   PgnTags t;
   walk_tags(game, [&](std::string_view n, std::string& v) {
     std::string* field = nullptr;
-    if (n == "Event") field = &t.Event;
-    else if (n == "Site") field = &t.Site;
-    else if (n == "Date") field = &t.Date;
-    else if (n == "White") field = &t.White;
-    else if (n == "Black") field = &t.Black;
-    else if (n == "Result") field = &t.Result;
-    else if (n == "PlyCount") field = &t.PlyCount;
-    else if (n == "SetUp") field = &t.SetUp;
-    else if (n == "FEN") field = &t.FEN;
-    else if (n == "Variant") field = &t.Variant;
+    if (n == "Event")
+      field = &t.Event;
+    else if (n == "Site")
+      field = &t.Site;
+    else if (n == "Date")
+      field = &t.Date;
+    else if (n == "White")
+      field = &t.White;
+    else if (n == "Black")
+      field = &t.Black;
+    else if (n == "Result")
+      field = &t.Result;
+    else if (n == "PlyCount")
+      field = &t.PlyCount;
+    else if (n == "SetUp")
+      field = &t.SetUp;
+    else if (n == "FEN")
+      field = &t.FEN;
+    else if (n == "Variant")
+      field = &t.Variant;
     if (field && field->empty()) *field = std::move(v);
   });
   return t;
@@ -213,7 +236,8 @@ std::string pgn_clean_move(std::string_view raw) {
   if (std::string c = castling_form(s); !c.empty()) return c;
   // An en-passant suffix after the target square: "exd6e.p.", "exd6 ep".
   for (std::string_view suffix : {"e.p.", "e.p", "ep"}) {
-    if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (s.size() >= suffix.size() &&
+        s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0) {
       const std::size_t rest = s.size() - suffix.size();
       if (rest == 0 || is_rank(s[rest - 1])) {
         s.resize(rest);
@@ -237,7 +261,8 @@ std::string pgn_clean_move(std::string_view raw) {
 
 std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bool keepComments) {
   std::vector<PgnToken> out;
-  out.reserve(std::min<std::size_t>(s.size() / 4, 4096) + 8);  // about one token per move and number
+  out.reserve(std::min<std::size_t>(s.size() / 4, 4096) +
+              8);  // about one token per move and number
   if (unclosedComment) *unclosedComment = false;
   const std::size_t n = s.size();
   std::size_t i = 0;
@@ -279,8 +304,10 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bo
         i = line_end(s, i);
         continue;
       case '%':
-        if (atLineStart) i = line_end(s, i);
-        else ++i;
+        if (atLineStart)
+          i = line_end(s, i);
+        else
+          ++i;
         continue;
       case '(':
         push(PgnTokenKind::VariationStart, i);
@@ -296,7 +323,8 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bo
         continue;
       case '[': {
         // The next game's tags end this movetext; any other bracket is skipped.
-        if (atLineStart && read_tag(s, i, [](std::string_view, std::string&) {}) != std::string_view::npos)
+        if (atLineStart &&
+            read_tag(s, i, [](std::string_view, std::string&) {}) != std::string_view::npos)
           return out;
         const std::size_t close = s.find(']', i);
         const std::size_t end = line_end(s, i);
@@ -415,11 +443,20 @@ std::string pgn_clean_text(std::string_view game) {
     }
     std::string piece;
     switch (t.kind) {
-      case PgnTokenKind::MoveNumber: piece = std::to_string(t.number) + (t.black ? "..." : "."); break;
-      case PgnTokenKind::Move: piece = t.text; break;
-      case PgnTokenKind::VariationStart: piece = "("; break;
-      case PgnTokenKind::VariationEnd: piece = ")"; break;
-      case PgnTokenKind::Result: continue;
+      case PgnTokenKind::MoveNumber:
+        piece = std::to_string(t.number) + (t.black ? "..." : ".");
+        break;
+      case PgnTokenKind::Move:
+        piece = t.text;
+        break;
+      case PgnTokenKind::VariationStart:
+        piece = "(";
+        break;
+      case PgnTokenKind::VariationEnd:
+        piece = ")";
+        break;
+      case PgnTokenKind::Result:
+        continue;
     }
     if (!out.empty()) out += ' ';
     out += piece;
@@ -430,15 +467,18 @@ std::string pgn_clean_text(std::string_view game) {
 std::optional<std::string> pgn_refusal(const PgnTags& tags) {
   std::string v;
   for (char c : tags.Variant) {
-    if (c >= 'A' && c <= 'Z') v += char(c - 'A' + 'a');
-    else if (c != ' ' && c != '-' && c != '_') v += c;
+    if (c >= 'A' && c <= 'Z')
+      v += char(c - 'A' + 'a');
+    else if (c != ' ' && c != '-' && c != '_')
+      v += c;
   }
   if (v.empty()) return std::nullopt;
   if (v.find("960") != std::string::npos || v.find("fischer") != std::string::npos || v == "frc")
     return std::string(kChess960Message);
   static constexpr std::string_view kOthers[] = {
-      "crazyhouse", "bughouse", "atomic", "antichess", "giveaway", "suicide", "losers", "horde",
-      "racingkings", "kingofthehill", "koth", "threecheck", "3check", "fivecheck", "5check"};
+      "crazyhouse", "bughouse",   "atomic", "antichess",   "giveaway",
+      "suicide",    "losers",     "horde",  "racingkings", "kingofthehill",
+      "koth",       "threecheck", "3check", "fivecheck",   "5check"};
   for (std::string_view o : kOthers)
     if (v == o) return std::string(kVariantMessage);
   return std::nullopt;

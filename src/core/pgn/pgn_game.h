@@ -37,7 +37,8 @@ enum class PgnTokenKind { MoveNumber, Move, VariationStart, VariationEnd, Result
 
 struct PgnToken {
   PgnTokenKind kind = PgnTokenKind::Move;
-  std::string text;         // Move: the cleaned SAN; Result: "1-0", "0-1", "1/2-1/2" or "*"; Comment: its text
+  std::string
+      text;  // Move: the cleaned SAN; Result: "1-0", "0-1", "1/2-1/2" or "*"; Comment: its text
   std::int64_t number = 0;  // MoveNumber: the number (absurdly large ones are capped)
   bool black = false;       // MoveNumber: written with "..." (Black's move follows)
   std::size_t offset = 0;   // where the token starts in the movetext

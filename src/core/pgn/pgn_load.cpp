@@ -15,7 +15,8 @@ const char* const kBadFenMessage = "这盘棋的FEN局面写得不对，不能�
 const char* const kTooLargeMessage = "这盘棋的棋步和变着太多（超过32000步），不能打开。";
 
 std::string skipped_variations_message(int count) {
-  return "这盘棋有" + std::to_string(count) + "个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。";
+  return "这盘棋有" + std::to_string(count) +
+         "个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。";
 }
 
 namespace {
@@ -47,8 +48,9 @@ class MoveReader {
     // Reading adds at most one node per move token, and stops at kMaxPgnNodes.
     std::size_t moves = 0;
     for (const PgnToken& t : t_) moves += t.kind == PgnTokenKind::Move ? 1 : 0;
-    const std::size_t lastSlot =
-        std::max<std::size_t>(std::size_t(rec_.NodeCount), std::min(std::size_t(rec_.NodeCount) + moves, std::size_t(kMaxPgnNodes)));
+    const std::size_t lastSlot = std::max<std::size_t>(
+        std::size_t(rec_.NodeCount),
+        std::min(std::size_t(rec_.NodeCount) + moves, std::size_t(kMaxPgnNodes)));
     rec_.slots.reserve(lastSlot + 1);
     variationsAt_.assign(lastSlot + 1, 0);
     pgn_read_line(first, t_.size(), 1);
@@ -74,7 +76,8 @@ class MoveReader {
   // A comment read with the moves belongs to the node it follows.
   void take_comment(int slot, const std::string& text) {
     RecordNode& n = rec_.node(slot);
-    apply_pgn_comment(n, read_pgn_comment(text, slot > 1 ? std::string_view(n.MOV2) : std::string_view{}));
+    apply_pgn_comment(
+        n, read_pgn_comment(text, slot > 1 ? std::string_view(n.MOV2) : std::string_view{}));
   }
 
   // The game's ply number of a node (the root's is base_).
@@ -143,7 +146,8 @@ class MoveReader {
     while (h < job.last && h < t_.size() && t_[h].kind == PgnTokenKind::Comment) ++h;
     const PgnToken* head = h < job.last && h < t_.size() ? &t_[h] : nullptr;
     if (head && head->kind == PgnTokenKind::MoveNumber) {
-      const std::int64_t want = (head->number - 1) * 2 + (head->black ? 1 : 0);  // ply before its first move
+      const std::int64_t want =
+          (head->number - 1) * 2 + (head->black ? 1 : 0);  // ply before its first move
       const std::int64_t have = ply_of(job.after);
       if (want >= base_ && want <= have) {
         int n = job.after;

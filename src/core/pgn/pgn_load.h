@@ -21,10 +21,10 @@ constexpr int kMaxPgnNodes = 32000;
 
 // What reading the moves left out.
 struct PgnMovesRead {
-  int moves = 0;                // nodes made
-  int skippedVariations = 0;    // beyond kMaxVariationsAtNode, or numbered past their line's end
-  bool tooLarge = false;        // reading stopped at kMaxPgnNodes
-  bool unclosedComment = false; // a "{" was never closed; the rest was a comment
+  int moves = 0;                 // nodes made
+  int skippedVariations = 0;     // beyond kMaxVariationsAtNode, or numbered past their line's end
+  bool tooLarge = false;         // reading stopped at kMaxPgnNodes
+  bool unclosedComment = false;  // a "{" was never closed; the rest was a comment
 };
 
 // pgn_load_moves: read the moves of a game's text into the record below its
@@ -38,14 +38,15 @@ struct PgnMovesRead {
 // stay empty. With `comments` each comment is taken into the node it follows
 // (a comment before the first move into the root): its text into SM, a
 // leading "（name）" into MC, "[%csl]"/"[%cal]" into BJ (see pgn_comment.h).
-PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs, bool comments = false);
+PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs,
+                            bool comments = false);
 
 // A game read from its text, ready to be shown; or the reason it is not.
 struct PgnGame {
   bool ok = false;
-  std::string message;  // why the game is not opened (shown to the user)
+  std::string message;   // why the game is not opened (shown to the user)
   GameRecord record{2};  // root and move nodes; slot 0 holds "PGN" and the text
-  Position start;       // the position at the root (layer 1 and state)
+  Position start;        // the position at the root (layer 1 and state)
   PgnTags tags;
   PgnMovesRead read;
 };

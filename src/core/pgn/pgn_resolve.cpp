@@ -10,7 +10,9 @@ namespace pawnkin {
 
 namespace {
 
-bool is_null_move(const std::string& san) { return san == "--"; }
+bool is_null_move(const std::string& san) {
+  return san == "--";
+}
 
 bool read_move_text(const std::string& mov, int v[4]) {
   if (mov.size() != 4 && mov.size() != 5) return false;
@@ -62,7 +64,8 @@ bool play_move_text(Position& p, const LineContext& line, const std::string& mov
   return true;
 }
 
-bool play_child_move(Position& p, const LineContext& line, const RecordNode& child, std::string& mov) {
+bool play_child_move(Position& p, const LineContext& line, const RecordNode& child,
+                     std::string& mov) {
   mov.clear();
   // A SAN still carrying "+" or "#" (records stored by other programs) takes
   // the way that removes them.
@@ -125,7 +128,8 @@ ResolveStats resolve_game(GameRecord& rec) {
   struct Frame {
     std::vector<int> kids;
     std::size_t next = 0;
-    std::unique_ptr<Position> saved;  // the position at this node, kept when it has several children
+    std::unique_ptr<Position>
+        saved;  // the position at this node, kept when it has several children
   };
   std::vector<Frame> stack;
   seen[1] = 1;
@@ -140,8 +144,10 @@ ResolveStats resolve_game(GameRecord& rec) {
     const int child = f.kids[f.next++];
     if (seen[std::size_t(child)]) continue;
     if (f.kids.size() > 1) {
-      if (!f.saved) f.saved = std::make_unique<Position>(cur);
-      else cur = *f.saved;
+      if (!f.saved)
+        f.saved = std::make_unique<Position>(cur);
+      else
+        cur = *f.saved;
     }
     RecordNode& node = rec.node(child);
     std::string mov;

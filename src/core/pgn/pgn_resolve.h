@@ -28,7 +28,8 @@ bool play_move_text(Position& p, const LineContext& line, const std::string& mov
 // plays the child's move from the board showing its parent and gives its move
 // text in `mov`. False, changing nothing on layer 1, when it cannot be
 // resolved or played (`mov` is then empty).
-bool play_child_move(Position& p, const LineContext& line, const RecordNode& child, std::string& mov);
+bool play_child_move(Position& p, const LineContext& line, const RecordNode& child,
+                     std::string& mov);
 
 // The Pass move text for the position: the first empty square (files a..h,
 // then ranks 1..8 within each file) written twice.

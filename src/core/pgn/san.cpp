@@ -6,16 +6,29 @@ namespace pawnkin {
 
 namespace {
 
-bool is_file(char c) { return c >= 'a' && c <= 'h'; }
-bool is_rank(char c) { return c >= '1' && c <= '8'; }
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool is_file(char c) {
+  return c >= 'a' && c <= 'h';
+}
+bool is_rank(char c) {
+  return c >= '1' && c <= '8';
+}
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 i16 promotion_digit(char c) {
   switch (c) {
-    case 'R': case 'r': return kRook;
-    case 'N': case 'n': return kKnight;
-    case 'B': case 'b': return kBishop;
-    default: return kQueen;  // "Q", any other letter, or nothing
+    case 'R':
+    case 'r':
+      return kRook;
+    case 'N':
+    case 'n':
+      return kKnight;
+    case 'B':
+    case 'b':
+      return kBishop;
+    default:
+      return kQueen;  // "Q", any other letter, or nothing
   }
 }
 
@@ -32,7 +45,8 @@ i16 piece_of_san(const std::string& rest) {
   static constexpr struct {
     char letter;
     i16 piece;
-  } order[] = {{'P', kPawn}, {'K', kKing}, {'Q', kQueen}, {'R', kRook}, {'N', kKnight}, {'B', kBishop}};
+  } order[] = {{'P', kPawn}, {'K', kKing},   {'Q', kQueen},
+               {'R', kRook}, {'N', kKnight}, {'B', kBishop}};
   for (const auto& o : order)
     if (rest.find(o.letter) != std::string::npos) return o.piece;
   return kPawn;
@@ -49,8 +63,10 @@ struct Square {
 // back). Sorted as a scan over files, then ranks, would find them. Returns
 // how many; the full test is run only for those.
 int candidate_squares(const Position& p, i16 piece, Square to, Square (&out)[16]) {
-  static constexpr int kKnight8[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-  static constexpr int kAround[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+  static constexpr int kKnight8[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                         {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+  static constexpr int kAround[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                        {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
   const i16 side = p.SideToMove;
   int n = 0;
   auto take = [&](int x, int y) {
@@ -99,7 +115,8 @@ int candidate_squares(const Position& p, i16 piece, Square to, Square (&out)[16]
 // test_move_silent gave it; kind 0 when none can or when it stays ambiguous.
 // Only pieces that pass the test are weighed against the disambiguation, so a
 // wrong letter on a move only one piece can make is ignored.
-SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile, int fromRank) {
+SanMove pick_from(Position& p, const LineContext& line, i16 piece, Square to, int fromFile,
+                  int fromRank) {
   Square from[16];
   const int n = candidate_squares(p, piece, to, from);
   SanMove passing[16];

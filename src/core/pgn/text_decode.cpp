@@ -38,12 +38,16 @@ std::size_t utf8_char_len(const unsigned char* p, std::size_t i, std::size_t n) 
     len = 2;
   } else if (c >= 0xE0 && c <= 0xEF) {
     len = 3;
-    if (c == 0xE0) lo = 0xA0;       // overlong
-    else if (c == 0xED) hi = 0x9F;  // surrogates
+    if (c == 0xE0)
+      lo = 0xA0;  // overlong
+    else if (c == 0xED)
+      hi = 0x9F;  // surrogates
   } else if (c >= 0xF0 && c <= 0xF4) {
     len = 4;
-    if (c == 0xF0) lo = 0x90;       // overlong
-    else if (c == 0xF4) hi = 0x8F;  // above U+10FFFF
+    if (c == 0xF0)
+      lo = 0x90;  // overlong
+    else if (c == 0xF4)
+      hi = 0x8F;  // above U+10FFFF
   } else {
     return 0;
   }
@@ -129,7 +133,9 @@ std::string_view without_bom(std::string_view s) {
 
 }  // namespace
 
-bool is_valid_utf8(std::string_view bytes) { return valid_utf8_from(bytes, 0); }
+bool is_valid_utf8(std::string_view bytes) {
+  return valid_utf8_from(bytes, 0);
+}
 
 std::string gb18030_to_utf8(std::string_view bytes) {
   std::string out;
@@ -138,8 +144,10 @@ std::string gb18030_to_utf8(std::string_view bytes) {
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     // No converter on this system: keep ASCII, mark the rest as unreadable.
     for (char c : bytes) {
-      if (static_cast<unsigned char>(c) < 0x80) out += c;
-      else out += "\xEF\xBF\xBD";
+      if (static_cast<unsigned char>(c) < 0x80)
+        out += c;
+      else
+        out += "\xEF\xBF\xBD";
     }
     return out;
   }
@@ -171,7 +179,9 @@ std::string gb18030_to_utf8(std::string_view bytes) {
   return out;
 }
 
-void append_unix_line_breaks(std::string_view text, std::string& out) { append_clean(text, out); }
+void append_unix_line_breaks(std::string_view text, std::string& out) {
+  append_clean(text, out);
+}
 
 std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used) {
   const bool bom = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
@@ -231,7 +241,8 @@ void PgnTextDecoder::feed(std::string_view bytes, std::string& out) {
   if (!started_) {
     // The byte-order mark may arrive split over tiny pieces.
     held_.append(bytes);
-    if (held_.size() < 3 && std::string_view("\xEF\xBB\xBF").substr(0, held_.size()) == held_) return;
+    if (held_.size() < 3 && std::string_view("\xEF\xBB\xBF").substr(0, held_.size()) == held_)
+      return;
     started_ = true;
     std::string first;
     first.swap(held_);

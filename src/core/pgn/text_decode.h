@@ -53,12 +53,12 @@ class PgnTextDecoder {
  private:
   void emit(std::string_view lines, std::string& out);
 
-  std::string held_;          // bytes after the last line break, not yet decoded
+  std::string held_;  // bytes after the last line break, not yet decoded
   TextEncoding enc_ = TextEncoding::Ascii;
-  bool started_ = false;      // the byte-order mark check is done
-  bool bom_ = false;          // the file starts with a UTF-8 byte-order mark
-  bool wrong_ = false;        // text given out as UTF-8 proved to be GB18030
-  bool pendingCr_ = false;    // the last text emitted ended in "\r"
+  bool started_ = false;    // the byte-order mark check is done
+  bool bom_ = false;        // the file starts with a UTF-8 byte-order mark
+  bool wrong_ = false;      // text given out as UTF-8 proved to be GB18030
+  bool pendingCr_ = false;  // the last text emitted ended in "\r"
 };
 
 }  // namespace pawnkin

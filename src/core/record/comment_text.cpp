@@ -10,15 +10,17 @@ namespace pawnkin {
 namespace {
 
 bool is_void_element(std::string_view name) {
-  static constexpr std::array<std::string_view, 14> kVoid = {"area", "base", "br",   "col",  "embed",  "hr",    "img",
-                                                            "input", "link", "meta", "param", "source", "track", "wbr"};
+  static constexpr std::array<std::string_view, 14> kVoid = {
+      "area",  "base", "br",   "col",   "embed",  "hr",    "img",
+      "input", "link", "meta", "param", "source", "track", "wbr"};
   for (std::string_view v : kVoid)
     if (v == name) return true;
   return false;
 }
 
 bool name_char(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == ':';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == ':';
 }
 
 }  // namespace
@@ -56,7 +58,8 @@ std::string limit_comment_nesting(const std::string& sm) {
     const bool closing = sm[j] == '/';
     if (closing) ++j;
     std::string name;
-    for (; j < gt && name_char(sm[j]); ++j) name += char(sm[j] >= 'A' && sm[j] <= 'Z' ? sm[j] + 32 : sm[j]);
+    for (; j < gt && name_char(sm[j]); ++j)
+      name += char(sm[j] >= 'A' && sm[j] <= 'Z' ? sm[j] + 32 : sm[j]);
     const std::string_view tag(sm.data() + lt, gt + 1 - lt);
     if (name.empty() || (!closing && (sm[gt - 1] == '/' || is_void_element(name)))) {
       out += tag;  // a declaration, a processing instruction or an element without content

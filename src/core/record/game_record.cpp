@@ -41,7 +41,9 @@ std::vector<std::string> moves_from_root(const GameRecord& r, int node) {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 bool four_digits(const std::string& m) {
   return m.size() >= 4 && is_digit(m[0]) && is_digit(m[1]) && is_digit(m[2]) && is_digit(m[3]);
@@ -136,7 +138,8 @@ int delete_NODE(GameRecord& r, int node) {
   // lists below say.
   seen[1] = 1;
   int parent = r.node(node).FF;
-  for (int a = parent, steps = 0; r.valid_slot(a) && !seen[std::size_t(a)] && steps <= count; ++steps) {
+  for (int a = parent, steps = 0; r.valid_slot(a) && !seen[std::size_t(a)] && steps <= count;
+       ++steps) {
     seen[std::size_t(a)] = 1;
     a = r.node(a).FF;
   }

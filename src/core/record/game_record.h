@@ -15,8 +15,8 @@
 namespace pawnkin {
 
 constexpr i16 kNoRecord = -3;
-constexpr int kSlotGrowth = 500;     // the slot array grows by this many slots
-constexpr int kMaxSlot = 32767;      // slot numbers are 16-bit
+constexpr int kSlotGrowth = 500;  // the slot array grows by this many slots
+constexpr int kMaxSlot = 32767;   // slot numbers are 16-bit
 
 struct RecordNode {
   std::string Label;       // display text of the move; not stored in files
@@ -51,7 +51,9 @@ struct GameRecord {
 
   RecordNode& node(int slot) { return slots[std::size_t(slot)]; }
   const RecordNode& node(int slot) const { return slots[std::size_t(slot)]; }
-  bool valid_slot(int slot) const { return slot >= 1 && slot <= NodeCount && slot < int(slots.size()); }
+  bool valid_slot(int slot) const {
+    return slot >= 1 && slot <= NodeCount && slot < int(slots.size());
+  }
   // A slot that holds a node (in range and not free). The root always holds
   // one, whatever its move texts say.
   bool in_use(int slot) const { return valid_slot(slot) && (slot == 1 || !node(slot).is_free()); }

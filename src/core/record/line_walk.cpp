@@ -92,6 +92,8 @@ WalkResult walk_to_node(GameRecord& r, int node, Position& p, LineContext& line)
   return w;
 }
 
-std::string node_move_name(const RecordNode& n) { return n.MOV2.empty() ? n.MOV : n.MOV2; }
+std::string node_move_name(const RecordNode& n) {
+  return n.MOV2.empty() ? n.MOV : n.MOV2;
+}
 
 }  // namespace pawnkin

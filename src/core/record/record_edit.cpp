@@ -14,7 +14,9 @@ constexpr const char* kBreak = "\r\n";
 constexpr const char* kMarksBegin = "<PDF>";
 constexpr const char* kMarksEnd = "<PDE>";
 
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 // Length in bytes of the UTF-8 character starting with `lead` (1 for a stray byte).
 std::size_t char_length(unsigned char lead) {
@@ -41,7 +43,9 @@ void clear_marks(SquareTextGrid& g) {
     for (std::string& t : column) t.clear();
 }
 
-int digit(const std::string& ch) { return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9' ? ch[0] - '0' : -1; }
+int digit(const std::string& ch) {
+  return ch.size() == 1 && ch[0] >= '0' && ch[0] <= '9' ? ch[0] - '0' : -1;
+}
 
 }  // namespace
 
@@ -138,16 +142,23 @@ void RecordEdit::add_board_menu_entries() {
   Controls& c = d.ctl;
   PopupMenu& menu = d.menus.pop_menu;
   menu.entries.push_back(MenuEntry{"pop_menu_edit_sep", nullptr});
-  menu.entries.push_back({"pop_menu_del_node", &c.pop_menu_del_node, [this] { pop_menu_del_node_Click(); }});
-  menu.entries.push_back({"pop_menu_xig_node", &c.pop_menu_xig_node, [this] { pop_menu_xig_node_Click(); }});
-  menu.entries.push_back({"pop_menu_tcjdwsx", &c.pop_menu_tcjdwsx, [this] { pop_menu_tcjdwsx_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_del_node", &c.pop_menu_del_node, [this] { pop_menu_del_node_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_xig_node", &c.pop_menu_xig_node, [this] { pop_menu_xig_node_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_tcjdwsx", &c.pop_menu_tcjdwsx, [this] { pop_menu_tcjdwsx_Click(); }});
   menu.entries.push_back({"pop_menu_bjpd", &c.pop_menu_bjpd, [this] { pop_menu_bjpd_Click(); }});
   menu.entries.push_back({"pop_menu_pdhhe", &c.pop_menu_pdhhe, [this] { pop_menu_pdhhe_Click(); }});
-  menu.entries.push_back({"pop_menu_bjjd_bj", &c.pop_menu_bjjd_bj, [this] { pop_menu_bjjd_bj_Click(); }});
-  menu.entries.push_back({"pop_menu_bjjd_zd", &c.pop_menu_bjjd_zd, [this] { pop_menu_bjjd_zd_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_bjjd_bj", &c.pop_menu_bjjd_bj, [this] { pop_menu_bjjd_bj_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_bjjd_zd", &c.pop_menu_bjjd_zd, [this] { pop_menu_bjjd_zd_Click(); }});
   menu.entries.push_back(MenuEntry{"pop_menu_file_sep", nullptr});
-  menu.entries.push_back({"pop_menu_open", &c.pop_menu_open, [this] { d.file.pop_menu_open_Click(); }});
-  menu.entries.push_back({"pop_menu_save", &c.pop_menu_save, [this] { d.file.pop_menu_save_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_open", &c.pop_menu_open, [this] { d.file.pop_menu_open_Click(); }});
+  menu.entries.push_back(
+      {"pop_menu_save", &c.pop_menu_save, [this] { d.file.pop_menu_save_Click(); }});
 }
 
 void RecordEdit::pop_menu_del_node_Click() {
@@ -156,13 +167,15 @@ void RecordEdit::pop_menu_del_node_Click() {
   if (refused) return;
   GameRecord& r = d.rec;
   if (!r.in_use(r.CurrentNode)) return;
-  if (d.ui.message(std::string("真的要删除么？") + kBreak, MsgButtons::YesNo) != MsgAnswer::Yes) return;
+  if (d.ui.message(std::string("真的要删除么？") + kBreak, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return;
   r.Modified = true;
   delete_node_and_orphans(r, r.CurrentNode);
   // Bookmarks of deleted nodes would lead to freed (and later reused) slots.
   int kept = 0;
   for (int i = 0; i < BookmarkCount; ++i)
-    if (r.in_use(BookmarkList[std::size_t(i)].node)) BookmarkList[std::size_t(kept++)] = BookmarkList[std::size_t(i)];
+    if (r.in_use(BookmarkList[std::size_t(i)].node))
+      BookmarkList[std::size_t(kept++)] = BookmarkList[std::size_t(i)];
   BookmarkCount = i16(kept);
   BookmarkCursor = std::min<i16>(BookmarkCursor, BookmarkCount);
   d.nav.Cmd_pri_Click();
@@ -187,12 +200,15 @@ void RecordEdit::pop_menu_tcjdwsx_Click() {
   // The root's FF is its side to move, not a parent.
   if (node > 1) {
     const int parent = r.node(node).FF;
-    if (r.valid_slot(parent) && parent != node) r.node(parent).ZZ = promote_child(r.node(parent).ZZ, node);
+    if (r.valid_slot(parent) && parent != node)
+      r.node(parent).ZZ = promote_child(r.node(parent).ZZ, node);
   }
   r.Modified = true;
 }
 
-void RecordEdit::pop_menu_bjpd_Click() { d.setup.SHOW_tool(1); }
+void RecordEdit::pop_menu_bjpd_Click() {
+  d.setup.SHOW_tool(1);
+}
 
 void RecordEdit::pop_menu_pdhhe_Click() {
   const GameRecord& r = d.rec;
@@ -201,7 +217,8 @@ void RecordEdit::pop_menu_pdhhe_Click() {
 }
 
 void RecordEdit::pop_menu_bjjd_bj_Click() {
-  if (d.rec.NodeCount < 1 || !d.rec.valid_slot(d.rec.CurrentNode) || BookmarkCount >= kMaxBookmarks) return;
+  if (d.rec.NodeCount < 1 || !d.rec.valid_slot(d.rec.CurrentNode) || BookmarkCount >= kMaxBookmarks)
+    return;
   BookmarkList[std::size_t(BookmarkCount)] = {d.rec.CurrentNode, d.pos.SideToMove};
   ++BookmarkCount;
   BookmarkCursor = BookmarkCount;
@@ -232,7 +249,8 @@ void RecordEdit::bj_PANDIAN(int x, int y) {
   if (!on_board(x, y)) return;
   const SquareMark& m = d.record.st.SquareMarks[std::size_t(x)][std::size_t(y)];
   if (m.marker != 0 || m.hint) {
-    const std::string q = std::string("已经有字符的地方！") + kBreak + "是：确实有字符" + kBreak + "否：没有字符";
+    const std::string q =
+        std::string("已经有字符的地方！") + kBreak + "是：确实有字符" + kBreak + "否：没有字符";
     if (d.ui.message(q, MsgButtons::YesNo) == MsgAnswer::Yes) return;
   }
   // A square holds one character: a longer text keeps its first.
@@ -259,7 +277,8 @@ void RecordEdit::show_BJPD(int node, int mode) {
       for (int y = 1; y <= 8; ++y) {
         const std::string& t = SquareText[std::size_t(x)][std::size_t(y)];
         const SquareMark& m = marks[std::size_t(x)][std::size_t(y)];
-        if (!t.empty() && m.marker == 0 && !m.hint) d.board.print_yuan_font(x, y, kMarkDotColour, t, 2);
+        if (!t.empty() && m.marker == 0 && !m.hint)
+          d.board.print_yuan_font(x, y, kMarkDotColour, t, 2);
       }
   }
   if (!d.ctl.Frame_BJPD.visible && mode == 0) clear_marks(SquareText);
@@ -280,7 +299,9 @@ void RecordEdit::Command_bjpd_save_Click() {
   r.Modified = true;
 }
 
-void RecordEdit::Command_pdbj_close_Click() { d.ctl.Frame_BJPD.visible = false; }
+void RecordEdit::Command_pdbj_close_Click() {
+  d.ctl.Frame_BJPD.visible = false;
+}
 
 void RecordEdit::mark_with_key(const std::string& mark, int x, int y) {
   if (!d.rec.valid_slot(d.rec.CurrentNode)) return;

@@ -27,7 +27,8 @@ std::string title_of(const std::string& path) {
 
 // A course node's name usable as a file name inside RecordDir.
 bool plain_file_name(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:*?\"<>|") == std::string::npos &&
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:*?\"<>|") == std::string::npos &&
          name.find('\0') == std::string::npos;
 }
 
@@ -66,7 +67,8 @@ bool RecordFile::pcgo_save(const std::string& path, int announce) {
 
 bool RecordFile::open_pcgo(const std::string& path) {
   std::string file = path;
-  if (seams.courseNode && seams.courseNode() == kLibraryCourseNode) file = d.paths.sys(kLibraryRecordFile);
+  if (seams.courseNode && seams.courseNode() == kLibraryCourseNode)
+    file = d.paths.sys(kLibraryRecordFile);
   d.rec.NodeCount = kNoRecord;
   const auto empty_record = [&](const std::string& message) {
     if (!message.empty()) d.ui.message(message, MsgButtons::Ok);
@@ -110,9 +112,14 @@ std::string RecordFile::dialog_folder() const {
 
 bool RecordFile::save_command(bool saveAs) {
   switch (d.mode.RecordSource) {
-    case kSourcePgn: d.ui.message("PGN棋谱不支持编辑操作！", MsgButtons::Ok); return false;
-    case kSourceLibrary: d.ui.message("布局库不支持编辑操作！", MsgButtons::Ok); return false;
-    default: break;
+    case kSourcePgn:
+      d.ui.message("PGN棋谱不支持编辑操作！", MsgButtons::Ok);
+      return false;
+    case kSourceLibrary:
+      d.ui.message("布局库不支持编辑操作！", MsgButtons::Ok);
+      return false;
+    default:
+      break;
   }
   if (d.rec.NodeCount < 1) {
     d.ui.message("请打开或者编辑棋谱！或者点摆子结束", MsgButtons::Ok);
@@ -129,9 +136,10 @@ bool RecordFile::save_command(bool saveAs) {
     chosen = d.rec.RecordFileName;
   } else {
     if (seams.userCourseTreeLoaded && seams.userCourseTreeLoaded()) {
-      const std::string q = std::string("是：保存为独立棋谱，") + kBreak + "否：保存为PGNgx格式的关联棋谱" + kBreak +
-                            "取消：想想再说" + kBreak + kBreak + "课程树上点右键" + kBreak +
-                            "PGNgx格式的关联棋谱的话" + kBreak + "就不会这样烦你了";
+      const std::string q = std::string("是：保存为独立棋谱，") + kBreak +
+                            "否：保存为PGNgx格式的关联棋谱" + kBreak + "取消：想想再说" + kBreak +
+                            kBreak + "课程树上点右键" + kBreak + "PGNgx格式的关联棋谱的话" +
+                            kBreak + "就不会这样烦你了";
       const MsgAnswer a = d.ui.message(q, MsgButtons::YesNoCancel);
       if (a == MsgAnswer::Cancel) return false;
       if (a == MsgAnswer::No) {
@@ -147,7 +155,8 @@ bool RecordFile::save_command(bool saveAs) {
     std::string name = d.rec.RecordFileName;
     if (saveAs) {
       name.clear();
-    } else if (native_path(name).find('/') == std::string::npos && course > 0 && seams.courseNodeName) {
+    } else if (native_path(name).find('/') == std::string::npos && course > 0 &&
+               seams.courseNodeName) {
       const std::string course_name = seams.courseNodeName();
       if (plain_file_name(course_name)) {
         const std::string p = d.paths.rec(course_name + ".pcgo");
@@ -160,7 +169,8 @@ bool RecordFile::save_command(bool saveAs) {
     if (req.fileName.empty()) req.fileName = d.paths.rec("新棋谱.pcgo");
     chosen = d.ui.save_file(req);
     if (chosen.empty()) return false;
-    if (path_exists(chosen) && d.ui.message("文件已经存在，是否替换？", MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (path_exists(chosen) &&
+        d.ui.message("文件已经存在，是否替换？", MsgButtons::YesNo) != MsgAnswer::Yes)
       return false;
   }
 

@@ -57,8 +57,8 @@ std::vector<Row> record_rows(const GameRecord& r);
 // Writes the record to `path` through a copy of the template `templatePath`
 // (temporary file, renamed over `path` when complete). Refuses a record
 // without nodes. On failure `path` is untouched and `error` says why.
-bool write_record_file(const std::string& path, const std::string& templatePath, const GameRecord& r,
-                       std::string* error = nullptr);
+bool write_record_file(const std::string& path, const std::string& templatePath,
+                       const GameRecord& r, std::string* error = nullptr);
 
 enum class RecordFault {
   None,
@@ -93,10 +93,12 @@ struct RecordReadOptions {
 // levels rebuilt, the root's side forced to 1 or 2. A table without node rows
 // gives NodeCount -3 and counts as read. On a fault `out` is an empty record
 // (NodeCount -3).
-RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const RecordReadOptions& o = {});
+RecordReadResult read_record_rows(TableStore& store, GameRecord& out,
+                                  const RecordReadOptions& o = {});
 
 // The same from a file: opens it read-only and closes it again.
-RecordReadResult read_record_file(const std::string& path, GameRecord& out, const RecordReadOptions& o = {});
+RecordReadResult read_record_file(const std::string& path, GameRecord& out,
+                                  const RecordReadOptions& o = {});
 
 // The checks a record read from a file must pass (see the top of this file),
 // on slots 1..NodeCount.

@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kPumpEveryRows = 4096;
 
-RecordReadResult fault(RecordFault f, std::string detail) { return {f, std::move(detail)}; }
+RecordReadResult fault(RecordFault f, std::string detail) {
+  return {f, std::move(detail)};
+}
 
 bool key_length_ok(const std::string& key) {
   return key.size() % 5 == 0 && key.size() <= std::size_t(kMaxKeyLength);
@@ -38,7 +40,8 @@ int header_value(const std::string& mov) {
 }  // namespace
 
 const std::vector<std::string>& record_fields() {
-  static const std::vector<std::string> f = {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"};
+  static const std::vector<std::string> f = {"II",   "MC",  "ZZ", "SM", "MOV",
+                                             "MOV2", "QIP", "FF", "BJ"};
   return f;
 }
 
@@ -65,8 +68,8 @@ std::vector<Row> record_rows(const GameRecord& r) {
   return rows;
 }
 
-bool write_record_file(const std::string& path, const std::string& templatePath, const GameRecord& r,
-                       std::string* error) {
+bool write_record_file(const std::string& path, const std::string& templatePath,
+                       const GameRecord& r, std::string* error) {
   const auto failed = [&](std::string why) {
     if (error) *error = std::move(why);
     return false;
@@ -74,7 +77,8 @@ bool write_record_file(const std::string& path, const std::string& templatePath,
   if (r.NodeCount < 1) return failed("the record has no node");
   SafeFileWriter w(native_path(path), templatePath);
   if (!w.begin()) return failed(w.error());
-  if (!w.store().has_table(kRecordTable)) return failed("template without table TP: " + templatePath);
+  if (!w.store().has_table(kRecordTable))
+    return failed("template without table TP: " + templatePath);
   if (!w.store().append_all(kRecordTable, record_rows(r))) return failed(w.store().last_error());
   if (!w.commit()) return failed(w.error());
   return true;
@@ -83,16 +87,20 @@ bool write_record_file(const std::string& path, const std::string& templatePath,
 RecordReadResult check_record(const GameRecord& r) {
   const int count = std::min<int>(r.NodeCount, int(r.slots.size()) - 1);
   if (count < 1) return {};
-  if (!key_length_ok(r.node(1).QIP)) return fault(RecordFault::BadKey, "slot 1: position key of length " + std::to_string(r.node(1).QIP.size()));
+  if (!key_length_ok(r.node(1).QIP))
+    return fault(RecordFault::BadKey,
+                 "slot 1: position key of length " + std::to_string(r.node(1).QIP.size()));
   for (int s = 2; s <= count; ++s) {
     const RecordNode& n = r.node(s);
     if (n.is_free()) continue;
     // The parent must be a node: a record saved again keeps only its nodes,
     // so a parent slot without one would be outside the record next time.
     if (n.FF < 1 || n.FF > count || n.FF == s || (n.FF > 1 && r.node(n.FF).is_free()))
-      return fault(RecordFault::BadParent, "slot " + std::to_string(s) + ": parent " + std::to_string(n.FF));
+      return fault(RecordFault::BadParent,
+                   "slot " + std::to_string(s) + ": parent " + std::to_string(n.FF));
     if (!key_length_ok(n.QIP))
-      return fault(RecordFault::BadKey, "slot " + std::to_string(s) + ": position key of length " + std::to_string(n.QIP.size()));
+      return fault(RecordFault::BadKey, "slot " + std::to_string(s) + ": position key of length " +
+                                            std::to_string(n.QIP.size()));
   }
 
   // A child list that leads back to the node itself or one of its ancestors:
@@ -125,8 +133,9 @@ RecordReadResult check_record(const GameRecord& r) {
       }
       const int c = list[f.next++];
       if (state[std::size_t(c)] == kOnPath)
-        return fault(RecordFault::ChildLoop,
-                     "slot " + std::to_string(f.node) + ": child list leads back to slot " + std::to_string(c));
+        return fault(RecordFault::ChildLoop, "slot " + std::to_string(f.node) +
+                                                 ": child list leads back to slot " +
+                                                 std::to_string(c));
       if (state[std::size_t(c)] == kNew) {
         state[std::size_t(c)] = kOnPath;
         stack.push_back({c, 0});
@@ -147,13 +156,15 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
   if (!fields) return refuse(fault(RecordFault::NotRecord, "no table " + table));
   const auto has = [&](const std::string& want) {
     return std::any_of(fields->begin(), fields->end(), [&](const std::string& f) {
-      return QString::fromStdString(f).compare(QString::fromStdString(want), Qt::CaseInsensitive) == 0;
+      return QString::fromStdString(f).compare(QString::fromStdString(want), Qt::CaseInsensitive) ==
+             0;
     });
   };
   const bool hasMov2 = has("MOV2");
   for (const std::string& want : record_fields()) {
     if (want == "MOV2" && table != kRecordTable) continue;
-    if (!has(want)) return refuse(fault(RecordFault::NotRecord, "table " + table + " has no field " + want));
+    if (!has(want))
+      return refuse(fault(RecordFault::NotRecord, "table " + table + " has no field " + want));
   }
 
   int header = 0;
@@ -165,8 +176,9 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
     if (o.pump && rowNo % kPumpEveryRows == 0) o.pump();
     const std::optional<int64_t> ii = c.int64("II");
     if (!ii || *ii < -1 || *ii > kMaxSlot)
-      return refuse(fault(RecordFault::BadSlot, "row " + std::to_string(rowNo) + ": slot number " +
-                                                    (ii ? std::to_string(*ii) : "'" + c.text("II") + "'")));
+      return refuse(
+          fault(RecordFault::BadSlot, "row " + std::to_string(rowNo) + ": slot number " +
+                                          (ii ? std::to_string(*ii) : "'" + c.text("II") + "'")));
     if (*ii == -1) {
       header = header_value(c.text("MOV"));
       continue;
@@ -175,7 +187,8 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
     const int slot = int(*ii);
     const std::optional<int16_t> ff = c.int16("FF");
     if (!ff)
-      return refuse(fault(RecordFault::BadNumber, "row " + std::to_string(rowNo) + ": parent '" + c.text("FF") + "'"));
+      return refuse(fault(RecordFault::BadNumber,
+                          "row " + std::to_string(rowNo) + ": parent '" + c.text("FF") + "'"));
     if (slot > r.NodeCount) {
       make_room(r, slot);
       r.NodeCount = i16(slot);
@@ -213,7 +226,8 @@ RecordReadResult read_record_rows(TableStore& store, GameRecord& out, const Reco
   return {};
 }
 
-RecordReadResult read_record_file(const std::string& path, GameRecord& out, const RecordReadOptions& o) {
+RecordReadResult read_record_file(const std::string& path, GameRecord& out,
+                                  const RecordReadOptions& o) {
   TableStore store;
   if (!store.open(native_path(path))) {
     clear_record(out);

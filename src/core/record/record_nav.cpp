@@ -13,15 +13,22 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
-std::string square_name(int x, int y) { return std::string(1, char(96 + x)) + std::to_string(y); }
+std::string square_name(int x, int y) {
+  return std::string(1, char(96 + x)) + std::to_string(y);
+}
 
 int child_kind(const std::string& mov) {
   switch (classify_move(mov)) {
-    case MoveKind::Pass: return 1;
-    case MoveKind::Reference: return 2;
-    default: return mov.empty() ? -1 : 0;
+    case MoveKind::Pass:
+      return 1;
+    case MoveKind::Reference:
+      return 2;
+    default:
+      return mov.empty() ? -1 : 0;
   }
 }
 
@@ -32,8 +39,9 @@ std::array<int, 2> first_free_marker_square(const Position& p, const SquareMarkG
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       if (p.live(x, y).piece != 0 || marks[x][y].marker != 0) continue;
-      const bool taken = std::any_of(markers.begin(), markers.end(),
-                                     [&](const ContinuationMarker& m) { return m.x == x && m.y == y; });
+      const bool taken =
+          std::any_of(markers.begin(), markers.end(),
+                      [&](const ContinuationMarker& m) { return m.x == x && m.y == y; });
       if (!taken) return {x, y};
     }
   return {0, 0};
@@ -103,7 +111,8 @@ void Record::show_nod_ADD(int node) {
       d.board.show_ts_hb(d.pos.SideToMove);
     } else {
       d.board.show_ts_hb(d.pos.SideToMove);
-      if (on_board(pm[0], pm[1]) && pm[0] == pm[2] && pm[1] == pm[3] && d.pos.live(pm[0], pm[1]).piece == 0)
+      if (on_board(pm[0], pm[1]) && pm[0] == pm[2] && pm[1] == pm[3] &&
+          d.pos.live(pm[0], pm[1]).piece == 0)
         d.ui.message("Pass");
     }
   }
@@ -265,11 +274,18 @@ Nav::Nav(Daro& dd) : d(dd) {
   popQPTREE.entries = {
       {"popQPTREE_ssqb", &c.popQPTREE_ssqb, [this] { popQPTREE_ssqb_Click(); }, {}, false},
       {"popQPTREE_sszjd", &c.popQPTREE_sszjd, [this] { popQPTREE_sszjd_Click(); }, {}, false},
-      {"popQPTREE_sszjd_fxz", &c.popQPTREE_sszjd_fxz, [this] { popQPTREE_sszjd_fxz_Click(); }, {}, false},
+      {"popQPTREE_sszjd_fxz",
+       &c.popQPTREE_sszjd_fxz,
+       [this] { popQPTREE_sszjd_fxz_Click(); },
+       {},
+       false},
   };
   for (int i = 0; i < 3; ++i)
-    pop_TSMOVE.entries.push_back({"pop_TSMOVE0(" + std::to_string(i) + ")", &c.pop_TSMOVE0[i],
-                                  [this, i] { pop_TSMOVE0_Click(i); }, {}, true});
+    pop_TSMOVE.entries.push_back({"pop_TSMOVE0(" + std::to_string(i) + ")",
+                                  &c.pop_TSMOVE0[i],
+                                  [this, i] { pop_TSMOVE0_Click(i); },
+                                  {},
+                                  true});
   c.pop_TSMOVE0[std::clamp<int>(d.set.MoveHints, 0, 2)].checked = true;
 }
 
@@ -324,7 +340,8 @@ int Nav::walk_to(int node) {
   LineContext line;
   const WalkResult w = walk_to_node(d.rec, node, d.pos, line);
   if (w.ok()) return node;
-  d.ui.message(std::string(kUnplayableMoveMessage) + node_move_name(d.rec.node(w.stuck)), MsgButtons::Ok);
+  d.ui.message(std::string(kUnplayableMoveMessage) + node_move_name(d.rec.node(w.stuck)),
+               MsgButtons::Ok);
   return w.reached;
 }
 
@@ -353,7 +370,8 @@ void Nav::fenj_HXQB(int node) {
 }
 
 void Nav::SHOW_ts_xq(int node) {
-  if (d.rec.valid_slot(node) && !d.record.course_tree_editing()) d.record.show_comment(d.rec.node(node).SM);
+  if (d.rec.valid_slot(node) && !d.record.course_tree_editing())
+    d.record.show_comment(d.rec.node(node).SM);
   show_continuation_marks(node);
 }
 
@@ -457,7 +475,8 @@ void Nav::expand_line(int node) {
   TreeModel& m = d.trees.Tv_goputree;
   const auto& items = d.record.st.TreeItems.items;
   for (int n = node, steps = 0; d.rec.valid_slot(n) && steps <= d.rec.NodeCount; ++steps) {
-    if (const int it = item_of(d.record.st, d.rec, n)) m.set_expanded(m.find(items[std::size_t(it)].key), true);
+    if (const int it = item_of(d.record.st, d.rec, n))
+      m.set_expanded(m.find(items[std::size_t(it)].key), true);
     if (n == 1) break;
     n = d.rec.node(n).FF;
   }
@@ -484,7 +503,8 @@ void Nav::select_TREE_NOD(int node) {
       r.node(node).Level = i16(std::min(r.node(parent).Level + 1, int(kMaxSlot)));
       item = append_tree_item(st.TreeItems, r, parentItem, node, parent, o);
       const RecordTreeItem& it = st.TreeItems.items[std::size_t(item)];
-      m.add_child(st.TreeItems.items[std::size_t(parentItem)].key, it.key, it.text, std::to_string(it.image));
+      m.add_child(st.TreeItems.items[std::size_t(parentItem)].key, it.key, it.text,
+                  std::to_string(it.image));
     }
   }
   if (item != 0) {
@@ -513,7 +533,9 @@ void Nav::Cmd_first_Click() {
   SHOW_QIPU_ks(d.rec.NodeCount);
 }
 
-void Nav::Cmd_first2_Click() { SHOW_QIPU_ks(d.rec.NodeCount); }
+void Nav::Cmd_first2_Click() {
+  SHOW_QIPU_ks(d.rec.NodeCount);
+}
 
 void Nav::Cmd_pri_Click() {
   if (navigation_blocked()) return;
@@ -586,7 +608,9 @@ void Nav::CMD_TS_Click() {
     }
 }
 
-void Nav::Command_ts_Click() { d.ctl.PopupMenu = "pop_TSMOVE"; }
+void Nav::Command_ts_Click() {
+  d.ctl.PopupMenu = "pop_TSMOVE";
+}
 
 void Nav::pop_TSMOVE0_Click(int index) {
   if (index < 0 || index > 2) return;

@@ -24,15 +24,17 @@ class Daro;
 
 constexpr int kMaxContinuationMarkers = 20;
 // Colours of the last-move dots, the continuation markers and the hint letters.
-constexpr ColorRef kLastMoveToColour = 0xFFFF00;    // cyan
-constexpr ColorRef kLastMoveFromColour = 255;       // red
-constexpr ColorRef kMarkerColour = 0xFFFF00;        // "P" and "Y"
-constexpr ColorRef kHintLetterColour = 65280;       // green
-constexpr ColorRef kGameEndBoxColour = 0xC0FFC0;    // light green: the check indicator Text_wbjj with no check
+constexpr ColorRef kLastMoveToColour = 0xFFFF00;  // cyan
+constexpr ColorRef kLastMoveFromColour = 255;     // red
+constexpr ColorRef kMarkerColour = 0xFFFF00;      // "P" and "Y"
+constexpr ColorRef kHintLetterColour = 65280;     // green
+constexpr ColorRef kGameEndBoxColour =
+    0xC0FFC0;  // light green: the check indicator Text_wbjj with no check
 
 // Shown when a node cannot be reached because a move on its path cannot be
 // played (an illegal or unresolvable move); the move's text follows.
-inline constexpr const char* kUnplayableMoveMessage = "棋谱中这一步走不通，只能显示到它前面的局面：";
+inline constexpr const char* kUnplayableMoveMessage =
+    "棋谱中这一步走不通，只能显示到它前面的局面：";
 
 // A "P" (Pass child, kind 1) or "Y" (reference child, kind 2) on the board;
 // `node` is the Pass child, or the node the reference leads to.

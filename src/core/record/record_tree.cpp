@@ -8,14 +8,19 @@ namespace {
 
 const char* const kPieceNames[] = {"", "王", "后", "车", "马", "象", "兵"};
 
-std::string piece_name(int piece) { return piece >= 1 && piece <= 6 ? kPieceNames[piece] : ""; }
+std::string piece_name(int piece) {
+  return piece >= 1 && piece <= 6 ? kPieceNames[piece] : "";
+}
 
 // The file letter of a digit character: '1' gives "a".
-std::string file_letter(char digit) { return std::string(1, char(96 + (digit - '0'))); }
+std::string file_letter(char digit) {
+  return std::string(1, char(96 + (digit - '0')));
+}
 
 // The piece on (x, y) in the initial position.
 i16 initial_piece(int x, int y) {
-  static constexpr i16 back[9] = {0, kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
+  static constexpr i16 back[9] = {0,     kRook,   kKnight, kBishop, kQueen,
+                                  kKing, kBishop, kKnight, kRook};
   if (x < 1 || x > 8) return 0;
   if (y == 2 || y == 7) return kPawn;
   if (y == 1 || y == 8) return back[x];
@@ -52,7 +57,8 @@ std::string GET_mc_gopu(const GameRecord& r, int node, int mode, bool shortNames
     text = n.Label;
   } else if (classify_move(m) == MoveKind::Promotion) {
     static const char* const promoted[] = {"", "", "后", "车", "马", "象"};
-    text = "兵" + file_letter(m[0]) + m[1] + "-" + file_letter(m[2]) + m[3] + "升变=" + promoted[m[4] - '0'];
+    text = "兵" + file_letter(m[0]) + m[1] + "-" + file_letter(m[2]) + m[3] +
+           "升变=" + promoted[m[4] - '0'];
   } else if (m.find('=') != std::string::npos) {
     text = "引用到";
   } else if (classify_move(m) == MoveKind::Pass) {

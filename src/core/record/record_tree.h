@@ -15,7 +15,7 @@ namespace pawnkin {
 // Item colours of the record tree.
 constexpr ColorRef kTreeCurrentColour = 255;    // the current node
 constexpr ColorRef kTreeVisitedColour = 65535;  // a node that has been shown
-constexpr int kMaxNamedNodes = 99;               // lines of the named-node box
+constexpr int kMaxNamedNodes = 99;              // lines of the named-node box
 
 // The piece code on square (x, y) of a position key; 0 when the square is empty
 // or the key does not name it.
@@ -37,10 +37,10 @@ std::vector<int> grouped_children(const GameRecord& r, const std::vector<int>& c
 struct RecordTreeItem {
   std::string key;
   std::string text;
-  int image = 1;           // 1 or 2
-  ColorRef colour = 0;     // 0 = normal, else kTreeCurrentColour / kTreeVisitedColour
-  int parent = 0;          // item number of the parent item; 0 for the root item
-  int node = 0;            // the record node shown by the item
+  int image = 1;        // 1 or 2
+  ColorRef colour = 0;  // 0 = normal, else kTreeCurrentColour / kTreeVisitedColour
+  int parent = 0;       // item number of the parent item; 0 for the root item
+  int node = 0;         // the record node shown by the item
   bool expanded = false;
 };
 

@@ -4,7 +4,9 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+inline bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 // Call f(move) for every legal move of the side to move, in square order. The
 // live board may be changed inside f as long as it is put back before f returns.
@@ -22,7 +24,8 @@ void for_each_legal_move(Position& p, const LineContext& line, F&& f) {
           const i16 code = codes[x2][y2];
           if (code == kMoveIllegal) continue;
           if (code == kMovePromotion) {
-            for (i16 promo : {kQueen, kRook, kKnight, kBishop}) f(Move{x1, y1, x2, y2, code, promo});
+            for (i16 promo : {kQueen, kRook, kKnight, kBishop})
+              f(Move{x1, y1, x2, y2, code, promo});
           } else {
             f(Move{x1, y1, x2, y2, code, 0});
           }
@@ -81,7 +84,9 @@ void apply_pass(Position& p) {
   jlts_XX(p, kNoPiece, 0, 0, 0, 0);
 }
 
-void switch_side(Position& p) { p.SideToMove = opponent(p.SideToMove); }
+void switch_side(Position& p) {
+  p.SideToMove = opponent(p.SideToMove);
+}
 
 std::vector<Move> legal_moves(Position& p, const LineContext& line) {
   std::vector<Move> out;
@@ -103,8 +108,15 @@ std::uint64_t perft(Position& p, LineContext& line, int depth) {
     return nodes;
   }
   for_each_legal_move(p, line, [&](const Move& m) {
-    Undo u{p.layers[1], p.SideToMove, p.EnPassantX, p.EnPassantY, p.PreviousEnPassantX,
-           p.PreviousEnPassantY, p.PlyCount, 0, 0};
+    Undo u{p.layers[1],
+           p.SideToMove,
+           p.EnPassantX,
+           p.EnPassantY,
+           p.PreviousEnPassantX,
+           p.PreviousEnPassantY,
+           p.PlyCount,
+           0,
+           0};
     const int next = p.PlyCount + 1;
     u.captured = p.CapturedHistory[next];
     u.moved = p.MovedHistory[next];

@@ -4,10 +4,14 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+inline bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
-constexpr int kKnightJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr int kNeighbours[8][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                    {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+constexpr int kNeighbours[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                   {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
@@ -52,8 +56,8 @@ void mark_piece(Position& p, int layer, i16 colour, i16 piece, int x, int y, boo
 }
 
 // Whether a slider of `side` of one of the two kinds sees (x, y) along (dx, dy).
-inline bool ray_hits(const Position& p, int layer, int x, int y, int dx, int dy, i16 side, i16 kindA,
-                     i16 kindB) {
+inline bool ray_hits(const Position& p, int layer, int x, int y, int dx, int dy, i16 side,
+                     i16 kindA, i16 kindB) {
   for (int cx = x + dx, cy = y + dy; on_board(cx, cy); cx += dx, cy += dy) {
     const SquareContent& s = p.sq(layer, cx, cy);
     if (s.piece != 0) return s.colour == side && (s.piece == kindA || s.piece == kindB);
@@ -119,7 +123,8 @@ int waqx_BJJ(Position& p, i16 side) {
 bool square_attacked(const Position& p, int layer, int x, int y, i16 side, bool includeKings) {
   // Pawns mark their forward diagonals, so a pawn of `side` one rank behind.
   const int py = side == kWhite ? y - 1 : y + 1;
-  if (holds(p, layer, x - 1, py, side, kPawn) || holds(p, layer, x + 1, py, side, kPawn)) return true;
+  if (holds(p, layer, x - 1, py, side, kPawn) || holds(p, layer, x + 1, py, side, kPawn))
+    return true;
   for (const auto& j : kKnightJumps)
     if (holds(p, layer, x + j[0], y + j[1], side, kKnight)) return true;
   if (includeKings)

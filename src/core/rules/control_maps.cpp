@@ -7,7 +7,9 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
 constexpr const char* kBreak = "\r\n";
 
@@ -49,7 +51,8 @@ SquareList king_safe_squares(Position& p, i16 side) {
   for (int dx = 1; dx >= -1; --dx)
     for (int dy = 1; dy >= -1; --dy) {
       const int x = kx + dx, y = ky + dy;
-      if (on_board(x, y) && p.attack.at(x, y) == 0 && p.live(x, y).colour != side) candidates.push_back({x, y});
+      if (on_board(x, y) && p.attack.at(x, y) == 0 && p.live(x, y).colour != side)
+        candidates.push_back({x, y});
     }
 
   SquareList safe;
@@ -166,14 +169,29 @@ void ControlMaps::pop_menu_zcxs0_Click(int index) {
   if (index < 0 || index > 6) return;
   if (refused_in_course_editing()) return;
   switch (index) {
-    case 0: show_current_node(); break;
-    case 1: show_side(kWhite); break;
-    case 2: show_side(kBlack); break;
-    case 3: show_piece(selection()); break;
-    case 4: wdhd_KJ(kWhite); break;
-    case 5: wdhd_KJ(kBlack); break;
-    case 6: show_piece(square_from_label(d.ctl.Text_selxy.text)); break;
-    default: break;
+    case 0:
+      show_current_node();
+      break;
+    case 1:
+      show_side(kWhite);
+      break;
+    case 2:
+      show_side(kBlack);
+      break;
+    case 3:
+      show_piece(selection());
+      break;
+    case 4:
+      wdhd_KJ(kWhite);
+      break;
+    case 5:
+      wdhd_KJ(kBlack);
+      break;
+    case 6:
+      show_piece(square_from_label(d.ctl.Text_selxy.text));
+      break;
+    default:
+      break;
   }
 }
 
@@ -192,10 +210,17 @@ void ControlMaps::kzd_2gslhft() {
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       switch (t.owner[x][y]) {
-        case kTerritoryCommon: d.board.print_yuan_font(x, y, kDotYellow, "", 0); break;
-        case kTerritoryWhite: d.board.print_yuan_font(x, y, kDotRed, "", 0); break;
-        case kTerritoryBlack: d.board.print_yuan_font(x, y, kDotBlue, "", 0); break;
-        default: break;
+        case kTerritoryCommon:
+          d.board.print_yuan_font(x, y, kDotYellow, "", 0);
+          break;
+        case kTerritoryWhite:
+          d.board.print_yuan_font(x, y, kDotRed, "", 0);
+          break;
+        case kTerritoryBlack:
+          d.board.print_yuan_font(x, y, kDotBlue, "", 0);
+          break;
+        default:
+          break;
       }
     }
   d.ui.message(territory_text(t), MsgButtons::Ok);
@@ -207,15 +232,24 @@ bool ControlMaps::toolbox_entry(const std::string& text, const std::string& code
   const auto current_piece = [&] {
     pop_menu_zcxs0_Click(square_from_label(d.ctl.Text_selxy.text).x != 0 ? 6 : 3);
   };
-  if (is("关闭工具箱", "DGGIPE2791")) d.ctl.Frame_fzys.visible = false;
-  else if (is("恢复正常显示", "BKDAJM3522")) pop_menu_zcxs0_Click(0);
-  else if (is("当前棋子控制点", "OAIEAR0946") || is("当前选子控制点", "XOXOBN0597")) current_piece();
-  else if (is("白棋全部控制点", "RQUBLG6885")) pop_menu_zcxs0_Click(1);
-  else if (is("黑棋全部控制点", "OKMMCX2773")) pop_menu_zcxs0_Click(2);
-  else if (is("白王的活动空间", "GYHBQY2152")) wdhd_KJ(kWhite);
-  else if (is("黑王的活动空间", "MUBUVW5736")) wdhd_KJ(kBlack);
-  else if (is("两国势力划分图", "LQQDQV7634")) kzd_2gslhft();
-  else return false;
+  if (is("关闭工具箱", "DGGIPE2791"))
+    d.ctl.Frame_fzys.visible = false;
+  else if (is("恢复正常显示", "BKDAJM3522"))
+    pop_menu_zcxs0_Click(0);
+  else if (is("当前棋子控制点", "OAIEAR0946") || is("当前选子控制点", "XOXOBN0597"))
+    current_piece();
+  else if (is("白棋全部控制点", "RQUBLG6885"))
+    pop_menu_zcxs0_Click(1);
+  else if (is("黑棋全部控制点", "OKMMCX2773"))
+    pop_menu_zcxs0_Click(2);
+  else if (is("白王的活动空间", "GYHBQY2152"))
+    wdhd_KJ(kWhite);
+  else if (is("黑王的活动空间", "MUBUVW5736"))
+    wdhd_KJ(kBlack);
+  else if (is("两国势力划分图", "LQQDQV7634"))
+    kzd_2gslhft();
+  else
+    return false;
   return true;
 }
 

@@ -8,9 +8,12 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
 
-constexpr int kKnightJumps[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                    {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
 constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
@@ -105,13 +108,15 @@ bool has_legal_move(Position& p, const LineContext& line, i16 side) {
         }
       if (found) break;
       // The two moves the candidate scan leaves out: en passant and castling.
-      if (s.piece == kPawn && p.EnPassantX != 0 && p.EnPassantY == y && std::abs(p.EnPassantX - x) == 1 &&
-          on_board(p.EnPassantX, y + dir) && p.live(p.EnPassantX, y + dir).piece == 0)
+      if (s.piece == kPawn && p.EnPassantX != 0 && p.EnPassantY == y &&
+          std::abs(p.EnPassantX - x) == 1 && on_board(p.EnPassantX, y + dir) &&
+          p.live(p.EnPassantX, y + dir).piece == 0)
         found = legal(x, y, p.EnPassantX, y + dir);
       if (!found && s.piece == kKing && x == 5 && y == home) {
         for (int corner : {8, 1}) {
           const SquareContent& rook = p.live(corner, home);
-          if (!found && rook.piece == kRook && rook.colour == side) found = legal(5, home, corner == 8 ? 7 : 3, home);
+          if (!found && rook.piece == kRook && rook.colour == side)
+            found = legal(5, home, corner == 8 ? 7 : 3, home);
         }
       }
     }
@@ -129,10 +134,14 @@ Verdict judge_after_move(Position& p, const LineContext& line, i16 mover) {
 
 const char* verdict_word(Verdict v) {
   switch (v) {
-    case Verdict::Checkmate: return "checkmate";
-    case Verdict::Stalemate: return "stalemate";
-    case Verdict::Check: return "check";
-    case Verdict::None: break;
+    case Verdict::Checkmate:
+      return "checkmate";
+    case Verdict::Stalemate:
+      return "stalemate";
+    case Verdict::Check:
+      return "check";
+    case Verdict::None:
+      break;
   }
   return "none";
 }
@@ -169,7 +178,9 @@ bool third_repetition(const std::vector<std::string>& keysUpward) {
   return false;
 }
 
-int Cfjm_3Cpd(const GameRecord& r, int node) { return third_repetition(line_keys(r, node)) ? 1 : 0; }
+int Cfjm_3Cpd(const GameRecord& r, int node) {
+  return third_repetition(line_keys(r, node)) ? 1 : 0;
+}
 
 int BCZ_50bpd(const Position& p, int plyCount) {
   if (plyCount < 100) return 0;
@@ -244,7 +255,7 @@ HintList destination_hints(const Position& p, int x, int y) {
     const SquareContent& s = p.live(tx, ty);
     return s.piece == 0 || s.colour == opp;
   };
-  auto walk = [&](const int (&dirs)[4][2]) {
+  auto walk = [&](const int(&dirs)[4][2]) {
     for (const auto& dv : dirs)
       for (int tx = x + dv[0], ty = y + dv[1]; on_board(tx, ty); tx += dv[0], ty += dv[1]) {
         if (free_or_enemy(tx, ty)) add(tx, ty);
@@ -258,10 +269,11 @@ HintList destination_hints(const Position& p, int x, int y) {
       const int ahead = y + dir;
       if (ahead < 1 || ahead > 8) break;
       for (int tx : {x - 1, x + 1})
-        if (on_board(tx, ahead) && p.live(tx, ahead).piece != 0 && p.live(tx, ahead).colour == opp) add(tx, ahead);
+        if (on_board(tx, ahead) && p.live(tx, ahead).piece != 0 && p.live(tx, ahead).colour == opp)
+          add(tx, ahead);
       const bool epRank = (me.colour == kWhite && y == 5) || (me.colour == kBlack && y == 4);
-      if (epRank && on_board(p.EnPassantX, p.EnPassantY) && p.EnPassantY == y && std::abs(p.EnPassantX - x) == 1 &&
-          p.live(p.EnPassantX, y) == SquareContent{opp, kPawn})
+      if (epRank && on_board(p.EnPassantX, p.EnPassantY) && p.EnPassantY == y &&
+          std::abs(p.EnPassantX - x) == 1 && p.live(p.EnPassantX, y) == SquareContent{opp, kPawn})
         add(p.EnPassantX, ahead);
       if (p.live(x, ahead).piece == 0) {
         add(x, ahead);
@@ -280,7 +292,9 @@ HintList destination_hints(const Position& p, int x, int y) {
           if ((dx || dy) && free_or_enemy(x + dx, y + dy)) add(x + dx, y + dy);
       const int home = me.colour == kWhite ? 1 : 8;
       if (x == 5 && y == home) {
-        auto own_rook = [&](int rx) { return p.live(rx, home).piece == kRook && p.live(rx, home).colour == me.colour; };
+        auto own_rook = [&](int rx) {
+          return p.live(rx, home).piece == kRook && p.live(rx, home).colour == me.colour;
+        };
         auto empty = [&](int ex) { return p.live(ex, home).colour == 0; };
         if (own_rook(8) && empty(6) && empty(7)) add(7, home);
         if (own_rook(1) && empty(2) && empty(3) && empty(4)) add(3, home);

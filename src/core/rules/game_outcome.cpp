@@ -25,11 +25,17 @@ void GameEnd::wbjj_PD(i16 mover) {
   if (BCZ_50bpd(p.PlyCount)) play_out(kOutcomeFiftyMoves);
 }
 
-int GameEnd::Cfjm_3Cpd(int node) const { return pawnkin::Cfjm_3Cpd(d.rec, node); }
+int GameEnd::Cfjm_3Cpd(int node) const {
+  return pawnkin::Cfjm_3Cpd(d.rec, node);
+}
 
-int GameEnd::BCZ_50bpd(int plyCount) const { return pawnkin::BCZ_50bpd(d.pos, plyCount); }
+int GameEnd::BCZ_50bpd(int plyCount) const {
+  return pawnkin::BCZ_50bpd(d.pos, plyCount);
+}
 
-void GameEnd::jshf_QB(int x, int y) { hints = destination_hints(d.pos, x, y); }
+void GameEnd::jshf_QB(int x, int y) {
+  hints = destination_hints(d.pos, x, y);
+}
 
 void GameEnd::play_out2(i16 outcome) {
   switch (outcome) {

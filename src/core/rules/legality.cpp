@@ -8,8 +8,12 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
-inline int sign(int v) { return (v > 0) - (v < 0); }
+inline bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
+inline int sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 // Whether any square strictly between the two squares (on one line or
 // diagonal) is occupied on the live board.
@@ -21,7 +25,9 @@ bool path_blocked(const Position& p, int x1, int y1, int x2, int y2) {
 }
 
 // Results inside the test: a result code 1..4, or a refusal as its negative.
-constexpr int refused(Refusal r) { return -int(r); }
+constexpr int refused(Refusal r) {
+  return -int(r);
+}
 
 // The tests below are inlined into the move listing's loop, which runs them
 // for every square of the board.
@@ -51,7 +57,8 @@ PAWNKIN_INLINE int judge_pawn(const Position& p, i16 colour, int x1, int y1, int
   const int home = white ? 2 : 7;
   if (!forward) return refused(Refusal::PawnBackward);
   if (y1 == home && ady >= 3) return refused(Refusal::PawnTooFar);
-  if (y1 == home && ady == 2 && p.live(x1, white ? 3 : 6).piece != 0) return refused(Refusal::PawnJump);
+  if (y1 == home && ady == 2 && p.live(x1, white ? 3 : 6).piece != 0)
+    return refused(Refusal::PawnJump);
   if (y1 != home && ady >= 2) return refused(Refusal::PawnTooFar);
   return y2 == lastRank ? kMovePromotion : kMoveOrdinary;
 }
@@ -60,8 +67,8 @@ PAWNKIN_INLINE int judge_pawn(const Position& p, i16 colour, int x1, int y1, int
 // on the board. `piece` is from.piece; the move listing passes it as a constant
 // so that the compiler picks the piece's branch once per square.
 // `castleResult` receives check_castling's result when castling was tried.
-PAWNKIN_INLINE int judge_piece(Position& p, const LineContext& line, SquareContent from, i16 piece, int x1,
-                               int y1, int x2, int y2, i16& castleResult) {
+PAWNKIN_INLINE int judge_piece(Position& p, const LineContext& line, SquareContent from, i16 piece,
+                               int x1, int y1, int x2, int y2, i16& castleResult) {
   const int dx = x2 - x1, dy = y2 - y1;
   const int adx = std::abs(dx), ady = std::abs(dy);
   int code = kMoveOrdinary;
@@ -122,7 +129,8 @@ PAWNKIN_INLINE int judge_piece(Position& p, const LineContext& line, SquareConte
 // The whole test from the start: nothing to move, then the piece's tests.
 PAWNKIN_INLINE int judge(Position& p, const LineContext& line, int x1, int y1, int x2, int y2,
                          i16& castleResult) {
-  if ((x1 == x2 && y1 == y2) || !on_board(x1, y1) || !on_board(x2, y2)) return refused(Refusal::Silent);
+  if ((x1 == x2 && y1 == y2) || !on_board(x1, y1) || !on_board(x2, y2))
+    return refused(Refusal::Silent);
   const SquareContent from = p.live(x1, y1);
   if (from.piece == 0 || from.colour == 0) return refused(Refusal::Silent);
   return judge_piece(p, line, from, from.piece, x1, y1, x2, y2, castleResult);
@@ -131,7 +139,8 @@ PAWNKIN_INLINE int judge(Position& p, const LineContext& line, int x1, int y1, i
 // judge from one square to every square not holding a piece of the side to
 // move, for a piece known at compile time.
 template <i16 Piece>
-int scan_from(Position& p, const LineContext& line, SquareContent from, int x1, int y1, i16 (&codes)[9][9]) {
+int scan_from(Position& p, const LineContext& line, SquareContent from, int x1, int y1,
+              i16 (&codes)[9][9]) {
   int legal = 0;
   const i16 side = p.SideToMove;
   for (int x2 = 1; x2 <= 8; ++x2)
@@ -141,7 +150,8 @@ int scan_from(Position& p, const LineContext& line, SquareContent from, int x1, 
       // The from-square itself holds a piece of the side (or is refused as no move).
       if ((to.piece == 0 || to.colour != side) && (x2 != x1 || y2 != y1)) {
         i16 castleResult = 0;
-        const int r = judge_piece(p, line, from, Piece == 0 ? from.piece : Piece, x1, y1, x2, y2, castleResult);
+        const int r = judge_piece(p, line, from, Piece == 0 ? from.piece : Piece, x1, y1, x2, y2,
+                                  castleResult);
         if (r > 0) {
           code = i16(r);
           ++legal;
@@ -186,13 +196,20 @@ int test_moves_from(Position& p, const LineContext& line, int x1, int y1, i16 (&
     return 0;
   }
   switch (from.piece) {
-    case kPawn: return scan_from<kPawn>(p, line, from, x1, y1, codes);
-    case kRook: return scan_from<kRook>(p, line, from, x1, y1, codes);
-    case kKnight: return scan_from<kKnight>(p, line, from, x1, y1, codes);
-    case kBishop: return scan_from<kBishop>(p, line, from, x1, y1, codes);
-    case kQueen: return scan_from<kQueen>(p, line, from, x1, y1, codes);
-    case kKing: return scan_from<kKing>(p, line, from, x1, y1, codes);
-    default: return scan_from<0>(p, line, from, x1, y1, codes);
+    case kPawn:
+      return scan_from<kPawn>(p, line, from, x1, y1, codes);
+    case kRook:
+      return scan_from<kRook>(p, line, from, x1, y1, codes);
+    case kKnight:
+      return scan_from<kKnight>(p, line, from, x1, y1, codes);
+    case kBishop:
+      return scan_from<kBishop>(p, line, from, x1, y1, codes);
+    case kQueen:
+      return scan_from<kQueen>(p, line, from, x1, y1, codes);
+    case kKing:
+      return scan_from<kKing>(p, line, from, x1, y1, codes);
+    default:
+      return scan_from<0>(p, line, from, x1, y1, codes);
   }
 }
 
@@ -312,6 +329,8 @@ std::string refusal_text(Refusal r, i16 castleResult, i16 castleBlockReason) {
   return {};
 }
 
-bool refusal_spoken(Refusal r) { return r == Refusal::PawnBackward || r == Refusal::PawnSideways; }
+bool refusal_spoken(Refusal r) {
+  return r == Refusal::PawnBackward || r == Refusal::PawnSideways;
+}
 
 }  // namespace pawnkin

@@ -53,10 +53,10 @@ enum : i16 {
 };
 
 struct MoveVerdict {
-  i16 code = 0;                 // result code 0..4
+  i16 code = 0;  // result code 0..4
   Refusal reason = Refusal::None;
-  i16 castleResult = 0;         // check_castling's result when castling was tried
-  i16 castleBlockReason = 0;    // 1 king moved, 2 rook moved (castleResult -1)
+  i16 castleResult = 0;       // check_castling's result when castling was tried
+  i16 castleBlockReason = 0;  // 1 king moved, 2 rook moved (castleResult -1)
 };
 
 // The record's move texts from the root to the current node, and the root's

@@ -9,7 +9,8 @@ void cls_BDsj(Position& p, int layer) {
 
 void baizi_ALL(Position& p, int layer) {
   cls_BDsj(p, layer);
-  static constexpr i16 back[9] = {0, kRook, kKnight, kBishop, kQueen, kKing, kBishop, kKnight, kRook};
+  static constexpr i16 back[9] = {0,     kRook,   kKnight, kBishop, kQueen,
+                                  kKing, kBishop, kKnight, kRook};
   for (int x = 1; x <= 8; ++x) {
     p.sq(layer, x, 2) = {kWhite, kPawn};
     p.sq(layer, x, 7) = {kBlack, kPawn};
@@ -40,7 +41,9 @@ std::string position_key(const Position& p, int layer) {
   return std::string(key, n);
 }
 
-std::string jlbz_XX(const Position& p) { return position_key(p, 1); }
+std::string jlbz_XX(const Position& p) {
+  return position_key(p, 1);
+}
 
 void apply_position_key(Position& p, const std::string& key) {
   cls_BDsj(p, 1);
@@ -63,7 +66,8 @@ void jlts_XX(Position& p, i16 piece, int x1, int y1, int x2, int y2) {
   p.PreviousEnPassantY = p.EnPassantY;
   p.EnPassantX = p.EnPassantY = 0;
   if (piece != kPawn || x1 != x2) return;
-  if ((p.SideToMove == kWhite && y1 == 2 && y2 == 4) || (p.SideToMove == kBlack && y1 == 7 && y2 == 5)) {
+  if ((p.SideToMove == kWhite && y1 == 2 && y2 == 4) ||
+      (p.SideToMove == kBlack && y1 == 7 && y2 == 5)) {
     p.EnPassantX = i16(x2);
     p.EnPassantY = i16(y2);
   }

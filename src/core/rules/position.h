@@ -19,9 +19,10 @@ enum : i16 { kNoColour = 0, kWhite = 1, kBlack = 2 };
 // Piece codes; the order 1..6 is also the order of the set-up keys.
 enum : i16 { kNoPiece = 0, kKing = 1, kQueen = 2, kRook = 3, kKnight = 4, kBishop = 5, kPawn = 6 };
 
-constexpr int kLayerCount = 5;       // layers 1..5
-constexpr int kHistoryMin = -2;      // the ply history starts at index -2
-constexpr int kMaxPlyCount = 32767;  // PlyCount is 16-bit; record lines are shorter (slots are 16-bit too)
+constexpr int kLayerCount = 5;   // layers 1..5
+constexpr int kHistoryMin = -2;  // the ply history starts at index -2
+constexpr int kMaxPlyCount =
+    32767;  // PlyCount is 16-bit; record lines are shorter (slots are 16-bit too)
 
 struct SquareContent {
   i16 colour = 0;
@@ -76,7 +77,9 @@ struct Position {
   const SquareContent& live(int x, int y) const { return layers[1][x][y]; }
 };
 
-inline i16 opponent(i16 side) { return side == kWhite ? kBlack : kWhite; }
+inline i16 opponent(i16 side) {
+  return side == kWhite ? kBlack : kWhite;
+}
 
 // cls_BDsj: empty every playing square of a layer.
 void cls_BDsj(Position& p, int layer);

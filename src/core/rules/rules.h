@@ -35,8 +35,8 @@ class Rules {
   // history test reads it.
   LineContext current_line() const;
 
-  std::vector<std::string> spoken;                      // every phrase handed to c_speak
-  std::function<void(const std::string&)> speaker;      // the voices, once wired
+  std::vector<std::string> spoken;                  // every phrase handed to c_speak
+  std::function<void(const std::string&)> speaker;  // the voices, once wired
 
  private:
   Daro& d;

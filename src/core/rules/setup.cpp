@@ -28,8 +28,9 @@ i16 setup_key_code(int shift, const std::set<char>& heldKeys) {
   static constexpr struct {
     char key;
     i16 code;
-  } kLetters[] = {{'A', 1},  {'S', 2},  {'D', 3},  {'F', 4},  {'G', 5},  {'H', 6},  {'Z', -1},
-                  {'X', -2}, {'C', -3}, {'V', -4}, {'B', -5}, {'N', -6}, {'O', kKeyMark}, {'L', kKeyUnmark}};
+  } kLetters[] = {{'A', 1},  {'S', 2},  {'D', 3},        {'F', 4},         {'G', 5},
+                  {'H', 6},  {'Z', -1}, {'X', -2},       {'C', -3},        {'V', -4},
+                  {'B', -5}, {'N', -6}, {'O', kKeyMark}, {'L', kKeyUnmark}};
   for (const auto& k : kLetters)
     if (heldKeys.count(k.key) || heldKeys.count(char(k.key - 'A' + 'a'))) return k.code;
   if (shift & kAltKey) return kKeyInvert;
@@ -45,7 +46,9 @@ bool setup_board_changed(const Position& p) {
 
 // ---------------------------------------------------------------------------
 
-i16 Setup::READ_key(int shift) const { return setup_key_code(shift, d.heldKeys); }
+i16 Setup::READ_key(int shift) const {
+  return setup_key_code(shift, d.heldKeys);
+}
 
 int Setup::BZ_HFXpd(int mode) {
   if (mode == 1) {
@@ -64,7 +67,9 @@ int Setup::BZ_HFXpd(int mode) {
   return 0;
 }
 
-int Setup::BZjs_pdjmxg() const { return setup_board_changed(d.pos) ? 1 : 0; }
+int Setup::BZjs_pdjmxg() const {
+  return setup_board_changed(d.pos) ? 1 : 0;
+}
 
 void Setup::begin_if_needed() {
   if (!d.mode.SetupActive) copy_board_layer(d.pos, 1, 4);
@@ -84,8 +89,8 @@ bool Setup::place(int x, int y, SquareContent content, bool trial) {
 
 bool Setup::board_press(int x, int y, int shift) {
   if (x < 1 || x > 8 || y < 1 || y > 8) return false;
-  const bool keys = d.board.FullScreenPlay == 0 && d.board.TransformMode == 0 && !d.board.ColourSwap &&
-                    d.set.KeyboardSetup == 0;
+  const bool keys = d.board.FullScreenPlay == 0 && d.board.TransformMode == 0 &&
+                    !d.board.ColourSwap && d.set.KeyboardSetup == 0;
   if (keys) {
     if ((shift & kCtrlKey) && (shift & kAltKey) && d.pos.live(x, y).piece != kNoPiece) {
       begin_if_needed();
@@ -152,7 +157,8 @@ void Setup::baiF_QZ3(int x, int y) {
   } else {
     content = {colour, i16(tool + 1)};
     if (d.pos.live(x, y).piece != kNoPiece &&
-        d.ui.message(std::string("该处已经有兵把守，") + kBreak + "是否调兵换将？", MsgButtons::YesNo) != MsgAnswer::Yes)
+        d.ui.message(std::string("该处已经有兵把守，") + kBreak + "是否调兵换将？",
+                     MsgButtons::YesNo) != MsgAnswer::Yes)
       return;
   }
   place(x, y, content, true);
@@ -243,10 +249,11 @@ void Setup::BBB_bzks() {
     return;
   }
   const bool white = d.pos.SideToMove != kBlack;
-  const std::string text = std::string("提醒！！！！") + (white ? "当前为白走" : "当前为黑走") + kBreak +
-                           (white ? "如果想在摆子结束后也白走" : "如果想在摆子结束后也黑走") + kBreak +
-                           "应该前面有个PASS节点" + kBreak + "是：谢谢提醒，我要继续操作！" + kBreak +
-                           "否：想清楚了再来！" + kBreak;
+  const std::string text = std::string("提醒！！！！") + (white ? "当前为白走" : "当前为黑走") +
+                           kBreak +
+                           (white ? "如果想在摆子结束后也白走" : "如果想在摆子结束后也黑走") +
+                           kBreak + "应该前面有个PASS节点" + kBreak +
+                           "是：谢谢提醒，我要继续操作！" + kBreak + "否：想清楚了再来！" + kBreak;
   if (d.ui.message(text, MsgButtons::YesNo) != MsgAnswer::Yes) {
     c.Check_pzpz.checked = false;
     return;
@@ -277,8 +284,8 @@ void Setup::Cmd_bzjs_Click() {
     side = st.CheckedSide;
     d.ui.message("被将军方必须先走! ", MsgButtons::Ok);
   } else {
-    const std::string q = std::string("  是：接下白走") + kBreak + "  否：接下黑走" + kBreak + "取消：想想再说" +
-                          kBreak + "发现错误，回到局面，重点本按钮！" + kBreak;
+    const std::string q = std::string("  是：接下白走") + kBreak + "  否：接下黑走" + kBreak +
+                          "取消：想想再说" + kBreak + "发现错误，回到局面，重点本按钮！" + kBreak;
     const MsgAnswer a = d.ui.message(q, MsgButtons::YesNoCancel);
     if (a == MsgAnswer::Cancel) return;
     side = a == MsgAnswer::Yes ? kWhite : kBlack;
@@ -385,8 +392,8 @@ void Setup::err_tscz(int) {
     return;
   }
   const std::string q = std::string("请点<摆子结束>或者<非常编辑-盘中摆子结束>") + kBreak +
-                        "是  ：摆子结束 新的独立棋谱" + kBreak + "否  ：盘中摆子结束 Y 特殊节点" + kBreak +
-                        "取消：继续摆子 或者 取消摆子状态" + kBreak;
+                        "是  ：摆子结束 新的独立棋谱" + kBreak + "否  ：盘中摆子结束 Y 特殊节点" +
+                        kBreak + "取消：继续摆子 或者 取消摆子状态" + kBreak;
   switch (d.ui.message(q, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes:
       Cmd_bzjs_Click();
@@ -397,8 +404,8 @@ void Setup::err_tscz(int) {
     default:
       break;
   }
-  if (d.ui.message(std::string("是：取消摆子状态 正常下棋") + kBreak + "否：继续摆子", MsgButtons::YesNo) ==
-      MsgAnswer::Yes)
+  if (d.ui.message(std::string("是：取消摆子状态 正常下棋") + kBreak + "否：继续摆子",
+                   MsgButtons::YesNo) == MsgAnswer::Yes)
     leave_setup();
 }
 
@@ -421,7 +428,9 @@ void Setup::Option_bzbf_Click(int index) {
   for (int i = 0; i < 7; ++i) d.ctl.Option_bzbf[i].checked = i == index;
 }
 
-void Setup::Command_closebfqz_Click() { d.ctl.Frame_bfqz.visible = false; }
+void Setup::Command_closebfqz_Click() {
+  d.ctl.Frame_bfqz.visible = false;
+}
 
 void Setup::Check_pzpz_Click() {
   if (d.ctl.Check_pzpz.checked) BBB_bzks();
@@ -441,12 +450,23 @@ void Setup::Text_WHh_Click(int index) {
 
 void Setup::Command_TT_Click(int index) {
   switch (index) {
-    case 0: Cmd_bfqp_Click(); break;
-    case 1: Cmd_qkqp_Click(); break;
-    case 2: Cmd_bzjs_Click(); break;
-    case 3: Command_pzbajs_Click(); break;
-    case 4: d.ctl.Frame_tsmall.visible = false; break;
-    default: break;
+    case 0:
+      Cmd_bfqp_Click();
+      break;
+    case 1:
+      Cmd_qkqp_Click();
+      break;
+    case 2:
+      Cmd_bzjs_Click();
+      break;
+    case 3:
+      Command_pzbajs_Click();
+      break;
+    case 4:
+      d.ctl.Frame_tsmall.visible = false;
+      break;
+    default:
+      break;
   }
 }
 
@@ -456,11 +476,20 @@ void Setup::pop_menu_bfqiedit_Click(int index) {
     return;
   }
   switch (index) {
-    case 0: SHOW_tool(0); break;
-    case 1: Cmd_bzjs_Click(); break;
-    case 2: Cmd_qkqp_Click(); break;
-    case 3: Cmd_bfqp_Click(); break;
-    default: break;
+    case 0:
+      SHOW_tool(0);
+      break;
+    case 1:
+      Cmd_bzjs_Click();
+      break;
+    case 2:
+      Cmd_qkqp_Click();
+      break;
+    case 3:
+      Cmd_bfqp_Click();
+      break;
+    default:
+      break;
   }
 }
 
@@ -470,10 +499,17 @@ void Setup::pop_menu_bcy_help_jpbz000_Click(int index) {
       d.ctl.Check_pzpz.checked = true;
       BBB_bzks();
       break;
-    case 1: Command_pzbajs_Click(); break;
-    case 2: d.record.BBB_yyjd_sz(); break;
-    case 3: d.record.BBB_yyjd_yy(); break;
-    default: break;
+    case 1:
+      Command_pzbajs_Click();
+      break;
+    case 2:
+      d.record.BBB_yyjd_sz();
+      break;
+    case 3:
+      d.record.BBB_yyjd_yy();
+      break;
+    default:
+      break;
   }
 }
 

@@ -23,10 +23,10 @@ class Daro;
 // Keyboard tool codes (READ_key).
 enum : i16 {
   kKeyNone = 0,
-  kKeyDelete = 7,   // Ctrl: take the piece off the square
-  kKeyInvert = 8,   // Alt alone: swap the piece's colour
-  kKeyMark = 21,    // O: put the marker "⊙" on the square
-  kKeyUnmark = 22   // L: take the marker off
+  kKeyDelete = 7,  // Ctrl: take the piece off the square
+  kKeyInvert = 8,  // Alt alone: swap the piece's colour
+  kKeyMark = 21,   // O: put the marker "⊙" on the square
+  kKeyUnmark = 22  // L: take the marker off
 };
 // Codes 1..6 place a White king..pawn, -1..-6 a Black one.
 

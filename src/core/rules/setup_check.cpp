@@ -77,8 +77,10 @@ SetupVerdict setup_full_check(Position& p) {
   std::string extra;
   for (int colour : {kWhite, kBlack}) {
     const char* who = colour == kWhite ? "白有（" : "黑有（";
-    if (c.bishopsDark[colour] > 1) extra += kBreak + (who + std::to_string(c.bishopsDark[colour])) + "）个黑格象";
-    if (c.bishopsLight[colour] > 1) extra += kBreak + (who + std::to_string(c.bishopsLight[colour])) + "）个白格象";
+    if (c.bishopsDark[colour] > 1)
+      extra += kBreak + (who + std::to_string(c.bishopsDark[colour])) + "）个黑格象";
+    if (c.bishopsLight[colour] > 1)
+      extra += kBreak + (who + std::to_string(c.bishopsLight[colour])) + "）个白格象";
   }
   if (!extra.empty()) v.reminder = std::string("提醒消息：") + kBreak + extra;
   v.ok = true;

@@ -32,7 +32,8 @@ MenuEntry CommentList::submenu() {
 
 bool CommentList::save_PL_LIST() {
   std::string error;
-  if (!write_comment_list(d.paths.sys(kCommentListFile), d.paths.sys(kCommentListTemplate), ed.rows, &error)) {
+  if (!write_comment_list(d.paths.sys(kCommentListFile), d.paths.sys(kCommentListTemplate), ed.rows,
+                          &error)) {
     d.ui.message("评论语句没有保存：" + error, MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }

@@ -20,8 +20,8 @@ namespace pawnkin {
 
 class Daro;
 
-inline constexpr const char* kCommentListFile = "PLLIST.ppLST";     // in SystemDataDir
-inline constexpr const char* kCommentListTemplate = "ppbk.ppgo";    // in SystemDataDir
+inline constexpr const char* kCommentListFile = "PLLIST.ppLST";   // in SystemDataDir
+inline constexpr const char* kCommentListTemplate = "ppbk.ppgo";  // in SystemDataDir
 inline constexpr const char* kCommentListTable = "QP";
 constexpr int kMaxPhrases = 50;
 inline constexpr const char* kNewPhrase = "评论";
@@ -49,7 +49,8 @@ struct FormEditControls {
   Control Label_state;            // "ok saved  PL_LIST" after a save
   Control Command_add{.text = "增加"}, Command_del{.text = "删除"}, Command_insert{.text = "前插"};
   Control Command_up{.text = "上移"}, Command_down{.text = "下移"};
-  Control Command_edit{.text = "编辑"}, Command_modify{.text = "修改"}, Command_save{.text = "保存"};
+  Control Command_edit{.text = "编辑"}, Command_modify{.text = "修改"},
+      Command_save{.text = "保存"};
 };
 
 class CommentList {
@@ -72,7 +73,7 @@ class CommentList {
 
   // ---- the editor Form_edit ----
   FormEditControls ed;
-  void Form_edit_Load();  // shows the list (menu "编辑评论语句")
+  void Form_edit_Load();     // shows the list (menu "编辑评论语句")
   void Grid_Click(int row);  // selects a row; the box shows its phrase
   void Command_add_Click();
   void Command_del_Click();

@@ -9,9 +9,15 @@ void ControlIndex::put(NamedControl c) {
   all_.push_back(std::move(c));
 }
 
-void ControlIndex::add(std::string name, Control& c) { put({std::move(name), &c, nullptr, nullptr, sizeof c}); }
-void ControlIndex::add(std::string name, ListControl& c) { put({std::move(name), &c, &c, nullptr, sizeof c}); }
-void ControlIndex::add(std::string name, SliderControl& c) { put({std::move(name), &c, nullptr, &c, sizeof c}); }
+void ControlIndex::add(std::string name, Control& c) {
+  put({std::move(name), &c, nullptr, nullptr, sizeof c});
+}
+void ControlIndex::add(std::string name, ListControl& c) {
+  put({std::move(name), &c, &c, nullptr, sizeof c});
+}
+void ControlIndex::add(std::string name, SliderControl& c) {
+  put({std::move(name), &c, nullptr, &c, sizeof c});
+}
 
 const NamedControl* ControlIndex::find(std::string_view name) const {
   const auto it = byName_.find(std::string(name));

@@ -12,17 +12,25 @@ namespace pawnkin {
 
 // A colour as the system's colour number: red in the low byte (0x00BBGGRR).
 using ColorRef = std::uint32_t;
-constexpr ColorRef rgb(int r, int g, int b) { return ColorRef(r | (g << 8) | (b << 16)); }
-constexpr int red_of(ColorRef c) { return int(c & 0xFF); }
-constexpr int green_of(ColorRef c) { return int((c >> 8) & 0xFF); }
-constexpr int blue_of(ColorRef c) { return int((c >> 16) & 0xFF); }
+constexpr ColorRef rgb(int r, int g, int b) {
+  return ColorRef(r | (g << 8) | (b << 16));
+}
+constexpr int red_of(ColorRef c) {
+  return int(c & 0xFF);
+}
+constexpr int green_of(ColorRef c) {
+  return int((c >> 8) & 0xFF);
+}
+constexpr int blue_of(ColorRef c) {
+  return int((c >> 16) & 0xFF);
+}
 constexpr ColorRef kSystemWindowColour = 0xFFFFFF;  // stands for the system's window colour
 
 struct Control {
   bool visible = true;
   bool enabled = true;
   bool checked = false;
-  std::string text;     // text box text, or a menu's / button's caption
+  std::string text;  // text box text, or a menu's / button's caption
   ColorRef back = kSystemWindowColour;
   ColorRef fore = 0;
   // Geometry in pixels, in the parent's coordinates; -1 = as designed.
@@ -38,22 +46,22 @@ struct ListControl : Control {
 struct Controls {
   // Main window
   Control Form_main;
-  Control Picturego;      // the board picture
-  Control txt_sm;         // text pane
-  Control Frame_kcs{.text = "课程树"};  // course-tree frame; its caption names the tree shown
-  Control TV_SGF;         // course tree
+  Control Picturego;                      // the board picture
+  Control txt_sm;                         // text pane
+  Control Frame_kcs{.text = "课程树"};    // course-tree frame; its caption names the tree shown
+  Control TV_SGF;                         // course tree
   Control TV_CMD{.visible = false};       // toolbox tree
   Control Tv_goputree{.visible = false};  // record tree
   Control Frame_tree{.visible = false};   // record-tree options
-  Control Frame_play;     // play panel below the board
-  Control Frame_tool;     // tool panel beside the full-screen board
-  Control Frame_bsb{.visible = false};      // promotion panel
-  Control Frame_bfqz{.visible = false};     // set-up panel
-  Control Frame_BJPD{.visible = false};     // marks panel
-  Control text_xhs;       // side-to-move indicator
+  Control Frame_play;                     // play panel below the board
+  Control Frame_tool;                     // tool panel beside the full-screen board
+  Control Frame_bsb{.visible = false};    // promotion panel
+  Control Frame_bfqz{.visible = false};   // set-up panel
+  Control Frame_BJPD{.visible = false};   // marks panel
+  Control text_xhs;                       // side-to-move indicator
   Control Text_wbjj{.text = "红色 王被将军", .back = rgb(192, 255, 192)};  // check indicator
-  Control text_ffff;      // game-end box
-  Control Text_selxy;     // selected square
+  Control text_ffff;                                                       // game-end box
+  Control Text_selxy;                                                      // selected square
   // Menus
   Control MENU_FILE;
   Control menu_set;
@@ -115,17 +123,25 @@ struct Controls {
                          {.text = "白象"}, {.text = "白兵"}, {.text = "删除"}};
   Control Text_WHh[7] = {{.text = "黑王"}, {.text = "黑后"}, {.text = "黑车"}, {.text = "黑马"},
                          {.text = "黑象"}, {.text = "黑兵"}, {.text = "反色"}};
-  Control Command_TT[5] = {{.text = "摆放全盘"}, {.text = "清空棋盘"}, {.text = "摆子结束"},
-                           {.text = "盘中摆子结束"}, {.text = "关闭本工具箱"}};
+  Control Command_TT[5] = {{.text = "摆放全盘"},
+                           {.text = "清空棋盘"},
+                           {.text = "摆子结束"},
+                           {.text = "盘中摆子结束"},
+                           {.text = "关闭本工具箱"}};
   // Board pop-up menu entries of set-up and the edit modes (the menus
   // themselves are in shell/popup_menu.h); the two edit-state entries of the
   // course tree's pop-up mirror the board's.
   Control pop_menu_bfqiedit_menu{.text = "摆放棋子-----"};
-  Control pop_menu_bfqiedit[5] = {{.text = "摆放棋子"}, {.text = "摆子结束"}, {.text = "清空棋盘"},
-                                  {.text = "摆放全盘"}, {.text = "--------"}};
+  Control pop_menu_bfqiedit[5] = {{.text = "摆放棋子"},
+                                  {.text = "摆子结束"},
+                                  {.text = "清空棋盘"},
+                                  {.text = "摆放全盘"},
+                                  {.text = "--------"}};
   Control pop_menu_bcy{.text = "非常编辑"};
-  Control pop_menu_bcy_help_jpbz000[4] = {{.text = "盘中重新摆子 开始"}, {.text = "盘中重新摆子 结束"},
-                                          {.text = "设置为  （被引用节点）"}, {.text = "引用到  （被引用节点）"}};
+  Control pop_menu_bcy_help_jpbz000[4] = {{.text = "盘中重新摆子 开始"},
+                                          {.text = "盘中重新摆子 结束"},
+                                          {.text = "设置为  （被引用节点）"},
+                                          {.text = "引用到  （被引用节点）"}};
   Control pop_menu_edit_kcs{.text = "设置为（编辑课程树  ）状态"};
   Control pop_menu_edit_qipu{.checked = true, .text = "设置为（编辑播放棋谱）状态"};
   Control menu_pop_kcs_bjkcs{.text = "设置为（编辑课程树  ）状态"};
@@ -174,7 +190,8 @@ struct Controls {
   Control MENU_FILE_zdy_kcs_new{.text = "新建PGNgx文件"};
   Control menu_pop_kcs_save{.text = "保存文件"}, menu_pop_kcs_zr{.text = "载入文件"};
   Control menu_pop_kcs_cwxt{.text = "下一错误帮助系统自动查询"};
-  Control menu_pop_kcs_addzjd{.text = "增加子节点"}, menu_pop_kcs_add_zjd_pl{.text = "批量增加子节点"};
+  Control menu_pop_kcs_addzjd{.text = "增加子节点"},
+      menu_pop_kcs_add_zjd_pl{.text = "批量增加子节点"};
   Control menu_pop_kcs_qc{.text = "前插兄节点"}, menu_pop_kcs_hb{.text = "后插弟节点"};
   Control menu_pop_kcs_xg{.text = "修改节点"};
   Control menu_pop_kcs_glqp{.text = "引入为（系统课程树）关联棋谱"};

@@ -13,13 +13,16 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   record.seams.showMarks = [this](int node) { edit.show_BJPD(node, 0); };
   entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
   setup.saveRecord = [this] { return file.MENU_FILE_save_Click(); };
-  setup.markSquare = [this](const std::string& mark, int x, int y) { edit.mark_with_key(mark, x, y); };
+  setup.markSquare = [this](const std::string& mark, int x, int y) {
+    edit.mark_with_key(mark, x, y);
+  };
   startup.seams.openCourseTree = [this] { course.load_at_startup(); };
   gate.courseTreeModified = [this] { return course.modified(); };
   gate.saveCourseTree = [this] { course.menu_pop_kcs_save_Click(); };
   file.seams.courseNode = [this] { return course.tree.current; };
   file.seams.courseNodeName = [this] {
-    return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC : std::string();
+    return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC
+                                                  : std::string();
   };
   file.seams.userCourseTreeLoaded = [this] { return course.tree.kind == CourseKind::User; };
   file.seams.saveAsLinkedRecord = [this] { course.menu_pop_kcs_glqp_PGNgx_Click(); };

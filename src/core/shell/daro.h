@@ -52,14 +52,14 @@ class Daro {
   Ui& ui;
   Paths paths;
 
-  Position pos;     // board layers, attack map, position state
-  GameRecord rec;   // the one game record
-  Settings set;     // the twelve settings
-  Controls ctl;     // control states of the main window
-  BoardPicture pic; // what the board shows now
-  Trees trees;      // contents of the course tree, toolbox and record tree views
-  EditMode mode;    // record source, course-tree editing, set-up in progress
-  PopupMenus menus; // the pop-up menus' entries
+  Position pos;      // board layers, attack map, position state
+  GameRecord rec;    // the one game record
+  Settings set;      // the twelve settings
+  Controls ctl;      // control states of the main window
+  BoardPicture pic;  // what the board shows now
+  Trees trees;       // contents of the course tree, toolbox and record tree views
+  EditMode mode;     // record source, course-tree editing, set-up in progress
+  PopupMenus menus;  // the pop-up menus' entries
   // Letter keys held down now (upper case), filled by the program's key events;
   // set-up reads them when the board is clicked.
   std::set<char> heldKeys;
@@ -77,33 +77,33 @@ class Daro {
 
   // Subsystem procedures are added below as their classes land, each declared
   // in its folder's public header and constructed with *this.
-  Rules rules{*this};  // legality with its explanations, position state reset
-  Sound sound{*this};      // sound effects and music
-  Voices voices{*this};    // spoken announcements
-  GameEnd outcome{*this};  // after-move announcements, pick-up hints
-  BoardView board{*this};  // board drawing, sizes and layout, saving the picture
+  Rules rules{*this};                 // legality with its explanations, position state reset
+  Sound sound{*this};                 // sound effects and music
+  Voices voices{*this};               // spoken announcements
+  GameEnd outcome{*this};             // after-move announcements, pick-up hints
+  BoardView board{*this};             // board drawing, sizes and layout, saving the picture
   BoardTransforms transforms{*this};  // the eight board transforms and their menu
-  Record record{*this};    // recording moves, Pass and reference nodes, move and marker state
-  Nav nav{*this};          // showing nodes, navigation, the record tree view
-  RecordFile file{*this};  // saving and opening record files, the backups
-  RecordEdit edit{*this};  // deleting, comments, first choice, marks, bookmarks
+  Record record{*this};     // recording moves, Pass and reference nodes, move and marker state
+  Nav nav{*this};           // showing nodes, navigation, the record tree view
+  RecordFile file{*this};   // saving and opening record files, the backups
+  RecordEdit edit{*this};   // deleting, comments, first choice, marks, bookmarks
   ControlMaps maps{*this};  // controlled squares, kings' space, the territory map
-  EditGate gate{*this};    // the edit gate cwts_OUT and the edit-state switches
-  Setup setup{*this};      // position set-up: panel, toolbox, keys, ending it
-  MoveEntry entry{*this};  // board presses: hot spots, pick-up, moves, promotion, reminders
-  Startup startup{*this};        // start-up sequence, settings, start-up animation, closing
+  EditGate gate{*this};     // the edit gate cwts_OUT and the edit-state switches
+  Setup setup{*this};       // position set-up: panel, toolbox, keys, ending it
+  MoveEntry entry{*this};   // board presses: hot spots, pick-up, moves, promotion, reminders
+  Startup startup{*this};   // start-up sequence, settings, start-up animation, closing
   SettingsWindow formSet{*this};  // the settings window Form_set
-  GameDb games{*this};      // the game list, game databases, Form_pgn, stepping through games
-  BatchWindow batch{*this};  // Form_pcl: rewriting a folder tree of record files
-  TextPane pane{*this};          // the text pane's document, caret and selection
-  CommentList comments{*this};   // the comment list "评论语句" and its editor Form_edit
-  PaneMenu paneMenu{*this};      // the text pane's menu, links, the demonstration toolbox
-  RecordMerge merge{*this};      // the mother record and the menu "棋谱合并"
-  SamePosition samePos{*this};   // same-position search and its ten-entry menu
-  Openings openings{*this};      // the opening library: extraction, files, browsing
-  RecordClipboard clip{*this};   // the record clipboard and the parking list
-  Course course{*this};      // the course tree, its editing and linked records
-  FenClipboard fenClip{*this};  // copying and pasting positions as FEN
+  GameDb games{*this};            // the game list, game databases, Form_pgn, stepping through games
+  BatchWindow batch{*this};       // Form_pcl: rewriting a folder tree of record files
+  TextPane pane{*this};           // the text pane's document, caret and selection
+  CommentList comments{*this};    // the comment list "评论语句" and its editor Form_edit
+  PaneMenu paneMenu{*this};       // the text pane's menu, links, the demonstration toolbox
+  RecordMerge merge{*this};       // the mother record and the menu "棋谱合并"
+  SamePosition samePos{*this};    // same-position search and its ten-entry menu
+  Openings openings{*this};       // the opening library: extraction, files, browsing
+  RecordClipboard clip{*this};    // the record clipboard and the parking list
+  Course course{*this};           // the course tree, its editing and linked records
+  FenClipboard fenClip{*this};    // copying and pasting positions as FEN
 };
 
 }  // namespace pawnkin

@@ -29,17 +29,28 @@ GateRefusal gate_refusal(const GateInput& in, int kind) {
 
 std::string gate_refusal_text(GateRefusal r) {
   switch (r) {
-    case GateRefusal::None: return {};
-    case GateRefusal::Library: return "布局库不支持编辑操作！";
-    case GateRefusal::Pgn: return "PGN棋谱不支持编辑操作！";
-    case GateRefusal::FullScreen: return "全屏幕播放模式不支持该操作！";
-    case GateRefusal::CourseTreeEditing: return "请设置[   设置为（编辑播放棋谱）状态  ]";
-    case GateRefusal::Transformed: return "棋谱变换模式下不支持任何编辑命令！";
-    case GateRefusal::SetupActive: return "摆子结束本命令才能使用！";
-    case GateRefusal::EmptyRecord: return "空棋谱不支持该操作！\r\n";
-    case GateRefusal::DeleteRoot: return "无法删除根节点！";
-    case GateRefusal::TooManyReferences: return "棋谱已经记载引用数量太多,不能抄18个！";
-    case GateRefusal::NoRefTarget: return "先设置引用目标节点（被引用）!";
+    case GateRefusal::None:
+      return {};
+    case GateRefusal::Library:
+      return "布局库不支持编辑操作！";
+    case GateRefusal::Pgn:
+      return "PGN棋谱不支持编辑操作！";
+    case GateRefusal::FullScreen:
+      return "全屏幕播放模式不支持该操作！";
+    case GateRefusal::CourseTreeEditing:
+      return "请设置[   设置为（编辑播放棋谱）状态  ]";
+    case GateRefusal::Transformed:
+      return "棋谱变换模式下不支持任何编辑命令！";
+    case GateRefusal::SetupActive:
+      return "摆子结束本命令才能使用！";
+    case GateRefusal::EmptyRecord:
+      return "空棋谱不支持该操作！\r\n";
+    case GateRefusal::DeleteRoot:
+      return "无法删除根节点！";
+    case GateRefusal::TooManyReferences:
+      return "棋谱已经记载引用数量太多,不能抄18个！";
+    case GateRefusal::NoRefTarget:
+      return "先设置引用目标节点（被引用）!";
   }
   return {};
 }

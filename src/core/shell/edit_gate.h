@@ -20,12 +20,12 @@ enum : i16 { kSourceOwn = 0, kSourcePgn = 1, kSourceLibrary = 2 };
 
 // The kinds the editing commands ask the gate with.
 enum : i16 {
-  kGateModify = -1,     // promote variation, modify node, start a mid-game set-up
-  kGateBoard = 0,       // place the full board, clear the board, the set-up tools
-  kGateDelete = 1,      // delete node
-  kGateClipboard = 2,   // record clipboard, the analysis toolbox, Pass
-  kGateRefTarget = 3,   // set the reference target, end a mid-game set-up
-  kGateReference = 4    // make a reference to the target
+  kGateModify = -1,    // promote variation, modify node, start a mid-game set-up
+  kGateBoard = 0,      // place the full board, clear the board, the set-up tools
+  kGateDelete = 1,     // delete node
+  kGateClipboard = 2,  // record clipboard, the analysis toolbox, Pass
+  kGateRefTarget = 3,  // set the reference target, end a mid-game set-up
+  kGateReference = 4   // make a reference to the target
 };
 
 // References and Pass children share the board's marker squares; a node takes
@@ -49,8 +49,8 @@ struct GateInput {
   bool SetupActive = false;
   i16 FullScreenPlay = 0;
   i16 NodeCount = 0;
-  bool atRoot = false;          // CurrentNode is the root
-  int markersOnBoard = 0;       // continuation markers on the board
+  bool atRoot = false;     // CurrentNode is the root
+  int markersOnBoard = 0;  // continuation markers on the board
   bool refTargetChosen = false;
 };
 

@@ -14,7 +14,9 @@ namespace pawnkin {
 
 namespace {
 
-bool is_sep(QChar c) { return c == u'\\' || c == u'/'; }
+bool is_sep(QChar c) {
+  return c == u'\\' || c == u'/';
+}
 
 // "*" any run of characters, "?" exactly one; everything else literal.
 bool wildcard_match(std::u32string_view pat, std::u32string_view name) {
@@ -37,7 +39,9 @@ bool wildcard_match(std::u32string_view pat, std::u32string_view name) {
   return p == pat.size();
 }
 
-bool has_wildcard(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
+bool has_wildcard(const QString& s) {
+  return s.contains(u'*') || s.contains(u'?');
+}
 
 }  // namespace
 
@@ -88,8 +92,8 @@ int16_t file_exists(const std::string& path) {
   if (native.empty()) return 0;
   const size_t cut = native.rfind('/');
   const std::string folder = cut == std::string::npos ? "." : native.substr(0, cut ? cut : 1);
-  const QString name = QString::fromStdString(cut == std::string::npos ? native
-                                                                       : native.substr(cut + 1));
+  const QString name =
+      QString::fromStdString(cut == std::string::npos ? native : native.substr(cut + 1));
   if (name.isEmpty() || name.startsWith(u'.')) return 0;
 
   if (!has_wildcard(name)) {

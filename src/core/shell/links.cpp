@@ -12,7 +12,8 @@ LinkStep link_step(const std::string& selected) {
   if (t.size() < kMinLinkSelection) return {};
   const bool open = t.startsWith('['), close = t.endsWith(']');
   if (open && close) return {LinkStep::Kind::Colour, selected};
-  return {LinkStep::Kind::Bracket, ((open ? QString() : "[") + t + (close ? QString() : "]")).toStdString()};
+  return {LinkStep::Kind::Bracket,
+          ((open ? QString() : "[") + t + (close ? QString() : "]")).toStdString()};
 }
 
 std::optional<std::string> link_at(const std::string& text, int caret) {
@@ -43,9 +44,11 @@ std::optional<std::string> link_at(const std::string& text, int caret) {
 }
 
 std::vector<ToolboxEntry> default_toolbox_entries() {
-  return {{"关闭工具箱", "DGGIPE2791"},     {"恢复正常显示", "BKDAJM3522"},   {"当前棋子控制点", "OAIEAR0946"},
-          {"当前选子控制点", "XOXOBN0597"}, {"白棋全部控制点", "RQUBLG6885"}, {"黑棋全部控制点", "OKMMCX2773"},
-          {"白王的活动空间", "GYHBQY2152"}, {"黑王的活动空间", "MUBUVW5736"}, {"两国势力划分图", "LQQDQV7634"}};
+  return {{"关闭工具箱", "DGGIPE2791"},     {"恢复正常显示", "BKDAJM3522"},
+          {"当前棋子控制点", "OAIEAR0946"}, {"当前选子控制点", "XOXOBN0597"},
+          {"白棋全部控制点", "RQUBLG6885"}, {"黑棋全部控制点", "OKMMCX2773"},
+          {"白王的活动空间", "GYHBQY2152"}, {"黑王的活动空间", "MUBUVW5736"},
+          {"两国势力划分图", "LQQDQV7634"}};
 }
 
 }  // namespace pawnkin

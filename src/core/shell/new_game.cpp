@@ -25,13 +25,15 @@ bool start_new_game_if_empty(Daro& d) {
 }
 
 std::string record_dump(const GameRecord& r) {
-  std::string out = "record " + std::to_string(r.NodeCount) + " " + std::to_string(r.CurrentNode) + " " +
-                    (r.Modified ? "1" : "0") + " " + (r.RecordFileName.empty() ? "-" : r.RecordFileName) + "\n";
+  std::string out = "record " + std::to_string(r.NodeCount) + " " + std::to_string(r.CurrentNode) +
+                    " " + (r.Modified ? "1" : "0") + " " +
+                    (r.RecordFileName.empty() ? "-" : r.RecordFileName) + "\n";
   for (int slot = 1; slot <= r.NodeCount && slot < int(r.slots.size()); ++slot) {
     const RecordNode& n = r.node(slot);
     if (slot > 1 && n.is_free()) continue;
     out += "node " + std::to_string(slot) + " " + std::to_string(slot == 1 ? 0 : n.FF) + " " +
-           (n.MOV.empty() ? std::string("-") : n.MOV) + " " + (n.QIP.empty() ? std::string("-") : n.QIP) + "\n";
+           (n.MOV.empty() ? std::string("-") : n.MOV) + " " +
+           (n.QIP.empty() ? std::string("-") : n.QIP) + "\n";
   }
   return out;
 }

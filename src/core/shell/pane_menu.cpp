@@ -10,7 +10,8 @@
 namespace pawnkin {
 
 PaneMenu::PaneMenu(Daro& dd) : d(dd) {
-  for (std::size_t i = 0; i < kSymbolEntries.size(); ++i) menu_poptxt_tszf[i].text = kSymbolEntries[i];
+  for (std::size_t i = 0; i < kSymbolEntries.size(); ++i)
+    menu_poptxt_tszf[i].text = kSymbolEntries[i];
   build_menu();
   MenuEntry ssh{"pop_menu_ssh", &pop_menu_ssh, [this] { d.voices.pop_menu_ssh_Click(); }};
   d.menus.pop_menu.entries.push_back(std::move(ssh));
@@ -24,12 +25,14 @@ void PaneMenu::build_menu() {
   item("pop_sm_drqp", pop_sm_drqp, [this] { pop_sm_drqp_Click(); });
   MenuEntry symbols{"menu_poptxt_tszf", &menu_poptxt_tszf_menu};
   for (std::size_t i = 0; i < menu_poptxt_tszf.size(); ++i)
-    symbols.children.push_back(MenuEntry{"menu_poptxt_tszf(" + std::to_string(i) + ")", &menu_poptxt_tszf[i],
-                                         [this, i] { d.pane.replace_selection(menu_poptxt_tszf[i].text); }});
+    symbols.children.push_back(
+        MenuEntry{"menu_poptxt_tszf(" + std::to_string(i) + ")", &menu_poptxt_tszf[i],
+                  [this, i] { d.pane.replace_selection(menu_poptxt_tszf[i].text); }});
   m.push_back(std::move(symbols));
   MenuEntry phrases = d.comments.submenu();
   phrases.children.push_back(MenuEntry{"poptxt_pl_sep", nullptr});
-  phrases.children.push_back(MenuEntry{"poptxt_pl_edit", &poptxt_pl_edit, [this] { d.comments.Form_edit_Load(); }});
+  phrases.children.push_back(
+      MenuEntry{"poptxt_pl_edit", &poptxt_pl_edit, [this] { d.comments.Form_edit_Load(); }});
   m.push_back(std::move(phrases));
   item("poptxt_copy", poptxt_copy, [this] { poptxt_copy_Click(); });
   item("poptxt_cut", poptxt_cut, [this] { poptxt_cut_Click(); });
@@ -52,8 +55,8 @@ void PaneMenu::build_menu() {
       MenuEntry{"poptxt_epeak_en", &poptxt_epeak_en, [this] { d.voices.poptxt_epeak_en_Click(); }});
   speech.children.push_back(
       MenuEntry{"poptxt_epeak_cn", &poptxt_epeak_cn, [this] { d.voices.poptxt_epeak_cn_Click(); }});
-  speech.children.push_back(
-      MenuEntry{"poptxt_epeak_cnen", &poptxt_epeak_cnen, [this] { d.voices.poptxt_epeak_cnen_Click(); }});
+  speech.children.push_back(MenuEntry{"poptxt_epeak_cnen", &poptxt_epeak_cnen,
+                                      [this] { d.voices.poptxt_epeak_cnen_Click(); }});
   m.push_back(std::move(speech));
 }
 
@@ -108,9 +111,13 @@ void PaneMenu::poptxt_cut_Click() {
   d.pane.replace_selection("");
 }
 
-void PaneMenu::poptxt_paste_Click() { d.pane.replace_selection(d.ui.clipboard_text(), 14); }
+void PaneMenu::poptxt_paste_Click() {
+  d.pane.replace_selection(d.ui.clipboard_text(), 14);
+}
 
-void PaneMenu::poptxt_all_Click() { d.pane.select(0, std::max(0, d.pane.doc().characterCount() - 1)); }
+void PaneMenu::poptxt_all_Click() {
+  d.pane.select(0, std::max(0, d.pane.doc().characterCount() - 1));
+}
 
 void PaneMenu::poptxt_clear_Click() {
   d.ctl.txt_sm.text.clear();

@@ -45,8 +45,8 @@ LinkStep link_step(const std::string& selected);
 std::optional<std::string> link_at(const std::string& text, int caret);
 
 // The characters the menu_poptxt_tszf entries insert.
-inline constexpr std::array<const char*, 12> kSymbolEntries = {"！", "？", "！！", "？？", "！？", "？！",
-                                                               "+",  "#",  "=",    "±",    "∓",    "→"};
+inline constexpr std::array<const char*, 12> kSymbolEntries = {
+    "！", "？", "！！", "？？", "！？", "？！", "+", "#", "=", "±", "∓", "→"};
 
 // One row of the toolbox: its name and its code.
 struct ToolboxEntry {
@@ -67,20 +67,20 @@ class PaneMenu {
   // A click in the pane (SelStart is the caret): follow the link under it.
   void txt_sm_Click();
 
-  void pop_sm_drqp_Click();   // "从文字导入棋谱"
-  void poptxt_copy_Click();   // "复制"
-  void poptxt_cut_Click();    // "剪切"
-  void poptxt_paste_Click();  // "粘贴"
-  void poptxt_all_Click();    // "全选"
-  void poptxt_clear_Click();  // "清空"
-  void poptxt_red_Click();    // "红粗"
-  void poptxt_black_Click();  // "恢复字色"
-  void poptxt_font_Click();   // "字体++"
-  void poptxt_link_Click();   // "设置为超级连接"
+  void pop_sm_drqp_Click();          // "从文字导入棋谱"
+  void poptxt_copy_Click();          // "复制"
+  void poptxt_cut_Click();           // "剪切"
+  void poptxt_paste_Click();         // "粘贴"
+  void poptxt_all_Click();           // "全选"
+  void poptxt_clear_Click();         // "清空"
+  void poptxt_red_Click();           // "红粗"
+  void poptxt_black_Click();         // "恢复字色"
+  void poptxt_font_Click();          // "字体++"
+  void poptxt_link_Click();          // "设置为超级连接"
   void poptxt_paste_modify_Click();  // "粘贴并且自动修改"
-  void modify_node();         // "修改节点"
-  void save_file();           // "保存文件"
-  void show_tree();           // "显示棋谱树"
+  void modify_node();                // "修改节点"
+  void save_file();                  // "保存文件"
+  void show_tree();                  // "显示棋谱树"
 
   // ---- the demonstration toolbox ----
   std::vector<ToolboxEntry> toolbox;  // entry n is toolbox[n - 1]; at most 100
@@ -104,7 +104,8 @@ class PaneMenu {
   std::array<Control, kSymbolEntries.size()> menu_poptxt_tszf;
   Control poptxt_copy{.text = "复制"}, poptxt_cut{.text = "剪切"}, poptxt_paste{.text = "粘贴"};
   Control poptxt_all{.text = "全选"}, poptxt_clear{.text = "清空"};
-  Control poptxt_red{.text = "红粗"}, poptxt_black{.text = "恢复字色"}, poptxt_font{.text = "字体++"};
+  Control poptxt_red{.text = "红粗"}, poptxt_black{.text = "恢复字色"},
+      poptxt_font{.text = "字体++"};
   Control poptxt_link{.text = "设置为超级连接"}, poptxt_paste_modify{.text = "粘贴并且自动修改"};
   Control poptxt_modify{.text = "修改节点"}, poptxt_save{.text = "保存文件"};
   Control poptxt_setup{.text = "显示摆子窗"}, poptxt_marks{.text = "显示标记盘点窗"};

@@ -30,7 +30,8 @@ bool writable(const QString& dir) {
 
 bool copy_tree(const QString& from, const QString& to) {
   QDir().mkpath(to);
-  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
   bool ok = true;
   while (it.hasNext()) {
     const QString src = it.next();

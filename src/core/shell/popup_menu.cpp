@@ -4,10 +4,13 @@ namespace pawnkin {
 
 namespace {
 
-bool usable(const MenuEntry& e) { return e.control == nullptr || (e.control->visible && e.control->enabled); }
+bool usable(const MenuEntry& e) {
+  return e.control == nullptr || (e.control->visible && e.control->enabled);
+}
 
 // Depth-first search; `path` collects the entries from the top down to the hit.
-bool find_path(std::vector<MenuEntry>& entries, const std::string& name, std::vector<MenuEntry*>& path) {
+bool find_path(std::vector<MenuEntry>& entries, const std::string& name,
+               std::vector<MenuEntry*>& path) {
   for (MenuEntry& e : entries) {
     path.push_back(&e);
     if (e.name == name) return true;

@@ -34,7 +34,7 @@ struct PopupMenu {
 // The pop-up menus the board and other controls open. Subsystems append their
 // entries to the menu they belong to.
 struct PopupMenus {
-  PopupMenu pop_menu{"pop_menu"};  // the board's context menu
+  PopupMenu pop_menu{"pop_menu"};            // the board's context menu
   PopupMenu pop_menu_dcbh{"pop_menu_dcbh"};  // the board transforms, popped up by CMD_BH
 
   // The menu with this name, nullptr when the model has none of that name.

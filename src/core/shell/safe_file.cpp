@@ -29,7 +29,9 @@ bool do_rename(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::string errno_text(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string errno_text(const std::string& what) {
+  return what + ": " + std::strerror(errno);
+}
 
 constexpr std::string_view kTempEnd = ".tmp";
 constexpr std::size_t kTempHexDigits = 8;
@@ -41,17 +43,22 @@ void fsync_folder(const std::string& dir) {
   ::close(fd);
 }
 
-std::string folder_of(const fs::path& p) { return p.has_parent_path() ? p.parent_path().string() : "."; }
+std::string folder_of(const fs::path& p) {
+  return p.has_parent_path() ? p.parent_path().string() : ".";
+}
 
 }  // namespace
 
-RenameFn set_rename_for_tests(RenameFn fn) { return std::exchange(rename_hook(), std::move(fn)); }
+RenameFn set_rename_for_tests(RenameFn fn) {
+  return std::exchange(rename_hook(), std::move(fn));
+}
 
 bool is_temp_name_of(std::string_view name, std::string_view targetName) {
   // "." + target + "." + eight hex digits + ".tmp"
   const std::size_t want = 1 + targetName.size() + 1 + kTempHexDigits + kTempEnd.size();
   if (targetName.empty() || name.size() != want || name[0] != '.') return false;
-  if (name.substr(1, targetName.size()) != targetName || name[1 + targetName.size()] != '.') return false;
+  if (name.substr(1, targetName.size()) != targetName || name[1 + targetName.size()] != '.')
+    return false;
   const std::string_view hex = name.substr(2 + targetName.size(), kTempHexDigits);
   for (char c : hex)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
@@ -122,7 +129,8 @@ bool TempBeside::create() {
   static std::mt19937_64 rng{std::random_device{}()};
   for (int tries = 0; tries < 100 && fd_ < 0; ++tries) {
     char suffix[24];
-    std::snprintf(suffix, sizeof suffix, ".%08llx", static_cast<unsigned long long>(rng() & 0xffffffffULL));
+    std::snprintf(suffix, sizeof suffix, ".%08llx",
+                  static_cast<unsigned long long>(rng() & 0xffffffffULL));
     const std::string p = dir + "/." + target.filename().string() + suffix + std::string(kTempEnd);
     fd_ = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {

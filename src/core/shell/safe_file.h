@@ -50,7 +50,8 @@ class TempBeside {
 
 // Writes `bytes` to `path` through a TempBeside. On failure `path` is
 // untouched and `error` says why.
-bool write_file_safely(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+bool write_file_safely(const std::string& path, std::string_view bytes,
+                       std::string* error = nullptr);
 
 // True when `name` (a file name without folder) is one of the temporary file
 // names TempBeside makes for a target named `targetName`.

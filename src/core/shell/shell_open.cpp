@@ -19,10 +19,10 @@ namespace {
 // Files the desktop would run rather than show.
 bool launches_something(const QString& ext) {
   static const QStringList kinds = {
-      "desktop", "sh",  "bash", "zsh", "csh",      "ksh", "fish", "py",  "pl",  "rb",
-      "php",     "jar", "exe",  "com", "bat",      "cmd", "msi",  "ps1", "vbs", "vbe",
-      "js",      "jse", "wsf",  "wsh", "lnk",      "scr", "pif",  "cpl", "run", "bin",
-      "deb",     "rpm", "snap", "apk", "appimage", "flatpakref",  "command", "elf"};
+      "desktop", "sh",  "bash", "zsh", "csh",      "ksh",        "fish",    "py",  "pl",  "rb",
+      "php",     "jar", "exe",  "com", "bat",      "cmd",        "msi",     "ps1", "vbs", "vbe",
+      "js",      "jse", "wsf",  "wsh", "lnk",      "scr",        "pif",     "cpl", "run", "bin",
+      "deb",     "rpm", "snap", "apk", "appimage", "flatpakref", "command", "elf"};
   return kinds.contains(ext.toLower());
 }
 
@@ -38,8 +38,7 @@ void hand_to_desktop(const QUrl& url) {
   }
   // The desktop services need a GUI application; without one (the tool)
   // there is no desktop to hand anything to.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    QDesktopServices::openUrl(url);
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) QDesktopServices::openUrl(url);
 }
 
 }  // namespace
@@ -52,7 +51,8 @@ bool shell_open(const std::string& target) {
   if (lower.startsWith("http://") || lower.startsWith("https://")) {
     const QUrl url(t, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return false;
+    if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
+      return false;
     hand_to_desktop(url);
     return true;
   }

@@ -26,7 +26,8 @@ SettingsFileRead read_settings_file(const std::string& path, Settings& s) {
     const std::optional<int64_t> row = c.int64("II");
     const std::optional<int64_t> value = c.is_null("SET") ? std::nullopt : c.int64("SET");
     std::optional<i16> accepted;
-    if (row && value && *row >= 1 && *row <= kSettingRows) accepted = accept_setting(int(*row), *value);
+    if (row && value && *row >= 1 && *row <= kSettingRows)
+      accepted = accept_setting(int(*row), *value);
     if (accepted) {
       *setting_at(read, int(*row)) = *accepted;
       ++counts.rowsUsed;
@@ -50,8 +51,8 @@ std::vector<Row> settings_rows(const Settings& s) {
   return rows;
 }
 
-bool write_settings_file(const std::string& path, const std::string& templatePath, const Settings& s,
-                         std::string* error) {
+bool write_settings_file(const std::string& path, const std::string& templatePath,
+                         const Settings& s, std::string* error) {
   SafeFileWriter w(path, templatePath);
   const bool ok = w.begin() && w.store().append_all(kSettingsTable, settings_rows(s)) && w.commit();
   if (!ok && error) *error = w.error().empty() ? w.store().last_error() : w.error();
@@ -62,14 +63,21 @@ bool write_settings_file(const std::string& path, const std::string& templatePat
 
 AnimationCue animation_cue(int node) {
   switch (node) {
-    case 2: return {"che.mp3", ""};
-    case 4: return {"xiang.mp3", ""};
-    case 6: return {"ma.mp3", ""};
+    case 2:
+      return {"che.mp3", ""};
+    case 4:
+      return {"xiang.mp3", ""};
+    case 6:
+      return {"ma.mp3", ""};
     case 9:
-    case 11: return {"ma2.mp3", ""};
-    case 13: return {"", "皇后娘娘驾到"};
-    case 18: return {"", "本王决定亲自出征"};
-    default: return {};
+    case 11:
+      return {"ma2.mp3", ""};
+    case 13:
+      return {"", "皇后娘娘驾到"};
+    case 18:
+      return {"", "本王决定亲自出征"};
+    default:
+      return {};
   }
 }
 
@@ -141,10 +149,11 @@ void Startup::apply_settings() {
 void Startup::show_edit_nenu(bool show) {
   d.set.EditMenus = show ? 1 : 0;
   Controls& c = d.ctl;
-  for (Control* m : {&c.MENU_FILE_save, &c.MENU_FILE_saveasbmp, &c.pop_menu_save, &c.pop_menu_edit_kcs,
-                     &c.pop_menu_edit_qipu, &c.pop_menu_del_node, &c.pop_menu_xig_node, &c.pop_menu_bjpd,
-                     &c.pop_menu_tcjdwsx, &c.pop_menu_bcy, &c.pop_menu_open, &c.MENU_FILE_tqdbjk, &c.pop_menu_000,
-                     &c.pop_menu_222, &c.pop_menu_001})
+  for (Control* m :
+       {&c.MENU_FILE_save, &c.MENU_FILE_saveasbmp, &c.pop_menu_save, &c.pop_menu_edit_kcs,
+        &c.pop_menu_edit_qipu, &c.pop_menu_del_node, &c.pop_menu_xig_node, &c.pop_menu_bjpd,
+        &c.pop_menu_tcjdwsx, &c.pop_menu_bcy, &c.pop_menu_open, &c.MENU_FILE_tqdbjk,
+        &c.pop_menu_000, &c.pop_menu_222, &c.pop_menu_001})
     m->visible = show;
   for (Control& m : c.pop_menu_bfqiedit) m.visible = show;
 }
@@ -236,7 +245,9 @@ void Startup::menu_set_jpbz_gb_Click() {
   d.ctl.menu_set_jpbz_gb.checked = true;
 }
 
-void Startup::menu_set_tts_Click() { d.ui.show_window("Form_load_tts"); }
+void Startup::menu_set_tts_Click() {
+  d.ui.show_window("Form_load_tts");
+}
 
 void Startup::menu_set_yj_Click() {
   d.formSet.Form_Load();
@@ -289,10 +300,13 @@ void SettingsWindow::Form_Load() {
   select({&c.Option_xsts1, &c.Option_xsts2}, s.ShowHints == 1 ? 0 : 1);
   select({&c.Option_wjxgts1, &c.Option_wjxgts2}, s.SavePrompt == 1 ? 1 : 0);
   select({&c.Option_jpbzkq, &c.Option_jpbzgb}, s.KeyboardSetup == 1 ? 1 : 0);
-  select({&c.Option_yytsgb, &c.Option_yytskq, &c.Option_yyts_jlds}, s.Speech >= 0 && s.Speech <= 2 ? s.Speech : 0);
+  select({&c.Option_yytsgb, &c.Option_yytskq, &c.Option_yyts_jlds},
+         s.Speech >= 0 && s.Speech <= 2 ? s.Speech : 0);
   select({&c.Option_edit_xsnot, &c.Option_edit_xs}, s.EditMenus != 0 ? 1 : 0);
   select({&c.Option_qddh_g, &c.Option_qddh_k}, s.StartAnimation == 1 ? 1 : 0);
-  select({&c.Option_tsqb_gb, &c.Option_tsqb_jb, &c.Option_tsqb_hf}, s.MoveHints <= 0 ? 0 : s.MoveHints == 1 ? 1 : 2);
+  select({&c.Option_tsqb_gb, &c.Option_tsqb_jb, &c.Option_tsqb_hf}, s.MoveHints <= 0   ? 0
+                                                                    : s.MoveHints == 1 ? 1
+                                                                                       : 2);
 
   c.Combo_fz.list = {"12", "14", "16", "18", "20"};
   // 0 is the text pane's own size: the box then shows nothing chosen.
@@ -302,7 +316,8 @@ void SettingsWindow::Form_Load() {
     if (c.Combo_fz.list[i] == c.Combo_fz.text) c.Combo_fz.listIndex = int(i);
 
   c.Combo_tsjg.list.clear();
-  for (int v = kRemarkIntervalMin; v <= kRemarkIntervalMax; ++v) c.Combo_tsjg.list.push_back(std::to_string(v));
+  for (int v = kRemarkIntervalMin; v <= kRemarkIntervalMax; ++v)
+    c.Combo_tsjg.list.push_back(std::to_string(v));
   c.Combo_tsjg.text = std::to_string(s.RemarkInterval);
   c.Combo_tsjg.listIndex = -1;
   for (std::size_t i = 0; i < c.Combo_tsjg.list.size(); ++i)

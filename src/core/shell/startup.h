@@ -27,11 +27,11 @@ namespace pawnkin {
 
 class Daro;
 
-inline constexpr const char* kSettingsFile = "Sysset.pset";      // in SystemDataDir
-inline constexpr const char* kSettingsTemplate = "SETK.pset";    // in SystemDataDir
+inline constexpr const char* kSettingsFile = "Sysset.pset";    // in SystemDataDir
+inline constexpr const char* kSettingsTemplate = "SETK.pset";  // in SystemDataDir
 inline constexpr const char* kSettingsTable = "QP";
-inline constexpr const char* kStartupRecord = "软件启动.pcgo";   // in RecordDir
-inline constexpr const char* kOpeningRecord = "布局开始.pcgo";   // in RecordDir
+inline constexpr const char* kStartupRecord = "软件启动.pcgo";  // in RecordDir
+inline constexpr const char* kOpeningRecord = "布局开始.pcgo";  // in RecordDir
 inline constexpr const char* kSettingsSavedMessage = "ok saved  set";
 inline constexpr const char* kRecordChangedQuestion = "当前棋谱有修改，是否保存？";
 inline constexpr const char* kCourseChangedQuestion = "当前课程树有修改，是否保存？";
@@ -57,8 +57,8 @@ std::vector<Row> settings_rows(const Settings& s);
 
 // Writes the twelve rows to `path` through a copy of `templatePath`; the old
 // file stays as it was on any failure (then `error` says why).
-bool write_settings_file(const std::string& path, const std::string& templatePath, const Settings& s,
-                         std::string* error = nullptr);
+bool write_settings_file(const std::string& path, const std::string& templatePath,
+                         const Settings& s, std::string* error = nullptr);
 
 // ---- the start-up animation ----
 
@@ -186,7 +186,8 @@ struct FormSetControls {
   Control Frame_jpbz{.text = "键盘摆子功能"};
   Control Option_jpbzkq{.text = "开启"}, Option_jpbzgb{.text = "关闭"};
   Control Frame_yyts{.text = "语音提示功能"};
-  Control Option_yytsgb{.text = "关闭"}, Option_yytskq{.text = "少量说话"}, Option_yyts_jlds{.text = "尽量多说"};
+  Control Option_yytsgb{.text = "关闭"}, Option_yytskq{.text = "少量说话"},
+      Option_yyts_jlds{.text = "尽量多说"};
   Control Label_tsjg{.text = "提示间隔"};
   ListControl Combo_tsjg;
   Control Label_tts_speed{.text = "英文语速"};
@@ -197,7 +198,8 @@ struct FormSetControls {
   Control Frame_qddh{.text = "启动动画"};
   Control Option_qddh_g{.text = "关闭"}, Option_qddh_k{.text = "开启"};
   Control Frame_tsqb{.text = "提示棋步设置"};
-  Control Option_tsqb_gb{.text = "关闭"}, Option_tsqb_jb{.text = "基本"}, Option_tsqb_hf{.text = "合法"};
+  Control Option_tsqb_gb{.text = "关闭"}, Option_tsqb_jb{.text = "基本"},
+      Option_tsqb_hf{.text = "合法"};
   Control Text_sm;
   Control Command_use{.text = "应用设置"}, Command_save{.text = "保存设置"};
 };

@@ -14,7 +14,6 @@
 
 namespace pawnkin {
 
-
 namespace {
 
 // The longest text or blob a data file may hand us: far above any real
@@ -51,7 +50,9 @@ struct Stmt {
   ~Stmt() { sqlite3_finalize(st); }
 };
 
-std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string errno_text(const char* what) {
+  return std::string(what) + ": " + std::strerror(errno);
+}
 
 uint32_t be32(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
@@ -97,8 +98,8 @@ Header read_header(const std::string& path, uint64_t fileSize) {
 bool is_plain_identifier(std::string_view name) {
   if (name.empty() || name.size() > 64) return false;
   for (char c : name) {
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '_';
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -166,7 +167,9 @@ Cursor& Cursor::operator=(Cursor&& o) noexcept {
   return *this;
 }
 
-Cursor::~Cursor() { sqlite3_finalize(st_); }
+Cursor::~Cursor() {
+  sqlite3_finalize(st_);
+}
 
 bool Cursor::next() {
   if (!st_ || done_ || !error_.empty()) return false;
@@ -249,7 +252,9 @@ std::optional<int16_t> Cursor::int16(std::string_view field) {
 
 // ---- TableStore ----
 
-TableStore::~TableStore() { close(); }
+TableStore::~TableStore() {
+  close();
+}
 
 bool TableStore::fail(std::string msg) {
   error_ = std::move(msg);
@@ -307,9 +312,12 @@ bool TableStore::open(const std::string& path, Mode mode) {
   if (st.st_size == 0) return fail("file is empty: " + path);
 
   switch (read_header(path, static_cast<uint64_t>(st.st_size))) {
-    case Header::Foreign: return fail("not a data file of this program: " + path);
-    case Header::Cut: return fail("damaged data file (cut short): " + path);
-    case Header::Ours: break;
+    case Header::Foreign:
+      return fail("not a data file of this program: " + path);
+    case Header::Cut:
+      return fail("damaged data file (cut short): " + path);
+    case Header::Ours:
+      break;
   }
 
   const int flags = (mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
@@ -454,7 +462,8 @@ bool TableStore::create_table(std::string_view table, const std::vector<FieldDef
   for (size_t i = 0; i < defs.size(); ++i) {
     if (!is_plain_identifier(defs[i].name)) return fail("bad field name");
     for (size_t j = 0; j < i; ++j)
-      if (ascii_iequal(defs[i].name, defs[j].name)) return fail("field named twice: " + defs[i].name);
+      if (ascii_iequal(defs[i].name, defs[j].name))
+        return fail("field named twice: " + defs[i].name);
     if (i) sql += ", ";
     sql += quote_ident(defs[i].name);
     sql += defs[i].kind == FieldKind::Integer ? " INTEGER" : " TEXT";
@@ -588,7 +597,9 @@ bool TableStore::rollback() {
   return exec("ROLLBACK");
 }
 
-bool TableStore::in_transaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool TableStore::in_transaction() const {
+  return db_ && !sqlite3_get_autocommit(db_);
+}
 
 // ---- SafeFileWriter ----
 
@@ -619,7 +630,9 @@ bool copy_bytes(int in, int out) {
 SafeFileWriter::SafeFileWriter(std::string target, std::string base)
     : target_(std::move(target)), base_(std::move(base)), temp_(target_) {}
 
-SafeFileWriter::~SafeFileWriter() { abandon(); }
+SafeFileWriter::~SafeFileWriter() {
+  abandon();
+}
 
 bool SafeFileWriter::fail(std::string msg) {
   abandon();

@@ -66,8 +66,8 @@ class Row {
     return set(field, std::string_view(text));
   }
   template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-  Row& set(std::string_view field, T value) {
+  requires(std::is_integral_v<T> && !std::is_same_v<T, bool> &&
+           !std::is_same_v<T, char>) Row& set(std::string_view field, T value) {
     return set_int(field, static_cast<int64_t>(value));
   }
   void clear() { cells_.clear(); }
@@ -241,7 +241,9 @@ class SafeFileWriter {
   // Test seam: replaces the final rename (from, to) -> success (see
   // safe_file.h). Returns the previous one.
   using RenameFn = pawnkin::RenameFn;
-  static RenameFn set_rename_for_tests(RenameFn fn) { return pawnkin::set_rename_for_tests(std::move(fn)); }
+  static RenameFn set_rename_for_tests(RenameFn fn) {
+    return pawnkin::set_rename_for_tests(std::move(fn));
+  }
 
  private:
   bool fail(std::string msg);

@@ -10,9 +10,13 @@ namespace pawnkin {
 
 namespace {
 
-QColor qcolour(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+QColor qcolour(ColorRef c) {
+  return QColor(red_of(c), green_of(c), blue_of(c));
+}
 
-ColorRef colour_ref(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+ColorRef colour_ref(const QColor& c) {
+  return rgb(c.red(), c.green(), c.blue());
+}
 
 }  // namespace
 
@@ -40,7 +44,9 @@ void TextPane::commit() {
   clamp();
 }
 
-std::string TextPane::plain_text() { return doc().toPlainText().toStdString(); }
+std::string TextPane::plain_text() {
+  return doc().toPlainText().toStdString();
+}
 
 void TextPane::clamp() {
   const int n = std::max(0, document.characterCount() - 1);

@@ -4,7 +4,9 @@
 
 namespace pawnkin {
 
-TreeModel::TreeModel() : items_(1) { items_[0].alive = true; }
+TreeModel::TreeModel() : items_(1) {
+  items_[0].alive = true;
+}
 
 void TreeModel::clear() {
   if (notify()) listener_->tree_about_to_reset();

@@ -18,7 +18,7 @@ namespace pawnkin {
 constexpr ColorRef kDefaultItemColour = 0xFFFFFFFFu;
 
 struct TreeItem {
-  std::string key;    // unique within the model ("T1", "T2", ...)
+  std::string key;  // unique within the model ("T1", "T2", ...)
   std::string text;
   std::string image;  // name of the item's picture ("1", "2"); "" = none
   ColorRef fore = kDefaultItemColour;
@@ -40,9 +40,9 @@ class TreeListener {
   virtual void tree_inserted(int id) = 0;
   virtual void tree_about_to_remove(int parent, int row) = 0;
   virtual void tree_removed(int parent) = 0;
-  virtual void tree_changed(int id) = 0;           // text, image or colour
-  virtual void tree_expanded_changed(int id) = 0;  // expanded flag
-  virtual void tree_selection_changed(int id) = 0; // 0 = nothing selected
+  virtual void tree_changed(int id) = 0;            // text, image or colour
+  virtual void tree_expanded_changed(int id) = 0;   // expanded flag
+  virtual void tree_selection_changed(int id) = 0;  // 0 = nothing selected
 };
 
 class TreeModel {
@@ -72,7 +72,9 @@ class TreeModel {
 
   // Looking items up. find() returns 0 for an unknown key.
   int find(const std::string& key) const;
-  bool valid(int id) const { return id >= 1 && std::size_t(id) < items_.size() && items_[std::size_t(id)].alive; }
+  bool valid(int id) const {
+    return id >= 1 && std::size_t(id) < items_.size() && items_[std::size_t(id)].alive;
+  }
   const TreeItem& item(int id) const { return items_[std::size_t(id)]; }
   const std::vector<int>& children(int id) const { return items_[std::size_t(id)].children; }
   int parent(int id) const { return items_[std::size_t(id)].parent; }

@@ -14,10 +14,10 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 struct FileDialogRequest {
   std::string title;
   std::string initialDir;
-  std::string filter;       // "desc|*.ext;|desc2|*.ext2" as the commands give it
+  std::string filter;  // "desc|*.ext;|desc2|*.ext2" as the commands give it
   std::string defaultExt;
   int filterIndex = 1;
-  std::string fileName;     // proposed name
+  std::string fileName;  // proposed name
 };
 
 class Ui {
@@ -30,7 +30,8 @@ class Ui {
   virtual std::string open_file(const FileDialogRequest& req) = 0;
   virtual std::string save_file(const FileDialogRequest& req) = 0;
   // Ask for a line of text; returns false when cancelled.
-  virtual bool input_text(const std::string& prompt, const std::string& title, std::string& inout) = 0;
+  virtual bool input_text(const std::string& prompt, const std::string& title,
+                          std::string& inout) = 0;
   virtual std::string clipboard_text() = 0;
   virtual void set_clipboard_text(const std::string& text) = 0;
   // Screen size in pixels.

@@ -6,11 +6,12 @@
 namespace pawnkin {
 
 std::string engine_help_text() {
-  return std::string("小朋友，要让棋子开口说话，电脑上需要装好语音引擎 espeak-ng 和它的中文、英文语音。\n"
-                     "\n"
-                     "安装帮助：\n"
-                     "  请大人在终端里运行：\n"
-                     "  sudo apt-get install ") +
+  return std::string(
+             "小朋友，要让棋子开口说话，电脑上需要装好语音引擎 espeak-ng 和它的中文、英文语音。\n"
+             "\n"
+             "安装帮助：\n"
+             "  请大人在终端里运行：\n"
+             "  sudo apt-get install ") +
          kEnginePackages +
          "\n"
          "  装好以后点主程序，设置，永久设置，点“应用设置”，就能听到声音了。\n"
@@ -33,16 +34,20 @@ std::string engine_help_text() {
 
 std::string engine_status_line(SpeechLang lang, bool works) {
   const std::string name = lang == SpeechLang::Chinese ? "中文语音（" : "英文语音（";
-  return name + espeak_voice_name(lang) + "）：" + (works ? "可以使用" : "还不能用，请按下面的帮助安装");
+  return name + espeak_voice_name(lang) + "）：" +
+         (works ? "可以使用" : "还不能用，请按下面的帮助安装");
 }
 
 void Form_load_tts_Command_Click(Daro& d, SpeechLang lang) {
   const bool works = espeak_voice_available(lang);
   if (works) {
-    if (d.ui.message(kEngineUninstallQuestion, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
+    if (d.ui.message(kEngineUninstallQuestion, MsgButtons::YesNo, MsgIcon::Question) !=
+        MsgAnswer::Yes)
+      return;
     d.ui.message("请在终端里运行 sudo apt-get remove espeak-ng 卸载", MsgButtons::Ok);
   } else {
-    d.ui.message(std::string("请在终端里运行 sudo apt-get install ") + kEnginePackages + " 安装", MsgButtons::Ok);
+    d.ui.message(std::string("请在终端里运行 sudo apt-get install ") + kEnginePackages + " 安装",
+                 MsgButtons::Ok);
   }
   d.voices.test_load_tts(0);
 }

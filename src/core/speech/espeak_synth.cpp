@@ -43,7 +43,8 @@ Engine& engine() {  // call with the lock held
     espeak_SetSynthCallback([](short* wav, int n, espeak_EVENT*) -> int {
       Engine& en = engine();
       if (!en.out || en.stopped) return 1;
-      if (wav && n > 0 && en.out->samples && !en.out->samples(reinterpret_cast<const int16_t*>(wav), std::size_t(n))) {
+      if (wav && n > 0 && en.out->samples &&
+          !en.out->samples(reinterpret_cast<const int16_t*>(wav), std::size_t(n))) {
         en.stopped = true;
         return 1;
       }
@@ -54,7 +55,9 @@ Engine& engine() {  // call with the lock held
   return e;
 }
 
-const char* dictionary_of(SpeechLang lang) { return lang == SpeechLang::Chinese ? "cmn_dict" : "en_dict"; }
+const char* dictionary_of(SpeechLang lang) {
+  return lang == SpeechLang::Chinese ? "cmn_dict" : "en_dict";
+}
 
 bool available_locked(SpeechLang lang) {
   Engine& e = engine();
@@ -86,7 +89,9 @@ bool use_voice(SpeechLang lang) {  // with the lock held
 
 }  // namespace
 
-const char* espeak_voice_name(SpeechLang lang) { return lang == SpeechLang::Chinese ? "cmn-latn-pinyin" : "en"; }
+const char* espeak_voice_name(SpeechLang lang) {
+  return lang == SpeechLang::Chinese ? "cmn-latn-pinyin" : "en";
+}
 
 int speech_words_per_minute(int rate) {
   // espeak-ng's normal rate is 175; each step of the setting is about a tenth.
@@ -119,7 +124,8 @@ std::string espeak_phonemes(const std::string& text, SpeechLang lang) {
   return out;
 }
 
-bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute, const SynthOutput& out) {
+bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute,
+                const SynthOutput& out) {
   std::lock_guard<std::mutex> lock(engine_lock());
   Engine& e = engine();
   if (e.rate == 0) return false;
@@ -135,7 +141,8 @@ bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute, c
         announced = true;
       }
       espeak_SetParameter(espeakRATE, wordsPerMinute, 0);
-      espeak_Synth(r.text.c_str(), r.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
+      espeak_Synth(r.text.c_str(), r.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                   nullptr, nullptr);
       any = true;
       if (e.stopped) break;
     }
@@ -148,10 +155,18 @@ bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute, c
 
 #else
 
-bool espeak_voice_available(SpeechLang) { return false; }
-int espeak_sample_rate() { return 0; }
-std::string espeak_phonemes(const std::string&, SpeechLang) { return {}; }
-bool synthesize(const std::string&, SpeechLang, int, const SynthOutput&) { return false; }
+bool espeak_voice_available(SpeechLang) {
+  return false;
+}
+int espeak_sample_rate() {
+  return 0;
+}
+std::string espeak_phonemes(const std::string&, SpeechLang) {
+  return {};
+}
+bool synthesize(const std::string&, SpeechLang, int, const SynthOutput&) {
+  return false;
+}
 
 #endif
 
@@ -167,9 +182,10 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& samples, int
     return std::fwrite(b, 1, 2, f) == 2;
   };
   const uint32_t dataBytes = uint32_t(samples.size() * 2);
-  bool ok = std::fwrite("RIFF", 1, 4, f) == 4 && u32(36 + dataBytes) && std::fwrite("WAVEfmt ", 1, 8, f) == 8 &&
-            u32(16) && u16(1) && u16(1) && u32(uint32_t(sampleRate)) && u32(uint32_t(sampleRate) * 2) && u16(2) &&
-            u16(16) && std::fwrite("data", 1, 4, f) == 4 && u32(dataBytes);
+  bool ok = std::fwrite("RIFF", 1, 4, f) == 4 && u32(36 + dataBytes) &&
+            std::fwrite("WAVEfmt ", 1, 8, f) == 8 && u32(16) && u16(1) && u16(1) &&
+            u32(uint32_t(sampleRate)) && u32(uint32_t(sampleRate) * 2) && u16(2) && u16(16) &&
+            std::fwrite("data", 1, 4, f) == 4 && u32(dataBytes);
   for (int16_t s : samples) ok = ok && u16(uint16_t(s));  // little-endian whatever the machine
   ok = std::fclose(f) == 0 && ok;
   return ok;

@@ -45,7 +45,8 @@ struct SynthOutput {
 // Speaks `text` in sentences, each cut into runs (split_runs with `voice` as
 // the fallback), at `wordsPerMinute`. Runs whose language has no voice are
 // skipped. Returns false when nothing could be synthesized or when stopped.
-bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute, const SynthOutput& out);
+bool synthesize(const std::string& text, SpeechLang voice, int wordsPerMinute,
+                const SynthOutput& out);
 
 // Writes 16-bit mono PCM as a WAV file; false when the file cannot be written.
 bool write_wav(const std::string& path, const std::vector<int16_t>& samples, int sampleRate);

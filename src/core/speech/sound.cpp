@@ -75,7 +75,8 @@ void Sound::stop_music() {
 // ---- Voices ----
 
 Voices::Voices(Daro& dd) : d(dd) {
-  random = [gen = std::mt19937(unsigned(std::chrono::steady_clock::now().time_since_epoch().count()))]() mutable {
+  random = [gen = std::mt19937(
+                unsigned(std::chrono::steady_clock::now().time_since_epoch().count()))]() mutable {
     return std::uniform_real_distribution<double>(0.0, 1.0)(gen);
   };
 }
@@ -115,7 +116,9 @@ void Voices::english_finished() {
   PendingChinese.clear();
 }
 
-bool Voices::speaking() const { return d.set.Speech != 0 && ChineseUsable != 0 && EnglishUsable != 0; }
+bool Voices::speaking() const {
+  return d.set.Speech != 0 && ChineseUsable != 0 && EnglishUsable != 0;
+}
 
 i16 Voices::next_announcement() {
   AnnouncementCounter = AnnouncementCounter + 1 >= 190 ? 1 : i16(AnnouncementCounter + 1);
@@ -140,12 +143,28 @@ void Voices::any_say_chizi() {
   const int ply = d.pos.PlyCount;
   const i16 taken = ply >= kHistoryMin ? d.pos.CapturedHistory[ply] : 0;
   switch (taken) {
-    case kQueen: en = "Capture your Queen ."; cn = "吃你个后。"; break;
-    case kRook: en = "Capture your Rook ."; cn = "吃你个车。"; break;
-    case kKnight: en = "Capture your Knight ."; cn = "吃你个马。"; break;
-    case kBishop: en = "Capture your Bishop ."; cn = "吃你个象。"; break;
-    case kPawn: en = "Capture your Pawn ."; cn = "吃你个兵。"; break;
-    default: break;
+    case kQueen:
+      en = "Capture your Queen .";
+      cn = "吃你个后。";
+      break;
+    case kRook:
+      en = "Capture your Rook .";
+      cn = "吃你个车。";
+      break;
+    case kKnight:
+      en = "Capture your Knight .";
+      cn = "吃你个马。";
+      break;
+    case kBishop:
+      en = "Capture your Bishop .";
+      cn = "吃你个象。";
+      break;
+    case kPawn:
+      en = "Capture your Pawn .";
+      cn = "吃你个兵。";
+      break;
+    default:
+      break;
   }
   if (r <= 7)
     ec_speak(en, cn);
@@ -163,8 +182,9 @@ void Voices::any_say_say(int window) {
   RemarkFlags[std::size_t(n - 1)] = 1;
   const int r = draw(20);
   if (r > 10) {
-    static constexpr const char* phrases[] = {"皇天。", "高手啊。", "你不是我对手吧。", "小妹妹，手下留情啊。",
-                                              "高，实在是高。", "大哥，你高！", "小弟弟，你厉害！"};
+    static constexpr const char* phrases[] = {
+        "皇天。",         "高手啊。",     "你不是我对手吧。", "小妹妹，手下留情啊。",
+        "高，实在是高。", "大哥，你高！", "小弟弟，你厉害！"};
     const std::string phrase = phrases[std::min(r, 17) - 11];
     c_speak(phrase);
     set_pane_if_empty(phrase);

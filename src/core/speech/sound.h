@@ -107,12 +107,12 @@ class Voices {
   // rounded half to even (so 0 and scale are half as likely as the others).
   int draw(int scale);
 
-  i16 ChineseUsable = 0;          // -1 usable, 0 not (set when voices are prepared)
+  i16 ChineseUsable = 0;  // -1 usable, 0 not (set when voices are prepared)
   i16 EnglishUsable = 0;
-  i16 AnnouncementCounter = 0;    // 0..189
+  i16 AnnouncementCounter = 0;         // 0..189
   std::array<i16, 200> RemarkFlags{};  // by count - 1
-  i16 CaptureCommentFlag = 0;     // set by any_say_chizi, cleared by the next announcement
-  std::string PendingChinese;     // Chinese half of a pair, said after the English
+  i16 CaptureCommentFlag = 0;          // set by any_say_chizi, cleared by the next announcement
+  std::string PendingChinese;          // Chinese half of a pair, said after the English
 
   std::function<double()> random;   // uniform in [0, 1); replaceable by tests
   std::vector<std::string> spoken;  // what the engine was asked to say (last 1000)

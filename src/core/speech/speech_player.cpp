@@ -49,7 +49,7 @@ struct SpeechPlayer::Impl {
   int playingTag = 0;
   bool playing = false;
   bool soundSent = false;
-  std::size_t written = 0;  // samples handed to the output
+  std::size_t written = 0;     // samples handed to the output
   std::vector<int16_t> carry;  // taken but not yet accepted by the sink
 
   void run_worker();
@@ -122,7 +122,9 @@ void SpeechPlayer::Impl::tick(SpeechPlayer& self) {
   if (sink && io) {
     const qint64 room = sink->bytesFree() / 2;
     accepted = std::min<std::size_t>(carry.size(), std::size_t(std::max<qint64>(room, 0)));
-    if (accepted) accepted = std::size_t(io->write(reinterpret_cast<const char*>(carry.data()), qint64(accepted * 2)) / 2);
+    if (accepted)
+      accepted = std::size_t(
+          io->write(reinterpret_cast<const char*>(carry.data()), qint64(accepted * 2)) / 2);
     const qint64 queued = (sink->bufferSize() - sink->bytesFree()) / 2;
     played = written + accepted - std::size_t(std::max<qint64>(queued, 0));
   }
@@ -207,6 +209,8 @@ void SpeechPlayer::stop() {
   impl->io = nullptr;
 }
 
-bool SpeechPlayer::busy() const { return impl->playing; }
+bool SpeechPlayer::busy() const {
+  return impl->playing;
+}
 
 }  // namespace pawnkin

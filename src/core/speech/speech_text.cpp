@@ -12,8 +12,8 @@ Kind kind_of(char32_t c) {
   if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return Kind::Latin;
   if (c < 0x80) return Kind::Neutral;
   // Punctuation of either script stays with the run it is in.
-  if ((c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF20) ||
-      (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65))
+  if ((c >= 0x2000 && c <= 0x206F) || (c >= 0x3000 && c <= 0x303F) ||
+      (c >= 0xFF01 && c <= 0xFF20) || (c >= 0xFF3B && c <= 0xFF40) || (c >= 0xFF5B && c <= 0xFF65))
     return Kind::Neutral;
   // Latin letters with accents read best in English too.
   if (c >= 0xC0 && c <= 0x24F) return Kind::Latin;
@@ -89,7 +89,8 @@ std::vector<Sentence> split_sentences(const std::string& text) {
     start = next;
   };
   for (int i = 0; i < t.size(); ++i) {
-    if (t[i] == '\n' || t[i] == '\r' || t[i] == QChar::ParagraphSeparator || t[i] == QChar::LineSeparator)
+    if (t[i] == '\n' || t[i] == '\r' || t[i] == QChar::ParagraphSeparator ||
+        t[i] == QChar::LineSeparator)
       close(i, i + 1);
     else if (ends_sentence(t, i))
       close(i + 1, i + 1);

@@ -48,7 +48,9 @@ void Voices::test_load_tts(int announce) {
     purge();
     return;
   }
-  const auto has = [&](SpeechLang l) { return voiceAvailable ? voiceAvailable(l) : espeak_voice_available(l); };
+  const auto has = [&](SpeechLang l) {
+    return voiceAvailable ? voiceAvailable(l) : espeak_voice_available(l);
+  };
   EnglishUsable = has(SpeechLang::English) ? -1 : 0;
   ChineseUsable = has(SpeechLang::Chinese) ? -1 : 0;
   if (EnglishUsable == 0 || ChineseUsable == 0) d.ui.show_window("Form_load_tts");
@@ -77,9 +79,13 @@ void Voices::read_pane(SpeechLang lang) {
     speak_en(d.pane.plain_text());
 }
 
-void Voices::poptxt_epeak_en_Click() { read_pane(SpeechLang::English); }
+void Voices::poptxt_epeak_en_Click() {
+  read_pane(SpeechLang::English);
+}
 
-void Voices::poptxt_epeak_cn_Click() { read_pane(SpeechLang::Chinese); }
+void Voices::poptxt_epeak_cn_Click() {
+  read_pane(SpeechLang::Chinese);
+}
 
 void Voices::poptxt_epeak_cnen_Click() {
   if (d.pane.SelLength < kMinSelection) return;
@@ -98,29 +104,40 @@ void Voices::sentence_started(int start, int length) {
 
 std::string piece_introduction(int piece) {
   switch (piece) {
-    case kKing: return "我是国王，小步慢走。";
-    case kQueen: return "皇后娘娘驾到，我斜直都能走，威力无比。";
-    case kRook: return "我是车，横冲直撞。";
-    case kKnight: return "我是马，我跳日字格。";
-    case kBishop: return "我是大象，斜走斜吃。";
-    case kPawn: return "我是小兵，只能前进，斜前吃子，不敢后退。";
-    case 0: return "我是战场！。";
-    default: return {};
+    case kKing:
+      return "我是国王，小步慢走。";
+    case kQueen:
+      return "皇后娘娘驾到，我斜直都能走，威力无比。";
+    case kRook:
+      return "我是车，横冲直撞。";
+    case kKnight:
+      return "我是马，我跳日字格。";
+    case kBishop:
+      return "我是大象，斜走斜吃。";
+    case kPawn:
+      return "我是小兵，只能前进，斜前吃子，不敢后退。";
+    case 0:
+      return "我是战场！。";
+    default:
+      return {};
   }
 }
 
 void Voices::say_my_name(int piece) {
   IntroductionCount = IntroductionCount < 100 ? i16(IntroductionCount + 1) : IntroductionCount;
   if (IntroductionCount < 3)
-    d.ui.message("不要烦恼，再多提醒2次本功能是为了陪小朋友说话的\n你不想听\n设置/永久设置/语音提示功能\n修改去啊\n",
-                 MsgButtons::Ok);
+    d.ui.message(
+        "不要烦恼，再多提醒2次本功能是为了陪小朋友说话的\n你不想听\n设置/永久设置/"
+        "语音提示功能\n修改去啊\n",
+        MsgButtons::Ok);
   ReadingMode = 0;
   c_speak(piece_introduction(piece));
 }
 
 void Voices::pop_menu_ssh_Click() {
   if (d.set.Speech == 0) {
-    d.ui.message("还没有声音，主要原因可能是操作系统不支持！\n点设置/永久设置/开启语音提示功能\n", MsgButtons::Ok);
+    d.ui.message("还没有声音，主要原因可能是操作系统不支持！\n点设置/永久设置/开启语音提示功能\n",
+                 MsgButtons::Ok);
     return;
   }
   const BoardSquare s = d.maps.selection();

@@ -51,10 +51,14 @@ class BoardViewTest : public ::testing::Test {
   Daro d;
 };
 
-QColor qc(ColorRef c) { return QColor(red_of(c), green_of(c), blue_of(c)); }
+QColor qc(ColorRef c) {
+  return QColor(red_of(c), green_of(c), blue_of(c));
+}
 
 TEST(BoardMapping, TransformsMatchTheirTableAndUndoThemselves) {
-  struct Case { int mode, x, y, ex, ey; };
+  struct Case {
+    int mode, x, y, ex, ey;
+  };
   const Case cases[] = {{0, 2, 3, 2, 3}, {1, 2, 3, 2, 6}, {2, 2, 3, 7, 3},
                         {3, 2, 3, 7, 6}, {4, 2, 3, 3, 2}, {9, 2, 3, 2, 3}};
   for (const Case& c : cases) {
@@ -74,17 +78,21 @@ TEST(BoardMapping, TransformsMatchTheirTableAndUndoThemselves) {
 }
 
 TEST(BoardMapping, PointsBecomeScreenSquares) {
-  struct Case { double px, py; int x, y; bool on; };
+  struct Case {
+    double px, py;
+    int x, y;
+    bool on;
+  };
   const Case cases[] = {
-      {30, 30, 0, 9, false},      // top-left margin
-      {30.1, 30.1, 1, 8, true},   // a8
-      {60, 510, 1, 1, true},      // a1, on its lower edge
-      {60, 510.1, 1, 0, false},   // bottom margin
-      {60, 480, 1, 1, true},      // a1's centre
-      {90, 480, 1, 1, true},      // the line between a1 and b1
-      {90.1, 480, 2, 1, true},    // b1
-      {510.1, 30.1, 9, 8, false}, // right margin
-      {509.9, 30.1, 8, 8, true},  // h8
+      {30, 30, 0, 9, false},       // top-left margin
+      {30.1, 30.1, 1, 8, true},    // a8
+      {60, 510, 1, 1, true},       // a1, on its lower edge
+      {60, 510.1, 1, 0, false},    // bottom margin
+      {60, 480, 1, 1, true},       // a1's centre
+      {90, 480, 1, 1, true},       // the line between a1 and b1
+      {90.1, 480, 2, 1, true},     // b1
+      {510.1, 30.1, 9, 8, false},  // right margin
+      {509.9, 30.1, 8, 8, true},   // h8
       {5, 5, 0, 9, false},
       {-1e12, 1e12, -1, -1, false},  // far outside: held just beyond the margin
   };
@@ -98,19 +106,34 @@ TEST(BoardMapping, PointsBecomeScreenSquares) {
 }
 
 TEST(PiecePictures, ChosenByColourSquareAndScheme) {
-  struct Case { int colour, piece; bool light; int scheme; const char* name; };
+  struct Case {
+    int colour, piece;
+    bool light;
+    int scheme;
+    const char* name;
+  };
   const Case cases[] = {
-      {1, kKing, false, 0, "白棋黑格王.bmp"},   {1, kKing, true, 0, "白棋白格王.bmp"},
-      {2, kKing, false, 0, "黑棋黑格王.bmp"},   {2, kQueen, true, 0, "黑棋白格后.bmp"},
-      {1, kRook, false, 0, "白棋黑格车.bmp"},   {2, kKnight, true, 0, "黑棋白格马.bmp"},
-      {1, kBishop, true, 0, "白棋白格象.bmp"},  {2, kPawn, false, 0, "黑棋黑格兵.bmp"},
+      {1, kKing, false, 0, "白棋黑格王.bmp"},
+      {1, kKing, true, 0, "白棋白格王.bmp"},
+      {2, kKing, false, 0, "黑棋黑格王.bmp"},
+      {2, kQueen, true, 0, "黑棋白格后.bmp"},
+      {1, kRook, false, 0, "白棋黑格车.bmp"},
+      {2, kKnight, true, 0, "黑棋白格马.bmp"},
+      {1, kBishop, true, 0, "白棋白格象.bmp"},
+      {2, kPawn, false, 0, "黑棋黑格兵.bmp"},
       // Second scheme: kings and queens whatever the square; the rest unchanged.
-      {1, kKing, false, 1, "atm.JPG"},          {1, kKing, true, 1, "atm.JPG"},
-      {1, kQueen, true, 1, "myy.JPG"},          {2, kKing, false, 1, "htl.JPG"},
-      {2, kQueen, false, 1, "htll.JPG"},        {1, kRook, true, 1, "白棋白格车.bmp"},
+      {1, kKing, false, 1, "atm.JPG"},
+      {1, kKing, true, 1, "atm.JPG"},
+      {1, kQueen, true, 1, "myy.JPG"},
+      {2, kKing, false, 1, "htl.JPG"},
+      {2, kQueen, false, 1, "htll.JPG"},
+      {1, kRook, true, 1, "白棋白格车.bmp"},
       {2, kPawn, true, 1, "黑棋白格兵.bmp"},
       // Not a piece.
-      {0, kKing, true, 0, ""}, {3, kKing, true, 0, ""}, {1, 0, true, 0, ""}, {1, 7, true, 1, ""},
+      {0, kKing, true, 0, ""},
+      {3, kKing, true, 0, ""},
+      {1, 0, true, 0, ""},
+      {1, 7, true, 1, ""},
   };
   for (const Case& c : cases)
     EXPECT_EQ(piece_picture_name(c.colour, c.piece, c.light, c.scheme), c.name)
@@ -162,7 +185,11 @@ TEST_F(BoardViewTest, CoordinatesRunAlongAllFourSidesInTheMargin) {
 }
 
 TEST_F(BoardViewTest, DotsSitAtCentresWithLabelOffsetsByStyle) {
-  struct Case { int x, y, style; const char* text; int cx, cy, tx, ty; };
+  struct Case {
+    int x, y, style;
+    const char* text;
+    int cx, cy, tx, ty;
+  };
   // CellSize 60: r = 9; style 1 puts the label at (-0.3r, -0.8r), style 2 at (-0.7r, -0.7r).
   const Case cases[] = {
       {1, 1, 1, "P", 60, 480, 57, 473},
@@ -216,12 +243,12 @@ TEST_F(BoardViewTest, PieceSquareDrawsPictureByMappedSquareSchemeAndSwap) {
   const Case cases[] = {
       {0, false, 0, 1, 1, kWhite, kRook, 30, 450, "白棋黑格车.bmp"},
       {0, false, 0, 1, 8, kBlack, kRook, 30, 30, "黑棋白格车.bmp"},
-      {0, true, 0, 5, 1, kWhite, kKing, 270, 450, "黑棋黑格王.bmp"},   // colour swap
+      {0, true, 0, 5, 1, kWhite, kKing, 270, 450, "黑棋黑格王.bmp"},  // colour swap
       {0, true, 0, 4, 8, kBlack, kQueen, 210, 30, "白棋黑格后.bmp"},
-      {1, false, 0, 1, 1, kWhite, kRook, 30, 30, "白棋白格车.bmp"},    // shown on a8: light
-      {2, false, 0, 1, 1, kWhite, kRook, 450, 450, "白棋白格车.bmp"},  // shown on h1: light
-      {3, false, 0, 1, 1, kWhite, kRook, 450, 30, "白棋黑格车.bmp"},   // shown on h8: dark
-      {4, false, 0, 2, 1, kWhite, kKnight, 30, 390, "白棋白格马.bmp"}, // shown on a2
+      {1, false, 0, 1, 1, kWhite, kRook, 30, 30, "白棋白格车.bmp"},     // shown on a8: light
+      {2, false, 0, 1, 1, kWhite, kRook, 450, 450, "白棋白格车.bmp"},   // shown on h1: light
+      {3, false, 0, 1, 1, kWhite, kRook, 450, 30, "白棋黑格车.bmp"},    // shown on h8: dark
+      {4, false, 0, 2, 1, kWhite, kKnight, 30, 390, "白棋白格马.bmp"},  // shown on a2
       {0, false, 1, 5, 1, kWhite, kKing, 270, 450, "atm.JPG"},
       {0, true, 1, 5, 1, kWhite, kKing, 270, 450, "htl.JPG"},
       {0, false, 1, 1, 1, kWhite, kRook, 30, 450, "白棋黑格车.bmp"},
@@ -292,9 +319,13 @@ TEST_F(BoardViewTest, ShowPositionRebuildsFromTheNodesKey) {
 }
 
 TEST_F(BoardViewTest, SideIndicatorColoursAndInversion) {
-  struct Case { bool inverted; int side; ColorRef back; };
-  const Case cases[] = {{false, 1, kSystemWindowColour}, {false, 2, 0},
-                        {true, 1, 0}, {true, 2, kSystemWindowColour}};
+  struct Case {
+    bool inverted;
+    int side;
+    ColorRef back;
+  };
+  const Case cases[] = {
+      {false, 1, kSystemWindowColour}, {false, 2, 0}, {true, 1, 0}, {true, 2, kSystemWindowColour}};
   for (const Case& c : cases) {
     d.board.IndicatorInverted = c.inverted;
     d.ctl.text_xhs.back = 0x123456;
@@ -335,8 +366,12 @@ TEST_F(BoardViewTest, PieceSchemeMenusCheckAndRedraw) {
   EXPECT_EQ(d.ctl.menu_set_qzfa_2t.text, "第2方案");
 }
 
-struct Rect { int left, top, width, height; };
-Rect rect(const Control& c) { return {c.left, c.top, c.width, c.height}; }
+struct Rect {
+  int left, top, width, height;
+};
+Rect rect(const Control& c) {
+  return {c.left, c.top, c.width, c.height};
+}
 bool operator==(const Rect& a, const Rect& b) {
   return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
 }
@@ -357,8 +392,7 @@ TEST_F(BoardViewTest, SmallBoardLayout) {
   EXPECT_EQ(d.pic.CellSize, 95);                         // round(859 / 9)
   EXPECT_EQ(rect(c.Frame_kcs), (Rect{879, 0, 1028, 726}));
   EXPECT_EQ(std::make_pair(c.TV_SGF.width, c.TV_SGF.height), std::make_pair(1011, 699));
-  for (const Control* tv : {&c.TV_CMD, &c.Tv_goputree})
-    EXPECT_EQ(rect(*tv), rect(c.TV_SGF));
+  for (const Control* tv : {&c.TV_CMD, &c.Tv_goputree}) EXPECT_EQ(rect(*tv), rect(c.TV_SGF));
   EXPECT_EQ(rect(c.Frame_play), (Rect{-1, 872, 859, 128}));  // left as designed
   EXPECT_EQ(rect(c.txt_sm), (Rect{879, 739, 1028, 261}));
   EXPECT_EQ(rect(c.Frame_bfqz), rect(c.txt_sm));
@@ -413,8 +447,9 @@ TEST_F(BoardViewTest, FullScreenAndBackToggle) {
   EXPECT_EQ(d.pic.CellSize, 108);
   EXPECT_TRUE(c.Frame_tool.visible);
   EXPECT_EQ(std::make_pair(c.Frame_tool.left, c.Frame_tool.top), std::make_pair(1466, 54));
-  for (const Control* hidden : {&c.Frame_kcs, &c.txt_sm, &c.Frame_play, &c.Frame_bfqz, &c.Frame_BJPD,
-                                &c.MENU_FILE, &c.menu_set, &c.menu_help, &c.MENU_FIRST, &c.MENU_888})
+  for (const Control* hidden :
+       {&c.Frame_kcs, &c.txt_sm, &c.Frame_play, &c.Frame_bfqz, &c.Frame_BJPD, &c.MENU_FILE,
+        &c.menu_set, &c.menu_help, &c.MENU_FIRST, &c.MENU_888})
     EXPECT_FALSE(hidden->visible);
   EXPECT_TRUE(c.menu_set_qpdx_all.checked);
 
@@ -446,8 +481,8 @@ TEST_F(BoardViewTest, PaintedPictureHasTheListsColours) {
   ASSERT_TRUE(red.save(QString::fromStdString(d.paths.sys("白棋黑格王.bmp")), "BMP"));
 
   d.board.show_newboard();
-  d.board.PLAY_bb(5, 1, kWhite, kKing);  // e1, dark: the red test picture
-  d.board.PLAY_bb(4, 1, kWhite, kQueen); // d1: no picture file, the square shows
+  d.board.PLAY_bb(5, 1, kWhite, kKing);   // e1, dark: the red test picture
+  d.board.PLAY_bb(4, 1, kWhite, kQueen);  // d1: no picture file, the square shows
   d.board.print_yuan_font(3, 5, kDotCyan, "", 1);
   const QImage img = d.board.image();
   ASSERT_EQ(img.size(), QSize(540, 540));
@@ -458,9 +493,9 @@ TEST_F(BoardViewTest, PaintedPictureHasTheListsColours) {
   EXPECT_EQ(at(480, 480), qc(kLightSquare));  // h1
   EXPECT_EQ(at(300, 480), QColor(Qt::red));   // e1's picture, stretched to the square
   EXPECT_EQ(at(271, 451), QColor(Qt::red));
-  EXPECT_EQ(at(240, 480), qc(kLightSquare));  // d1 without its picture file
-  EXPECT_EQ(at(180, 240), qc(kDotCyan));      // c5's dot centre
-  EXPECT_EQ(at(180 + 6, 240), qc(kDotCyan));  // inside the radius of 9
+  EXPECT_EQ(at(240, 480), qc(kLightSquare));      // d1 without its picture file
+  EXPECT_EQ(at(180, 240), qc(kDotCyan));          // c5's dot centre
+  EXPECT_EQ(at(180 + 6, 240), qc(kDotCyan));      // inside the radius of 9
   EXPECT_EQ(at(180 + 12, 240), qc(kDarkSquare));  // beyond it: c5 is dark
   EXPECT_EQ(at(3, 3), qc(kMarginColour));
 }
@@ -481,7 +516,8 @@ TEST_F(BoardViewTest, SaveAsBmpAsksAndWritesThePicture) {
   const QImage saved(QString::fromStdString(path), "BMP");
   ASSERT_FALSE(saved.isNull());
   EXPECT_EQ(saved.size(), QSize(540, 540));
-  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), d.board.image().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+            d.board.image().convertToFormat(QImage::Format_RGB32));
 
   // A bare name gets the default extension.
   ui.fileAnswers = {(tmp.path() + "/bare").toStdString()};

@@ -20,7 +20,8 @@ TEST(DrawnPosition, ReadsThePictureBackUnderEveryViewAndScheme) {
   FakeUi ui;
   Daro d(ui, Paths::under(tmp.path().toStdString()));
   d.pic.CellSize = 60;
-  ASSERT_TRUE(load_fen(d.pos, "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4"));
+  ASSERT_TRUE(
+      load_fen(d.pos, "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4"));
   const std::string held = fen_placement(d.pos);
   for (int mode = 0; mode <= 4; ++mode)
     for (bool swap : {false, true})
@@ -29,7 +30,8 @@ TEST(DrawnPosition, ReadsThePictureBackUnderEveryViewAndScheme) {
         d.board.ColourSwap = swap;
         d.board.PieceScheme = i16(scheme);
         d.board.redraw();
-        EXPECT_EQ(drawn_placement(d), held) << "mode " << mode << " swap " << swap << " scheme " << scheme;
+        EXPECT_EQ(drawn_placement(d), held)
+            << "mode " << mode << " swap " << swap << " scheme " << scheme;
       }
 
   // The board changes but the picture is not drawn again.

@@ -49,7 +49,9 @@ class MoveEntryTest : public ::testing::Test {
   // The centre of a screen square in picture coordinates.
   static double px(int x) { return double(kCell * x); }
   static double py(int y) { return double(kCell * (9 - y)); }
-  void press_xy(int x, int y, int button = 1, int shift = 0) { d.Picturego_MouseDown(button, shift, px(x), py(y)); }
+  void press_xy(int x, int y, int button = 1, int shift = 0) {
+    d.Picturego_MouseDown(button, shift, px(x), py(y));
+  }
   void press(const std::string& sq, int button = 1, int shift = 0) {
     press_xy(sq[0] - 'a' + 1, sq[1] - '0', button, shift);
   }
@@ -66,7 +68,8 @@ class MoveEntryTest : public ::testing::Test {
     std::vector<DrawItem> out;
     const int x = sq[0] - 'a' + 1, y = sq[1] - '0';
     for (const DrawItem& it : d.pic.items)
-      if (it.kind == DrawItem::Dot && it.x == kCell * x && it.y == kCell * (9 - y)) out.push_back(it);
+      if (it.kind == DrawItem::Dot && it.x == kCell * x && it.y == kCell * (9 - y))
+        out.push_back(it);
     return out;
   }
 
@@ -83,11 +86,11 @@ TEST(HotSpotTest, MarginSquaresNameTheirHotSpots) {
     int x, y;
     HotSpot spot;
   } cases[] = {
-      {1, 1, HotSpot::None},          {8, 8, HotSpot::None},          {0, 9, HotSpot::SetupPanel},
-      {-1, 10, HotSpot::SetupPanel},  {0, 0, HotSpot::SmallToolbox},  {9, 9, HotSpot::MarksPanel},
-      {9, 0, HotSpot::DemoToolbox},   {10, -1, HotSpot::DemoToolbox}, {9, 5, HotSpot::RecordTree},
-      {0, 5, HotSpot::ParkingMenu},   {5, 9, HotSpot::SamePosMenu},   {0, 4, HotSpot::Nothing},
-      {4, 0, HotSpot::Nothing},       {9, 6, HotSpot::Nothing},       {5, 0, HotSpot::Nothing},
+      {1, 1, HotSpot::None},         {8, 8, HotSpot::None},          {0, 9, HotSpot::SetupPanel},
+      {-1, 10, HotSpot::SetupPanel}, {0, 0, HotSpot::SmallToolbox},  {9, 9, HotSpot::MarksPanel},
+      {9, 0, HotSpot::DemoToolbox},  {10, -1, HotSpot::DemoToolbox}, {9, 5, HotSpot::RecordTree},
+      {0, 5, HotSpot::ParkingMenu},  {5, 9, HotSpot::SamePosMenu},   {0, 4, HotSpot::Nothing},
+      {4, 0, HotSpot::Nothing},      {9, 6, HotSpot::Nothing},       {5, 0, HotSpot::Nothing},
   };
   for (const auto& c : cases) EXPECT_EQ(hot_spot(c.x, c.y), c.spot) << c.x << "," << c.y;
 }
@@ -195,7 +198,8 @@ TEST_F(MoveEntryTest, TheTurnReminderComesAtMostTenTimesAndNoEndsIt) {
   for (int i = 0; i < 12; ++i) press("e5");  // an empty square, nothing picked up
   ASSERT_EQ(ui.messages.size(), 10u);
   EXPECT_EQ(ui.messages[0].text,
-            "看清楚，该谁下棋了？\r\n\r\n是: 提醒的好\r\n否: 儿科级的提醒 下次别出现了\r\n取消: 我要标记盘点\r\n\r\n该白下");
+            "看清楚，该谁下棋了？\r\n\r\n是: 提醒的好\r\n否: 儿科级的提醒 下次别出现了\r\n取消: "
+            "我要标记盘点\r\n\r\n该白下");
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(d.rules.spoken.back(), "看清楚，该谁下棋了？");
   EXPECT_EQ(d.ctl.Text_selxy.text, "e5");

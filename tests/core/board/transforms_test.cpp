@@ -74,8 +74,9 @@ TEST(TransformTable, RefusalsAndWarningsByEntryAndPosition) {
     int index;
     bool refusedWithPawn;
     std::string warning;
-  } cases[] = {{0, false, ""},      {1, false, ""},      {2, false, castling}, {3, false, castling}, {4, true, ""},
-               {5, false, comments}, {6, false, castling}, {7, false, castling}, {8, true, ""}};
+  } cases[] = {{0, false, ""},       {1, false, ""},       {2, false, castling},
+               {3, false, castling}, {4, true, ""},        {5, false, comments},
+               {6, false, castling}, {7, false, castling}, {8, true, ""}};
   for (const auto& c : cases) {
     EXPECT_EQ(transform_refusal(c.index, withPawn), c.refusedWithPawn ? pawns : "") << c.index;
     EXPECT_EQ(transform_refusal(c.index, noPawn), "") << c.index;
@@ -111,18 +112,23 @@ class TransformTest : public ::testing::Test {
     ui.clear();
   }
   // A left press on the centre of a screen square.
-  void press_screen(int x, int y) { d.Picturego_MouseDown(1, 0, double(kCell * x), double(kCell * (9 - y))); }
+  void press_screen(int x, int y) {
+    d.Picturego_MouseDown(1, 0, double(kCell * x), double(kCell * (9 - y)));
+  }
   // The picture drawn in the screen cell (x, y), "" when none.
   std::string image_at_screen(int x, int y) const {
     std::string found;
     for (const DrawItem& it : d.pic.items)
-      if (it.kind == DrawItem::Image && it.x == (x - 1) * kCell + kCell / 2 && it.y == (8 - y) * kCell + kCell / 2)
+      if (it.kind == DrawItem::Image && it.x == (x - 1) * kCell + kCell / 2 &&
+          it.y == (8 - y) * kCell + kCell / 2)
         found = it.image.substr(d.paths.SystemDataDir.size());
     return found;
   }
   bool has_dot_at_screen(int x, int y, ColorRef colour) const {
     for (const DrawItem& it : d.pic.items)
-      if (it.kind == DrawItem::Dot && it.x == kCell * x && it.y == kCell * (9 - y) && it.fill == colour) return true;
+      if (it.kind == DrawItem::Dot && it.x == kCell * x && it.y == kCell * (9 - y) &&
+          it.fill == colour)
+        return true;
     return false;
   }
   std::vector<bool> checks() const {
@@ -225,7 +231,8 @@ TEST_F(TransformTest, ColourSwapKeepsSquaresRulesAndEditingButMirrorsCloseTheGat
   ui.clear();
   EXPECT_FALSE(d.gate.allows(kGateModify));
   EXPECT_FALSE(d.gate.allows(kGateDelete));
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"棋谱变换模式下不支持任何编辑命令！", "棋谱变换模式下不支持任何编辑命令！"}));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"棋谱变换模式下不支持任何编辑命令！",
+                                                  "棋谱变换模式下不支持任何编辑命令！"}));
 
   // Moves can still be played under a mirror.
   press_screen(4, 2);  // e2 under the left-right mirror

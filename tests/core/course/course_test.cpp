@@ -52,14 +52,16 @@ class CourseTest : public ::testing::Test {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
     for (const char* t : {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"})
-      QFile::copy(QString(PAWNKIN_BINARY_DIR "/系统数据/") + t, QString::fromStdString(d.paths.sys(t)));
+      QFile::copy(QString(PAWNKIN_BINARY_DIR "/系统数据/") + t,
+                  QString::fromStdString(d.paths.sys(t)));
     d.sound.enabled = false;
     d.pic.CellSize = 60;
   }
   ~CourseTest() override { SafeFileWriter::set_rename_for_tests({}); }
 
   // A course file of `kind` holding exactly these rows, in this order.
-  std::string course_file(const std::string& path, CourseKind kind, const std::vector<Entry>& entries) {
+  std::string course_file(const std::string& path, CourseKind kind,
+                          const std::vector<Entry>& entries) {
     const bool system = kind == CourseKind::System;
     SafeFileWriter w(path, d.paths.sys(system ? "KTP.ppgg" : "pkn.ppgo"));
     EXPECT_TRUE(w.begin()) << w.error();
@@ -92,7 +94,8 @@ class CourseTest : public ::testing::Test {
   std::vector<std::string> shown() const {
     std::vector<std::string> out;
     const TreeModel& v = d.trees.TV_SGF;
-    for (int id : v.all_ids()) out.push_back(v.item(id).key + " " + v.item(id).text + " " + v.item(id).image);
+    for (int id : v.all_ids())
+      out.push_back(v.item(id).key + " " + v.item(id).text + " " + v.item(id).image);
     return out;
   }
   std::string key_of(int node) const { return course_key(d.course.tree.at(node).view); }
@@ -108,12 +111,8 @@ class CourseTest : public ::testing::Test {
 
 // The lessons most tests use: 1 ─ 2 ─ 4, 5 ; 1 ─ 3 ; 9 is reached by no list.
 const std::vector<Entry> kLessons = {
-    {9, "孤儿", ""},
-    {5, "马", ""},
-    {3, "吃子", ""},
-    {4, "车", ""},
-    {2, "棋子", "4,5,"},
-    {1, "课程", "2,3,"},
+    {9, "孤儿", ""}, {5, "马", ""},       {3, "吃子", ""},
+    {4, "车", ""},   {2, "棋子", "4,5,"}, {1, "课程", "2,3,"},
 };
 
 // ---- files and the displayed tree ----
@@ -126,7 +125,8 @@ TEST(CourseChildren, GivenChildListsThenIndicesInOrderAndTextAfterTheLastCommaIg
 
 TEST_F(CourseTest, GivenRowsInAnyOrderWhenLoadedThenDisplayedBreadthFirstWithKeysAndImages) {
   load_system(kLessons);
-  EXPECT_EQ(shown(), (std::vector<std::string>{"T1 课程 1", "T2 棋子 2", "T4 车 1", "T5 马 1", "T3 吃子 2"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"T1 课程 1", "T2 棋子 2", "T4 车 1", "T5 马 1",
+                                               "T3 吃子 2"}));
   EXPECT_EQ(d.course.tree.viewCount, 5);
   EXPECT_EQ(d.course.tree.node_at_view(4), 4);
   EXPECT_EQ(d.course.tree.at(4).depth, 3);
@@ -192,7 +192,8 @@ TEST_F(CourseTest, SwappingPutsTheCourseTreeInTheBoardsPlaceAndBack) {
   d.course.Cmd_show_kcs_Click();
   EXPECT_FALSE(c.Picturego.visible);
   EXPECT_TRUE(c.Frame_kcs.visible);
-  EXPECT_EQ(std::make_tuple(c.Frame_kcs.left, c.Frame_kcs.top, c.Frame_kcs.width), std::make_tuple(10, 20, 480));
+  EXPECT_EQ(std::make_tuple(c.Frame_kcs.left, c.Frame_kcs.top, c.Frame_kcs.width),
+            std::make_tuple(10, 20, 480));
   EXPECT_EQ(c.TV_SGF.width, 480 - 16);
   d.course.Cmd_show_kcs_Click();
   EXPECT_TRUE(c.Picturego.visible);
@@ -229,7 +230,10 @@ TEST_F(CourseTest, GivenCourseTreeEditingWhenClickedThenNoRecordOpens) {
 }
 
 TEST_F(CourseTest, GivenTheSpecialNodesThenTitleAndPieceSchemesFollowThem) {
-  load_system({{1, "课程", "481,1255,1256,"}, {481, "换", ""}, {1255, "默认", ""}, {1256, "第二", ""},
+  load_system({{1, "课程", "481,1255,1256,"},
+               {481, "换", ""},
+               {1255, "默认", ""},
+               {1256, "第二", ""},
                {1295, "儿童国际象棋", ""}});
   EXPECT_EQ(d.ctl.Form_main.text, "Pawnkin （儿童国际象棋）");
   d.set.ShowHints = 0;
@@ -245,7 +249,10 @@ TEST_F(CourseTest, GivenTheSpecialNodesThenTitleAndPieceSchemesFollowThem) {
 }
 
 TEST_F(CourseTest, GivenTheToolboxNodeThenTheToolboxTreeHoldsItsSubtreeWithCommands) {
-  load_system({{1, "课程", ""}, {1233, "工具箱", "2791,3522,"}, {2791, "白方控制", ""}, {3522, "黑方控制", ""}});
+  load_system({{1, "课程", ""},
+               {1233, "工具箱", "2791,3522,"},
+               {2791, "白方控制", ""},
+               {3522, "黑方控制", ""}});
   EXPECT_EQ(d.trees.TV_CMD.count(), 3u);
   EXPECT_EQ(d.course.toolboxCommands[2], "ABCDEF2791");
   EXPECT_TRUE(d.ctl.Frame_fz.visible);
@@ -269,8 +276,8 @@ TEST_F(CourseTest, LinksResolveOnlyInsideTheProgramFolder) {
   EXPECT_EQ(resolve_link(pd, "\\内部棋谱\\x.pcgo"), pd + "/内部棋谱/x.pcgo");
   EXPECT_EQ(resolve_link(pd, "/内部棋谱/sub/../x.pcgo"), pd + "/内部棋谱/x.pcgo");
   for (const std::string& link : {"\\..\\" + fs::path(outside).filename().string() + "\\x.pcgo",
-                                  std::string("\\内部棋谱\\out\\x.pcgo"), std::string("\\..\\..\\etc\\passwd"),
-                                  std::string("")})
+                                  std::string("\\内部棋谱\\out\\x.pcgo"),
+                                  std::string("\\..\\..\\etc\\passwd"), std::string("")})
     EXPECT_FALSE(resolve_link(pd, link)) << link;
   EXPECT_FALSE(link_for_file(pd, outside + "/x.pcgo"));
   EXPECT_FALSE(link_for_file(pd, pd + "/内部棋谱/out/x.pcgo"));
@@ -321,7 +328,8 @@ TEST(CourseGate, RefusesInTheGatesOrder) {
     C cmd;
     R want;
   };
-  CourseGateInput notEditing = ok, full = ok, root = ok, user = ok, unselected = ok, withKids = ok, cut = ok;
+  CourseGateInput notEditing = ok, full = ok, root = ok, user = ok, unselected = ok, withKids = ok,
+                  cut = ok;
   notEditing.CourseTreeEdit = 0;
   full.FullScreenPlay = 1;
   root.atRoot = true;
@@ -349,7 +357,8 @@ TEST(CourseGate, RefusesInTheGatesOrder) {
       {cut, C::Paste, R::None},
       {user, C::LinkFile, R::WrongTreeSystem},
   };
-  for (const Case& c : cases) EXPECT_EQ(course_gate(c.in, c.cmd), c.want) << int(c.cmd) << " " << int(c.want);
+  for (const Case& c : cases)
+    EXPECT_EQ(course_gate(c.in, c.cmd), c.want) << int(c.cmd) << " " << int(c.want);
 }
 
 TEST_F(CourseTest, AddingChildrenOneByOneAndInABatch) {
@@ -402,7 +411,8 @@ TEST_F(CourseTest, InsertingSiblingsPutsThemBeforeOrAfterTheNode) {
   click(3);
   d.course.menu_pop_kcs_hb_Click();  // node 5
   EXPECT_EQ(zz(1), "4,2,3,5,");
-  EXPECT_EQ(shown(), (std::vector<std::string>{"T1 课程 1", "T4 4NEW 2", "T2 甲 2", "T3 乙 2", "T5 5NEW 2"}));
+  EXPECT_EQ(shown(), (std::vector<std::string>{"T1 课程 1", "T4 4NEW 2", "T2 甲 2", "T3 乙 2",
+                                               "T5 5NEW 2"}));
 }
 
 TEST_F(CourseTest, MovingSwapsNeighboursAndTheViewMapWithTwoReminders) {
@@ -428,17 +438,20 @@ TEST_F(CourseTest, MovingSwapsNeighboursAndTheViewMapWithTwoReminders) {
 }
 
 TEST_F(CourseTest, DeletingCountsTheNodesFreed) {
-  load_system({{1, "课程", "2,"}, {2, "甲", "3,4,"}, {3, "乙", "5,"}, {4, "丙", ""}, {5, "丁", ""}});
+  load_system(
+      {{1, "课程", "2,"}, {2, "甲", "3,4,"}, {3, "乙", "5,"}, {4, "丙", ""}, {5, "丁", ""}});
   edit_mode();
   click(2);
   ui.answers = {MsgAnswer::Yes};
   d.course.menu_pop_kcs_del_zjd_Click();
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"提醒，有子节点！", "真的要删除么？\r\n", "删除了（3）个节点！"}));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"提醒，有子节点！", "真的要删除么？\r\n",
+                                                  "删除了（3）个节点！"}));
   EXPECT_EQ(mc(2), "甲");
   EXPECT_EQ(zz(2), "");
   EXPECT_TRUE(mc(3).empty() && mc(4).empty() && mc(5).empty());
 
-  load_system({{1, "课程", "2,"}, {2, "甲", "3,4,"}, {3, "乙", "5,"}, {4, "丙", ""}, {5, "丁", ""}});
+  load_system(
+      {{1, "课程", "2,"}, {2, "甲", "3,4,"}, {3, "乙", "5,"}, {4, "丙", ""}, {5, "丁", ""}});
   click(2);
   ui.clear();
   ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
@@ -587,7 +600,8 @@ TEST_F(CourseTest, GivenAStoreThatFailsHalfWayThenTheOldLinkedRecordStays) {
   ASSERT_TRUE(write_linked_record(path, 2, small_record()));
   GameRecord other;
   new_record(other, key_after({}), kWhite);
-  SafeFileWriter::set_rename_for_tests([](const std::string&, const std::string&) { return false; });
+  SafeFileWriter::set_rename_for_tests(
+      [](const std::string&, const std::string&) { return false; });
   d.rec = other;
   ui.answers = {MsgAnswer::Yes};
   EXPECT_FALSE(d.course.AAA_save_PGNgxQP(2));

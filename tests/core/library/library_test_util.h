@@ -22,7 +22,8 @@ namespace pawnkin {
 inline std::string key_after(std::initializer_list<std::string> moves) {
   Position p;
   baizi_ALL(p, 1);
-  for (const std::string& m : moves) apply_move_basic(p, m[0] - '0', m[1] - '0', m[2] - '0', m[3] - '0');
+  for (const std::string& m : moves)
+    apply_move_basic(p, m[0] - '0', m[1] - '0', m[2] - '0', m[3] - '0');
   return jlbz_XX(p);
 }
 
@@ -43,7 +44,8 @@ inline int add_line(GameRecord& r, int from, const std::vector<std::string>& mov
     before.push_back(m);
     Position p;
     baizi_ALL(p, 1);
-    for (const std::string& b : before) apply_move_basic(p, b[0] - '0', b[1] - '0', b[2] - '0', b[3] - '0');
+    for (const std::string& b : before)
+      apply_move_basic(p, b[0] - '0', b[1] - '0', b[2] - '0', b[3] - '0');
     const int child = is_INfjd(r, at, m);
     at = child ? child : add_child_node(r, at, m, jlbz_XX(p));
   }
@@ -57,7 +59,8 @@ class LibraryTest : public ::testing::Test {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
     for (const char* t : {"KQP.ppgo", "BJKK.pcb"})
-      QFile::copy(QString(PAWNKIN_BINARY_DIR "/系统数据/") + t, QString::fromStdString(d.paths.sys(t)));
+      QFile::copy(QString(PAWNKIN_BINARY_DIR "/系统数据/") + t,
+                  QString::fromStdString(d.paths.sys(t)));
     d.sound.enabled = false;
     d.pic.CellSize = 60;
   }

@@ -17,15 +17,15 @@ std::string game(const std::string& moves, const std::string& tags = "") {
 std::vector<std::string> entries(const OpeningLibrary& lib) {
   std::vector<std::string> out;
   for (int i = 1; i <= lib.count; ++i)
-    out.push_back(std::to_string(lib.entries[std::size_t(i)].depth) + ":" + lib.entries[std::size_t(i)].move);
+    out.push_back(std::to_string(lib.entries[std::size_t(i)].depth) + ":" +
+                  lib.entries[std::size_t(i)].move);
   return out;
 }
 
 // 1.Nf3 Nf6 2.Ng1 Ng8 over and over: `moves` full moves.
 std::string shuffle(int moves) {
   std::string s;
-  for (int m = 1; m <= moves; ++m)
-    s += std::to_string(m) + (m % 2 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
+  for (int m = 1; m <= moves; ++m) s += std::to_string(m) + (m % 2 ? ". Nf3 Nf6 " : ". Ng1 Ng8 ");
   return s;
 }
 
@@ -57,10 +57,24 @@ TEST(Extraction, TreesCountsAndLimits) {
        {"0:"},
        2,
        0},
-      {"a FEN tag alone is a set-up game", {game("1. e4", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n")}, 40, {"0:"}, 2, 0},
-      {"an illegal move cuts the line", {game("1. e4 e5 2. Nf3 Qxh7 3. Bc4")}, 40, {"0:", "1:e4", "2:e5", "3:Nf3"}, 1, 1},
-      {"an ambiguous move cuts it too", {game("1. Nc3 d5 2. Nf3 e5 3. Nb5 a6 4. Nd4")}, 40,
-       {"0:", "1:Nc3", "2:d5", "3:Nf3", "4:e5", "5:Nb5", "6:a6"}, 1, 1},
+      {"a FEN tag alone is a set-up game",
+       {game("1. e4", "[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n")},
+       40,
+       {"0:"},
+       2,
+       0},
+      {"an illegal move cuts the line",
+       {game("1. e4 e5 2. Nf3 Qxh7 3. Bc4")},
+       40,
+       {"0:", "1:e4", "2:e5", "3:Nf3"},
+       1,
+       1},
+      {"an ambiguous move cuts it too",
+       {game("1. Nc3 d5 2. Nf3 e5 3. Nb5 a6 4. Nd4")},
+       40,
+       {"0:", "1:Nc3", "2:d5", "3:Nf3", "4:e5", "5:Nb5", "6:a6"},
+       1,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -74,7 +88,8 @@ TEST(Extraction, TreesCountsAndLimits) {
 }
 
 TEST(Extraction, GivenSixtyMovesThenFortyPliesOrAllOfThemAndTheDeepestEntryHasNoChildren) {
-  for (const auto& [plies, want] : {std::pair{kLibraryPlies, 40}, std::pair{kSubLibraryPlies, 120}}) {
+  for (const auto& [plies, want] :
+       {std::pair{kLibraryPlies, 40}, std::pair{kSubLibraryPlies, 120}}) {
     OpeningLibrary lib;
     ExtractionCounts counts;
     extract_game(lib, game(shuffle(60)), plies, counts);
@@ -117,8 +132,9 @@ TEST_F(OpeningsTest, ExtractSaveLoadAndBrowse) {
   open_collection(games);
   ui.clear();
   extract40();
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"是：提取前20回合到总开局库\r\n否：提取前80回合到分库",
-                                                  "是否载入已经有的布局库前20回合？", "2"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"是：提取前20回合到总开局库\r\n否：提取前80回合到分库",
+                                      "是否载入已经有的布局库前20回合？", "2"}));
   EXPECT_EQ(d.ctl.text_ffff.text, "30==11");  // the 30th game, the entries made before it
   EXPECT_GE(ui.eventsPumped, 31);
   ASSERT_EQ(d.openings.lib.count, 15);
@@ -162,7 +178,8 @@ TEST_F(OpeningsTest, ExtractSaveLoadAndBrowse) {
   EXPECT_EQ(ui.last(), "布局库不支持编辑操作！");
 }
 
-TEST_F(OpeningsTest, GivenOddOrDamagedLibraryFilesThenLoadingAndBrowsingRefuseOrPassOverWithoutHarm) {
+TEST_F(OpeningsTest,
+       GivenOddOrDamagedLibraryFilesThenLoadingAndBrowsingRefuseOrPassOverWithoutHarm) {
   const std::string templ = d.paths.sys(kLibraryTemplate);
   const auto file_with = [&](const std::string& name, const std::vector<Row>& rows) {
     const std::string path = d.paths.rec(name);
@@ -185,11 +202,25 @@ TEST_F(OpeningsTest, GivenOddOrDamagedLibraryFilesThenLoadingAndBrowsingRefuseOr
   const Case cases[] = {
       {"rows in any order", {row(2, "", "e4", 1, 1), row(1, "2,", "", 0, 0)}, true, 2, true},
       {"an index far beyond the rows is passed over",
-       {row(1, "2,", "", 0, 0), row(2, "", "e4", 1, 1), row(2000000000, "", "d4", 1, 1)}, true, 2, true},
-      {"children that loop back", {row(1, "2,", "", 0, 0), row(2, "2,1,", "e4", 1, 1)}, true, 2, false},
+       {row(1, "2,", "", 0, 0), row(2, "", "e4", 1, 1), row(2000000000, "", "d4", 1, 1)},
+       true,
+       2,
+       true},
+      {"children that loop back",
+       {row(1, "2,", "", 0, 0), row(2, "2,1,", "e4", 1, 1)},
+       true,
+       2,
+       false},
       {"a child list leading to an ancestor",
-       {row(1, "2,", "", 0, 0), row(2, "3,", "e4", 1, 1), row(3, "2,", "e5", 2, 2)}, true, 3, false},
-      {"a parent outside the library", {row(1, "2,", "", 0, 0), row(2, "", "e4", 7, 1)}, true, 2, false},
+       {row(1, "2,", "", 0, 0), row(2, "3,", "e4", 1, 1), row(3, "2,", "e5", 2, 2)},
+       true,
+       3,
+       false},
+      {"a parent outside the library",
+       {row(1, "2,", "", 0, 0), row(2, "", "e4", 7, 1)},
+       true,
+       2,
+       false},
       {"no rows", {}, true, 0, false},
   };
   int n = 0;

@@ -28,9 +28,11 @@ class ClipboardTest : public LibraryTest {
   }
   void click(int index, std::initializer_list<MsgAnswer> answers = {}) {
     ui.answers = answers;
-    ASSERT_TRUE(d.menus.find("MENU_FILE_copy_paste")->trigger("MENU_FILE_copy_paste000(" + std::to_string(index) + ")"));
+    ASSERT_TRUE(d.menus.find("MENU_FILE_copy_paste")
+                    ->trigger("MENU_FILE_copy_paste000(" + std::to_string(index) + ")"));
   }
-  const std::string pasteQuestion = "对已经有的共同节点信息怎么办\r\n是：覆盖\r\n否：保持\r\n本功能暂时没有完成！\r\n";
+  const std::string pasteQuestion =
+      "对已经有的共同节点信息怎么办\r\n是：覆盖\r\n否：保持\r\n本功能暂时没有完成！\r\n";
 };
 
 TEST_F(ClipboardTest, TheMenuHasSevenEntriesAndPastingNothingAsksNothing) {
@@ -43,7 +45,8 @@ TEST_F(ClipboardTest, TheMenuHasSevenEntriesAndPastingNothingAsksNothing) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"粘贴板没货啊，大哥！"});
 }
 
-TEST_F(ClipboardTest, GivenAPositionCopiedMidGameThenPastedItIsAOneNodeRecordWithThatPositionAndSide) {
+TEST_F(ClipboardTest,
+       GivenAPositionCopiedMidGameThenPastedItIsAOneNodeRecordWithThatPositionAndSide) {
   sample();
   click(3);
   click(0, {MsgAnswer::Yes});
@@ -163,7 +166,8 @@ class ParkingTest : public ClipboardTest {
  protected:
   void park(int place, MsgAnswer a) {
     ui.answers = {a};
-    ASSERT_TRUE(d.menus.find("menu_popselqp")->trigger("menu_popselqp_000(" + std::to_string(place) + ")"));
+    ASSERT_TRUE(
+        d.menus.find("menu_popselqp")->trigger("menu_popselqp_000(" + std::to_string(place) + ")"));
   }
 };
 

@@ -126,7 +126,8 @@ TEST_F(MergeTest, RefusalsComeInTheirOrderAndChangeNothing) {
   }
 }
 
-TEST_F(MergeTest, GivenAMergeThatWouldPassTheMothersLimitThenItSaysSoAndTheMotherStaysInMemoryAndOnDisk) {
+TEST_F(MergeTest,
+       GivenAMergeThatWouldPassTheMothersLimitThenItSaysSoAndTheMotherStaysInMemoryAndOnDisk) {
   // A mother of 9,998 slots: one long line; the record adds three moves.
   GameRecord mother = initial_record();
   mother.slots.resize(10100);

@@ -29,12 +29,15 @@ TEST(FindSamePosition, CasesOverASyntheticRecord) {
     std::vector<int> found;
   };
   const Case cases[] = {
-      {3, false, {2, 4, 5, 6, 7, 8, 9, 10, 11}},  // nine at most, breadth first, not the query itself
-      {3, true, {2, 5, 13}},                       // only those with a continuation
-      {14, false, {}},                             // the same key one ply later is the other side
+      {3,
+       false,
+       {2, 4, 5, 6, 7, 8, 9, 10, 11}},  // nine at most, breadth first, not the query itself
+      {3, true, {2, 5, 13}},            // only those with a continuation
+      {14, false, {}},                  // the same key one ply later is the other side
       {15, false, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(find_same_position(r, c.query, c.withChildren), c.found) << c.query;
+  for (const Case& c : cases)
+    EXPECT_EQ(find_same_position(r, c.query, c.withChildren), c.found) << c.query;
 }
 
 class SamePositionTest : public LibraryTest {};
@@ -47,7 +50,8 @@ TEST_F(SamePositionTest, GivenNf3Nf6Ng1Ng8ThenTheRootAndTheNodeFindEachOtherAndT
 
   // Before any search every entry only gives the hint.
   d.samePos.menu_poptxtx000_Click(3);
-  EXPECT_EQ(ui.last(), "没有查询结果\r\n先在棋盘上点右键盘点查找同形同先\r\n提醒：大部分棋谱用不到此功能\r\n");
+  EXPECT_EQ(ui.last(),
+            "没有查询结果\r\n先在棋盘上点右键盘点查找同形同先\r\n提醒：大部分棋谱用不到此功能\r\n");
 
   d.nav.show_nod(back);
   ui.answers = {MsgAnswer::No};

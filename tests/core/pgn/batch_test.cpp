@@ -58,16 +58,26 @@ class BatchTest : public ::testing::Test {
     fs::create_directories(fs::path(path).parent_path());
     TableStore s;
     EXPECT_TRUE(s.create_empty(path)) << s.last_error();
-    std::vector<FieldDef> f = oldLayout ? fields_ii_int({"II", "FF", "MC", "ZZ", "SM", "MOV", "QIP", "MOV2"})
-                                        : fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"});
+    std::vector<FieldDef> f =
+        oldLayout ? fields_ii_int({"II", "FF", "MC", "ZZ", "SM", "MOV", "QIP", "MOV2"})
+                  : fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"});
     for (FieldDef& fd : f)
       if (fd.name == "FF") fd.kind = FieldKind::Integer;
     EXPECT_TRUE(s.create_table("TP", f)) << s.last_error();
     const std::string start = "5111,5821,1113,";
     Row root;
-    root.set("II", 1).set("FF", 1).set("ZZ", "2,").set("MOV", "00").set("MOV2", "1111").set("QIP", start);
+    root.set("II", 1)
+        .set("FF", 1)
+        .set("ZZ", "2,")
+        .set("MOV", "00")
+        .set("MOV2", "1111")
+        .set("QIP", start);
     Row move;
-    move.set("II", 2).set("FF", 1).set("MC", "（开局）").set("SM", "<p>好棋</p>").set("MOV", "5254");
+    move.set("II", 2)
+        .set("FF", 1)
+        .set("MC", "（开局）")
+        .set("SM", "<p>好棋</p>")
+        .set("MOV", "5254");
     move.set("MOV2", "e4").set("QIP", start);
     if (!oldLayout) move.set("BJ", "<PDF>44⊙55☆<PDE>");
     EXPECT_TRUE(s.append_all("TP", {move, root}));  // rows out of order
@@ -159,7 +169,8 @@ TEST_F(BatchTest, GivenFilesThatCannotBeReadCompletelyThenLeftUntouchedAndLogged
   {
     TableStore s;
     ASSERT_TRUE(s.create_empty(badNumber));
-    ASSERT_TRUE(s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"})));
+    ASSERT_TRUE(s.create_table(
+        "TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"})));
     ASSERT_TRUE(s.append("TP", Row().set("II", 1).set("FF", "not a number")));
   }
   const std::string good = record("good.pcgo");
@@ -172,7 +183,8 @@ TEST_F(BatchTest, GivenFilesThatCannotBeReadCompletelyThenLeftUntouchedAndLogged
             "broken  (文件无法完整读出，未改写)\r\nempty  (文件无法完整读出，未改写)\r\ngood\r\n"
             "number  (文件无法完整读出，未改写)\r\n");
   for (const auto& [p, b] : bytes) EXPECT_EQ(slurp(p), b) << p;
-  for (const auto& e : fs::directory_iterator(root)) EXPECT_EQ(e.path().extension(), ".pcgo") << e.path();
+  for (const auto& e : fs::directory_iterator(root))
+    EXPECT_EQ(e.path().extension(), ".pcgo") << e.path();
 }
 
 TEST_F(BatchTest, GivenRecordsTheProgramReadsOneWayThenTheRewriteReadsTheSameAndRefusedOnesStay) {
@@ -181,7 +193,8 @@ TEST_F(BatchTest, GivenRecordsTheProgramReadsOneWayThenTheRewriteReadsTheSameAnd
     const std::string path = root + "/" + name;
     TableStore s;
     EXPECT_TRUE(s.create_empty(path));
-    EXPECT_TRUE(s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"})));
+    EXPECT_TRUE(s.create_table(
+        "TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"})));
     EXPECT_TRUE(s.append_all("TP", rows));
     return path;
   };

@@ -52,7 +52,11 @@ TEST_F(FenClipboardTest, PastingJudgesThePositionAsTheEndOfASetUpDoes) {
       {"r3k2r/8/8/8/8/8/8/R3K2R b Kq - 0 1", {}, true, kBlack, "1001"},
       {"4k3/8/8/8/8/8/8/4K3", {}, true, kWhite, "0000"},
       {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", {"被将军方必须先走! "}, true, kBlack, "0000"},
-      {"4k3/8/8/8/8/8/8/BBBBK3 w - - 0 1", {"提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"}, true, kWhite, "0000"},
+      {"4k3/8/8/8/8/8/8/BBBBK3 w - - 0 1",
+       {"提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"},
+       true,
+       kWhite,
+       "0000"},
       {"4k3/8/8/8/8/8/8/K3K3 w - - 0 1", {"\r\n一国两王天下乱！"}, false, 0, ""},
       {"4k3/4R3/8/8/8/8/4r3/4K3 w - - 0 1", {"\r\n双方的王都被将军，合理么！"}, false, 0, ""},
       {"rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", {kNotFenMessage}, false, 0, ""},
@@ -74,7 +78,8 @@ TEST_F(FenClipboardTest, PastingJudgesThePositionAsTheEndOfASetUpDoes) {
     EXPECT_EQ(d.rec.node(1).MOV2, c.castling) << c.clip;
     EXPECT_EQ(d.pos.SideToMove, c.side) << c.clip;
     EXPECT_EQ(d.rec.CurrentNode, 1) << c.clip;
-    EXPECT_EQ(fen_placement(d.pos), std::string(c.clip).substr(0, std::string(c.clip).find(' '))) << c.clip;
+    EXPECT_EQ(fen_placement(d.pos), std::string(c.clip).substr(0, std::string(c.clip).find(' ')))
+        << c.clip;
   }
 }
 
@@ -83,8 +88,10 @@ TEST_F(FenClipboardTest, CopyGivesWhatWasPastedAndEveryShownNodeAsTheToolFindsIt
   ASSERT_TRUE(d.menus.pop_menu.trigger("pop_menu_copy_fen"));
   EXPECT_EQ(ui.clip, "r3k2r/8/8/4p3/3P4/8/8/R3K2R b Kq - 0 1");
 
-  PgnGame g = pgn_load_game("[Event \"x\"]\n\n1. e4 c5 (1... d5 2. exd5) 2. e5 d5 3. exd6 Nf6 4. Nf3 g6 5. Be2 Bg7 6. O-O *",
-                            true);
+  PgnGame g = pgn_load_game(
+      "[Event \"x\"]\n\n1. e4 c5 (1... d5 2. exd5) 2. e5 d5 3. exd6 Nf6 4. Nf3 g6 5. Be2 Bg7 6. "
+      "O-O *",
+      true);
   ASSERT_TRUE(g.ok);
   resolve_game(g.record);
   d.rec = std::move(g.record);

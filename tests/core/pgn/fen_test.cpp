@@ -9,7 +9,9 @@ namespace {
 const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 // Every square of every layer, the margin included.
-bool same_layers(const Position& a, const Position& b) { return a.layers == b.layers; }
+bool same_layers(const Position& a, const Position& b) {
+  return a.layers == b.layers;
+}
 
 TEST(LoadFen, GivenTheWholeTagOfTheInitialPositionThenBoardStateAndRootMatchIt) {
   Position p;
@@ -52,17 +54,16 @@ TEST_P(LoadFenFields, GivenFieldsThenSideEnPassantPawnAndCastlingAreSet) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(p.CastleFlags[std::size_t(i)], c.mov2[i] - '0');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, LoadFenFields,
-    ::testing::Values(
-        // The square passed over becomes the square of the pawn that advanced.
-        FieldsCase{"b KQkq e3 0 1", kBlack, "54", "1111"},
-        FieldsCase{"w - d6 0 3", kWhite, "45", "0000"},
-        FieldsCase{"w Kq - 0 1", kWhite, "00", "1001"},
-        FieldsCase{"b kQ - 4 20", kBlack, "00", "0110"},
-        // Missing fields: White to move, no castling, no en passant.
-        FieldsCase{"", kWhite, "00", "0000"},
-        FieldsCase{"x", kWhite, "00", "0000"}));
+INSTANTIATE_TEST_SUITE_P(Fields, LoadFenFields,
+                         ::testing::Values(
+                             // The square passed over becomes the square of the pawn that advanced.
+                             FieldsCase{"b KQkq e3 0 1", kBlack, "54", "1111"},
+                             FieldsCase{"w - d6 0 3", kWhite, "45", "0000"},
+                             FieldsCase{"w Kq - 0 1", kWhite, "00", "1001"},
+                             FieldsCase{"b kQ - 4 20", kBlack, "00", "0110"},
+                             // Missing fields: White to move, no castling, no en passant.
+                             FieldsCase{"", kWhite, "00", "0000"},
+                             FieldsCase{"x", kWhite, "00", "0000"}));
 
 TEST(LoadFen, GivenBlackToMoveWithEnPassantThenTheFieldsAfterTheSideAreRead) {
   Position p;
@@ -97,11 +98,11 @@ TEST(LoadFen, GivenShortRanksAndStrayCharactersThenTheRestIsEmptyAndStraysAreSki
 // not layer 1, not its margin, not the position state.
 TEST(LoadFen, GivenAPlacementBeyondTheBoardThenItIsRefusedAndNothingChanges) {
   const char* refused[] = {
-      "ppppppppp/8/8/8/8/8/8/8 w - - 0 1",    // nine pieces in a rank
-      "8/8/8/8/44p/8/8/K7 w - - 0 1",         // a piece on a ninth file
-      "8/8/8/8/8/8/8/7K1 w - - 0 1",          // counted squares past the edge
-      "8/8/8/8/8/8/8/8/8 w - - 0 1",          // a ninth rank
-      "8/8/8/8/8/8/8/4K3/k7 b - - 0 1",       // a ninth rank with a piece
+      "ppppppppp/8/8/8/8/8/8/8 w - - 0 1",  // nine pieces in a rank
+      "8/8/8/8/44p/8/8/K7 w - - 0 1",       // a piece on a ninth file
+      "8/8/8/8/8/8/8/7K1 w - - 0 1",        // counted squares past the edge
+      "8/8/8/8/8/8/8/8/8 w - - 0 1",        // a ninth rank
+      "8/8/8/8/8/8/8/4K3/k7 b - - 0 1",     // a ninth rank with a piece
       "[FEN \"rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]",
   };
   for (const char* fen : refused) {

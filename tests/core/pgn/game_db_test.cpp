@@ -25,8 +25,9 @@ std::string slurp(const std::string& path) {
 
 // Game i of a test collection: its number in White's name and PlyCount.
 std::string game(int i) {
-  return "[Event \"Cup " + std::to_string(i) + "\"]\n[Site \"Town\"]\n[Date \"2020.01.01\"]\n[White \"W" +
-         std::to_string(i) + "\"]\n[Black \"B\"]\n[Result \"*\"]\n[PlyCount \"" + std::to_string(i) +
+  return "[Event \"Cup " + std::to_string(i) +
+         "\"]\n[Site \"Town\"]\n[Date \"2020.01.01\"]\n[White \"W" + std::to_string(i) +
+         "\"]\n[Black \"B\"]\n[Result \"*\"]\n[PlyCount \"" + std::to_string(i) +
          "\"]\n\n1. e4 e5 *\n\n";
 }
 
@@ -40,9 +41,10 @@ TEST(GameGridRow, GivenTagsThenColumnsInGridOrderAndMissingTagsLeaveTheCell) {
   GridRow row;
   row[0] = "1";
   row[4] = "kept";
-  GET_XXpgn("[Event \"Open\"]\n[White \"Tal, M\"]\n[Black \"Koblents\"]\n[Date \"1957.??.??\"]\n"
-            "[Result \"1-0\"]\n[PlyCount \"41\"]\n\n1. e4 1-0\n",
-            row);
+  GET_XXpgn(
+      "[Event \"Open\"]\n[White \"Tal, M\"]\n[Black \"Koblents\"]\n[Date \"1957.??.??\"]\n"
+      "[Result \"1-0\"]\n[PlyCount \"41\"]\n\n1. e4 1-0\n",
+      row);
   EXPECT_EQ(row, (GridRow{"1", "Tal, M", "Koblents", "Open", "kept", "1957.??.??", "1-0", "41"}));
 
   GridRow none;
@@ -56,7 +58,8 @@ class GameDbTest : public ::testing::Test {
   GameDbTest() : d(ui, Paths::under(tmp.path().toStdString())) {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
-    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/ppbk.ppgo", QString::fromStdString(d.paths.sys("ppbk.ppgo")));
+    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/ppbk.ppgo",
+                QString::fromStdString(d.paths.sys("ppbk.ppgo")));
     d.sound.enabled = false;
     d.pic.CellSize = 60;
   }
@@ -157,7 +160,9 @@ TEST_F(GameDbTest, GivenUtf16FileThenMessageAndNoGames) {
   std::ofstream(path, std::ios::binary) << std::string("\xFF\xFE[\0E\0v\0e\0n\0t\0", 14);
   d.games.open_pgn(path);
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.last(), "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。");
+  EXPECT_EQ(
+      ui.last(),
+      "这个文件是UTF-16编码的文本，本程序只能读UTF-8或GBK编码的PGN文件，请先把它另存为UTF-8编码。");
   EXPECT_EQ(d.games.GameCount, 1);  // the earlier collection's list stays
   EXPECT_EQ(shown(), game(1));
 }
@@ -214,7 +219,8 @@ TEST_F(GameDbTest, GivenRowsInAnyOrderThenCountIsTheHighestNumberAndBadNumbersSk
   {
     SafeFileWriter w(path, d.paths.sys("ppbk.ppgo"));
     ASSERT_TRUE(w.begin());
-    for (int n : {40, 3, 0, -5, 17, 1}) ASSERT_TRUE(w.store().append("QP", Row().set("II", n).set("QP", game(n))));
+    for (int n : {40, 3, 0, -5, 17, 1})
+      ASSERT_TRUE(w.store().append("QP", Row().set("II", n).set("QP", game(n))));
     ASSERT_TRUE(w.commit());
   }
   std::vector<std::string> texts;

@@ -12,7 +12,9 @@
 namespace pawnkin {
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(PAWNKIN_FIXTURES) + "/pgn/" + name; }
+std::string fixture(const std::string& name) {
+  return std::string(PAWNKIN_FIXTURES) + "/pgn/" + name;
+}
 
 struct CutCase {
   const char* name;
@@ -32,7 +34,8 @@ TEST_P(CutTest, GivenCollectionWhenFedInPiecesThenSameGames) {
   const std::string& text = GetParam().text;
   for (std::size_t piece : {1u, 2u, 3u, 7u, 13u, 64u}) {
     PgnCutter c;
-    for (std::size_t i = 0; i < text.size(); i += piece) c.feed(std::string_view(text).substr(i, piece));
+    for (std::size_t i = 0; i < text.size(); i += piece)
+      c.feed(std::string_view(text).substr(i, piece));
     c.finish();
     EXPECT_EQ(c.games(), GetParam().games) << "pieces of " << piece;
   }
@@ -45,32 +48,45 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CutTest,
     ::testing::Values(
         CutCase{"two_games", kG1 + kG2, {kG1, kG2}},
-        CutCase{"text_before_first_game_is_dropped", "{file comment}\nnotes\n\n" + kG1 + kG2, {kG1, kG2}},
+        CutCase{"text_before_first_game_is_dropped",
+                "{file comment}\nnotes\n\n" + kG1 + kG2,
+                {kG1, kG2}},
         // Event inside a comment or later on a line cuts nothing.
         CutCase{"event_not_at_line_start",
                 "[Event \"a\"]\n\n1. e4 {see [Event \"x\"] here} e5 *\n" + kG2,
                 {"[Event \"a\"]\n\n1. e4 {see [Event \"x\"] here} e5 *\n", kG2}},
-        CutCase{"indented_event_line", kG1 + "  [Event \"b\"]\n1. d4 *\n", {kG1, "  [Event \"b\"]\n1. d4 *\n"}},
+        CutCase{"indented_event_line",
+                kG1 + "  [Event \"b\"]\n1. d4 *\n",
+                {kG1, "  [Event \"b\"]\n1. d4 *\n"}},
         // A tag written above the Event tag belongs to its game, not the one before.
         CutCase{"tag_above_event",
-                "[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n[Termination \"draw\"]\n[Event \"b\"]\n\n1. d4 *\n",
-                {"[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n", "[Termination \"draw\"]\n[Event \"b\"]\n\n1. d4 *\n"}},
+                "[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n[Termination "
+                "\"draw\"]\n[Event \"b\"]\n\n1. d4 *\n",
+                {"[Termination \"mate\"]\n[Event \"a\"]\n\n1. e4 *\n\n",
+                 "[Termination \"draw\"]\n[Event \"b\"]\n\n1. d4 *\n"}},
         // A game that lost its Event tag stays with the game before it.
-        CutCase{"game_without_event_joins_previous", kG1 + "[White \"X\"]\n\n1. c4 *\n\n" + kG2,
+        CutCase{"game_without_event_joins_previous",
+                kG1 + "[White \"X\"]\n\n1. c4 *\n\n" + kG2,
                 {kG1 + "[White \"X\"]\n\n1. c4 *\n\n", kG2}},
-        CutCase{"no_event_tags_cut_at_tag_sections",
-                "{intro}\n\n[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 *\n",
-                {"[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n", "[ECO \"A01\"]\n\n1. b3 *\n"}},
+        CutCase{
+            "no_event_tags_cut_at_tag_sections",
+            "{intro}\n\n[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n[ECO \"A01\"]\n\n1. b3 *\n",
+            {"[ECO \"A00\"]\n[Opening \"x\"]\n\n1. b4 *\n\n", "[ECO \"A01\"]\n\n1. b3 *\n"}},
         CutCase{"bare_movetext_is_one_game", "1. e4 e5 *\n", {"1. e4 e5 *\n"}},
-        CutCase{"last_game_without_line_break", kG1 + "[Event \"b\"]\n1. d4", {kG1, "[Event \"b\"]\n1. d4"}},
-        CutCase{"bracket_line_that_is_no_tag", "[Event \"a\"]\n[not a tag]\n1. e4 *\n", {"[Event \"a\"]\n[not a tag]\n1. e4 *\n"}},
+        CutCase{"last_game_without_line_break",
+                kG1 + "[Event \"b\"]\n1. d4",
+                {kG1, "[Event \"b\"]\n1. d4"}},
+        CutCase{"bracket_line_that_is_no_tag",
+                "[Event \"a\"]\n[not a tag]\n1. e4 *\n",
+                {"[Event \"a\"]\n[not a tag]\n1. e4 *\n"}},
         // A doubled Event line is one game, also where it is the first line of the file.
-        CutCase{"two_event_lines_in_a_row", kG1 + "[Event \"b\"]\n[Event \"b\"]\n[Site \"s\"]\n\n1. d4 *\n",
+        CutCase{"two_event_lines_in_a_row",
+                kG1 + "[Event \"b\"]\n[Event \"b\"]\n[Site \"s\"]\n\n1. d4 *\n",
                 {kG1, "[Event \"b\"]\n[Event \"b\"]\n[Site \"s\"]\n\n1. d4 *\n"}},
-        CutCase{"two_event_lines_first_in_file", "[Event \"a\"]\n[Event \"a\"]\n1. e4 *\n" + kG2,
+        CutCase{"two_event_lines_first_in_file",
+                "[Event \"a\"]\n[Event \"a\"]\n1. e4 *\n" + kG2,
                 {"[Event \"a\"]\n[Event \"a\"]\n1. e4 *\n", kG2}},
-        CutCase{"blank_only", " \n\n\t\n", {}},
-        CutCase{"empty", "", {}}),
+        CutCase{"blank_only", " \n\n\t\n", {}}, CutCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CutLimits, GivenMoreGamesThanTheLimitThenTheFirst99990AreTaken) {
@@ -87,7 +103,8 @@ TEST(CutLimits, GivenMoreGamesThanTheLimitThenTheFirst99990AreTaken) {
 // is still listed while it is read, once enough tag sections showed no Event.
 TEST(CutLimits, GivenLargeFileWithoutEventTagsThenGamesAppearBeforeTheEnd) {
   PgnCutter c;
-  for (std::size_t i = 0; i < kSectionsBeforeNoEventMode + 10; ++i) c.feed("[ECO \"A00\"]\n\n1. b4 *\n\n");
+  for (std::size_t i = 0; i < kSectionsBeforeNoEventMode + 10; ++i)
+    c.feed("[ECO \"A00\"]\n\n1. b4 *\n\n");
   EXPECT_GE(c.games().size(), kSectionsBeforeNoEventMode);
   EXPECT_TRUE(c.by_tag_sections());
   c.finish();
@@ -107,12 +124,14 @@ TEST(ReadPgnFile, GivenFixturesWhenReadInSmallPiecesThenGamesDecodedAndCut) {
       {"gbk.pgn", 2, "[Event \"全国少儿象棋赛\"]\n[Site \"北京\"]", false, TextEncoding::Gb18030},
       {"utf8_bom_crlf.pgn", 2, "[Event \"Café\"]\n[White \"Müller\"]\n", false, TextEncoding::Utf8},
       {"cr_only.pgn", 2, "[Event \"Old Mac\"]\n[White \"A\"]\n", false, TextEncoding::Ascii},
-      {"no_event.pgn", 3, "[ECO \"A00\"]\n[Opening \"Polish (Sokolsky) opening\"]\n", true, TextEncoding::Ascii},
+      {"no_event.pgn", 3, "[ECO \"A00\"]\n[Opening \"Polish (Sokolsky) opening\"]\n", true,
+       TextEncoding::Ascii},
   };
   for (const FileCase& c : cases) {
     int calls = 0;
     PgnFileRead r = read_pgn_file(
-        fixture(c.file), [&](const PgnReadProgress& p, const std::vector<std::string>&) {
+        fixture(c.file),
+        [&](const PgnReadProgress& p, const std::vector<std::string>&) {
           ++calls;
           EXPECT_LE(p.bytesRead, p.fileSize);
           return true;
@@ -132,7 +151,8 @@ TEST(ReadPgnFile, GivenFixturesWhenReadInSmallPiecesThenGamesDecodedAndCut) {
 
 TEST(ReadPgnFile, GivenStopFromProgressThenGamesSoFarKept) {
   PgnFileRead r = read_pgn_file(
-      fixture("no_event.pgn"), [](const PgnReadProgress&, const std::vector<std::string>&) { return false; }, 8);
+      fixture("no_event.pgn"),
+      [](const PgnReadProgress&, const std::vector<std::string>&) { return false; }, 8);
   EXPECT_TRUE(r.opened);
   EXPECT_FALSE(r.complete);
   EXPECT_FALSE(r.error.empty());
@@ -151,7 +171,8 @@ using testing_support::temp_file;
 // look like UTF-8 is read again as GB18030 once a later byte proves it, and the
 // list passed along after that holds the games read anew.
 TEST(ReadPgnFile, GivenGbkFileThatStartsLikeUtf8ThenWholeFileReadAsGb18030) {
-  std::string bytes = "[Event \"a\"]\n[White \"\xD2\xB6\xD4\xAA\"]\n\n1. e4 *\n\n";  // 叶元, valid UTF-8 too
+  std::string bytes =
+      "[Event \"a\"]\n[White \"\xD2\xB6\xD4\xAA\"]\n\n1. e4 *\n\n";  // 叶元, valid UTF-8 too
   for (int i = 0; i < 50; ++i) bytes += "[Event \"x\"]\n\n1. d4 *\n\n";
   bytes += "[Event \"z\"]\n[White \"\xD5\xC5\xC8\xFD\"]\n\n1. c4 *\n";  // 张三, not UTF-8
   std::vector<std::string> lastSeen;

@@ -36,17 +36,30 @@ TEST_P(DecodeTest, GivenFileBytesWhenDecodedThenTextAndEncodingAreRight) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeTest,
     ::testing::Values(
-        DecodeCase{"ascii", "[White \"A\"]\n1. e4 *\n", "[White \"A\"]\n1. e4 *\n", TextEncoding::Ascii},
+        DecodeCase{"ascii", "[White \"A\"]\n1. e4 *\n", "[White \"A\"]\n1. e4 *\n",
+                   TextEncoding::Ascii},
         DecodeCase{"utf8", "[White \"张三\"]\n", "[White \"张三\"]\n", TextEncoding::Utf8},
-        DecodeCase{"utf8_bom", "\xEF\xBB\xBF[White \"Müller\"]\n", "[White \"Müller\"]\n", TextEncoding::Utf8},
-        // The byte-order mark decides: a stray Latin-1 byte reads as U+FFFD, not the file as GB18030.
-        DecodeCase{"utf8_bom_with_stray_byte", "\xEF\xBB\xBF" "Caf\xE9 \xE5\x8F\xB6", "Caf\uFFFD \u53F6", TextEncoding::Utf8},
-        DecodeCase{"bom_only_ascii", "\xEF\xBB\xBF" "1. e4\n", "1. e4\n", TextEncoding::Ascii},
+        DecodeCase{"utf8_bom", "\xEF\xBB\xBF[White \"Müller\"]\n", "[White \"Müller\"]\n",
+                   TextEncoding::Utf8},
+        // The byte-order mark decides: a stray Latin-1 byte reads as U+FFFD, not the file as
+        // GB18030.
+        DecodeCase{"utf8_bom_with_stray_byte",
+                   "\xEF\xBB\xBF"
+                   "Caf\xE9 \xE5\x8F\xB6",
+                   "Caf\uFFFD \u53F6", TextEncoding::Utf8},
+        DecodeCase{"bom_only_ascii",
+                   "\xEF\xBB\xBF"
+                   "1. e4\n",
+                   "1. e4\n", TextEncoding::Ascii},
         // 张三 in GBK; 卢 (C2 AC) alone would pass as UTF-8, the bytes after it do not.
-        DecodeCase{"gbk", "[White \"\xD5\xC5\xC8\xFD\"]\n", "[White \"张三\"]\n", TextEncoding::Gb18030},
+        DecodeCase{"gbk", "[White \"\xD5\xC5\xC8\xFD\"]\n", "[White \"张三\"]\n",
+                   TextEncoding::Gb18030},
         DecodeCase{"gbk_mixed_valid_looking", "\xC2\xAC\xD5\xC5", "卢张", TextEncoding::Gb18030},
         DecodeCase{"gb18030_four_byte", "\x81\x30\x81\x30", "\u0080", TextEncoding::Gb18030},
-        DecodeCase{"invalid_gb_byte", "a\xFF" "b", "a\uFFFDb", TextEncoding::Gb18030},
+        DecodeCase{"invalid_gb_byte",
+                   "a\xFF"
+                   "b",
+                   "a\uFFFDb", TextEncoding::Gb18030},
         DecodeCase{"truncated_gbk", "a\xD5", "a\uFFFD", TextEncoding::Gb18030},
         DecodeCase{"utf8_overlong_is_not_utf8", "\xC0\xAF", "蜡", TextEncoding::Gb18030},
         DecodeCase{"crlf", "a\r\nb\r\n", "a\nb\n", TextEncoding::Ascii},
@@ -83,7 +96,8 @@ TEST(StreamDecoder, GivenAnyPieceSizeWhenFedThenSameTextAsWhole) {
     for (std::size_t piece : {1u, 2u, 3u, 5u, 64u, 100000u}) {
       PgnTextDecoder d;
       std::string out;
-      for (std::size_t i = 0; i < bytes.size(); i += piece) d.feed(std::string_view(bytes).substr(i, piece), out);
+      for (std::size_t i = 0; i < bytes.size(); i += piece)
+        d.feed(std::string_view(bytes).substr(i, piece), out);
       d.finish(out);
       EXPECT_EQ(out, whole) << name << " in pieces of " << piece;
       EXPECT_EQ(d.encoding(), wholeEnc) << name;
@@ -106,7 +120,8 @@ TEST(StreamDecoder, GivenGbkAfterAsciiPiecesThenLaterPiecesStayGbk) {
 // given out as UTF-8 says that text was wrong; a GB18030 decoder from the start
 // gives the right text for all of it.
 TEST(StreamDecoder, GivenUtf8LookingPieceThenLaterNonUtf8ByteAsksToDecodeAgain) {
-  const std::string first = "[White \"\xD2\xB6\xD4\xAA\"]\n";  // 叶元 in GBK; also valid UTF-8 ("ҶԪ")
+  const std::string first =
+      "[White \"\xD2\xB6\xD4\xAA\"]\n";  // 叶元 in GBK; also valid UTF-8 ("ҶԪ")
   const std::string later = "[Black \"\xD5\xC5\xC8\xFD\"]\n";  // 张三 in GBK; not UTF-8
   PgnTextDecoder d;
   std::string out;

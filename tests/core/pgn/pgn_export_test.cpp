@@ -43,15 +43,17 @@ std::string tree_dump(const GameRecord& r) {
     const auto [n, depth] = todo.back();
     todo.pop_back();
     const RecordNode& node = r.node(n);
-    out += std::to_string(depth) + " " + (classify_move(node.MOV) == MoveKind::Pass ? "pass" : node.MOV) + " " +
-           node.MC + " |" + node.SM + "| " + node.BJ + "\n";
+    out += std::to_string(depth) + " " +
+           (classify_move(node.MOV) == MoveKind::Pass ? "pass" : node.MOV) + " " + node.MC + " |" +
+           node.SM + "| " + node.BJ + "\n";
     const std::vector<int> kids = children_of(r, n);
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back({*it, depth + 1});
   }
   return out;
 }
 
-TEST(PgnExport, GivenFixtureGames_WhenExportedAndReadAgain_ThenTheTreeIsTheSameAndTheTextAFixedPoint) {
+TEST(PgnExport,
+     GivenFixtureGames_WhenExportedAndReadAgain_ThenTheTreeIsTheSameAndTheTextAFixedPoint) {
   for (const std::string& game : cut_pgn_games(read_fixture("export_round_trip.pgn"))) {
     const GameRecord first = import_game(game);
     const PgnExport out = export_pgn_game(first, "t");
@@ -79,12 +81,14 @@ TEST(PgnExport, GivenAnExportedGame_ThenTagsMovesAndCommentsAreWrittenAsPgn) {
   const GameRecord r = import_game(cut_pgn_games(read_fixture("export_round_trip.pgn")).back());
   const std::string text = export_pgn_game(r, "残局 \"1\"").text;
   EXPECT_NE(text.find("[Event \"残局 \\\"1\\\"\"]\n"), std::string::npos);
-  EXPECT_NE(text.find("[SetUp \"1\"]\n[FEN \"4k3/1P6/8/8/5p2/8/4P3/R3K2R w KQ - 0 1\"]\n"), std::string::npos);
+  EXPECT_NE(text.find("[SetUp \"1\"]\n[FEN \"4k3/1P6/8/8/5p2/8/4P3/R3K2R w KQ - 0 1\"]\n"),
+            std::string::npos);
   std::string flat = text;
   std::replace(flat.begin(), flat.end(), '\n', ' ');
-  EXPECT_NE(flat.find("1. e4 {[%cal Re2e4]} 1... fxe3 {[%cal Rf4e3]} 2. b8=N {[%cal Rb7b8]} ( 2. b8=Q+ "
-                      "{[%csl Bd7][%cal Rb7b8]} 2... Kd7 {[%cal Re8d7]} ) 2... Kf7"),
-            std::string::npos)
+  EXPECT_NE(
+      flat.find("1. e4 {[%cal Re2e4]} 1... fxe3 {[%cal Rf4e3]} 2. b8=N {[%cal Rb7b8]} ( 2. b8=Q+ "
+                "{[%csl Bd7][%cal Rb7b8]} 2... Kd7 {[%cal Re8d7]} ) 2... Kf7"),
+      std::string::npos)
       << text;
   EXPECT_NE(flat.find("3. O-O-O {[%cal Re1c1]}"), std::string::npos) << text;
   EXPECT_NE(flat.find("4. Rhe1 {[%cal Rh1e1]} ( 4. Rde1"), std::string::npos) << text;
@@ -123,7 +127,8 @@ TEST(PgnExport, GivenMoveTexts_WhenWrittenAsSan_ThenDisambiguatedMarkedAndReadBa
     EXPECT_EQ(jlbz_XX(p), key);
     // A promotion to a queen may be written without its piece.
     if (!san.empty() && san != "--") {
-      EXPECT_EQ(san_to_move(p, line, strip_san_marks(san)).substr(0, std::strlen(c.mov)), c.mov) << san;
+      EXPECT_EQ(san_to_move(p, line, strip_san_marks(san)).substr(0, std::strlen(c.mov)), c.mov)
+          << san;
     }
   }
 }
@@ -145,7 +150,8 @@ TEST(PgnExport, GivenReferencesAndASetUpNode_ThenTheyAreCommentsAndWhatHangsBelo
   const PgnExport out = export_pgn_game(r, "");
   std::string flat = out.text;
   std::replace(flat.begin(), flat.end(), '\n', ' ');
-  EXPECT_NE(flat.find("1... e5 {[%cal Re7e5]} {参见 （王兵）} {局面设置 KEY} *"), std::string::npos) << out.text;
+  EXPECT_NE(flat.find("1... e5 {[%cal Re7e5]} {参见 （王兵）} {局面设置 KEY} *"), std::string::npos)
+      << out.text;
   EXPECT_NE(flat.find("1. e4 {（王兵） [%cal Re2e4]}"), std::string::npos) << out.text;
   EXPECT_EQ(out.leftOut, 2);
 }

@@ -10,8 +10,10 @@ namespace {
 
 TEST(PgnTags, GivenTagSectionWhenReadThenValuesWithEscapesUndone) {
   const std::string game =
-      "[Event \"Rapid [blitz] \\\"final\\\"\"]\n[Site \"C:\\\\games\"]\n[White \"Zhang\"] [Black \"Li\"]\n"
-      "[Result \"1-0\"]\n[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n[SetUp \"1\"]\n[Variant \"Standard\"]\n"
+      "[Event \"Rapid [blitz] \\\"final\\\"\"]\n[Site \"C:\\\\games\"]\n[White \"Zhang\"] [Black "
+      "\"Li\"]\n"
+      "[Result \"1-0\"]\n[FEN \"8/8/8/8/8/8/8/K6k w - - 0 1\"]\n[SetUp \"1\"]\n[Variant "
+      "\"Standard\"]\n"
       "\n{ [White \"not a tag\"] } 1. e4 1-0\n";
   const PgnTags t = pgn_read_tags(game);
   EXPECT_EQ(t.Event, "Rapid [blitz] \"final\"");
@@ -52,32 +54,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CleanCase{"plain", "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6 1-0\n", "1. e4 e5 2. Nf3 Nc6"},
         // The last move keeps every character, with or without a line break after it.
-        CleanCase{"last_move_without_result_or_break", "1. e4 e5 2. Nf3 Nc6", "1. e4 e5 2. Nf3 Nc6"},
-        CleanCase{"comments_of_both_kinds", "1. e4 {best by test} e5 ; a remark\n2. Nf3 {a\nlong\ncomment} Nc6 *",
+        CleanCase{"last_move_without_result_or_break", "1. e4 e5 2. Nf3 Nc6",
                   "1. e4 e5 2. Nf3 Nc6"},
-        CleanCase{"result_inside_comment_ends_nothing", "1. e4 {1-0 would be premature} e5 0-1", "1. e4 e5"},
-        CleanCase{"nags_and_marks", "1. e4! $1 e5?! 2. Nf3!! Nc6?? $14 3. Bb5 !? a6", "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6"},
-        CleanCase{"checks_and_mates", "1. f3 e5 2. g4 Qh4# 3. Kf2++ Qxe1+", "1. f3 e5 2. g4 Qh4 3. Kf2 Qxe1"},
-        CleanCase{"castling_letters_and_zeros", "1. O-O O-O-O 2. 0-0 0-0-0+ 3. o-o", "1. OO OOO 2. OO OOO 3. OO"},
+        CleanCase{"comments_of_both_kinds",
+                  "1. e4 {best by test} e5 ; a remark\n2. Nf3 {a\nlong\ncomment} Nc6 *",
+                  "1. e4 e5 2. Nf3 Nc6"},
+        CleanCase{"result_inside_comment_ends_nothing", "1. e4 {1-0 would be premature} e5 0-1",
+                  "1. e4 e5"},
+        CleanCase{"nags_and_marks", "1. e4! $1 e5?! 2. Nf3!! Nc6?? $14 3. Bb5 !? a6",
+                  "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6"},
+        CleanCase{"checks_and_mates", "1. f3 e5 2. g4 Qh4# 3. Kf2++ Qxe1+",
+                  "1. f3 e5 2. g4 Qh4 3. Kf2 Qxe1"},
+        CleanCase{"castling_letters_and_zeros", "1. O-O O-O-O 2. 0-0 0-0-0+ 3. o-o",
+                  "1. OO OOO 2. OO OOO 3. OO"},
         CleanCase{"en_passant_suffix", "1. exd6e.p. exf3 e.p. 2. dxc6ep", "1. exd6 exf3 2. dxc6"},
-        CleanCase{"long_algebraic", "1. e2-e4 e7e5 2. Ng1-f3 Nb8c6 3. e7e8q", "1. e2e4 e7e5 2. Ng1f3 Nb8c6 3. e7e8=Q"},
+        CleanCase{"long_algebraic", "1. e2-e4 e7e5 2. Ng1-f3 Nb8c6 3. e7e8q",
+                  "1. e2e4 e7e5 2. Ng1f3 Nb8c6 3. e7e8=Q"},
         CleanCase{"promotion_letter_case", "1. e8=q+ exd1=N#", "1. e8=Q exd1=N"},
         CleanCase{"null_move", "1. e4 -- 2. d4 Z0", "1. e4 -- 2. d4 --"},
         // Evaluation and novelty marks written as words between the moves.
-        CleanCase{"evaluation_words", "1. e4 += e5 =+ 2. Nf3 = Nc6 N 3. Bb5 +- a6 -+ 4. Ba4 ∞ Nf6 ± 5. OO =/∞ TN",
+        CleanCase{"evaluation_words",
+                  "1. e4 += e5 =+ 2. Nf3 = Nc6 N 3. Bb5 +- a6 -+ 4. Ba4 ∞ Nf6 ± 5. OO =/∞ TN",
                   "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. OO"},
-        CleanCase{"numbers_glued_and_ellipsis", "1.e4 1...e5 2.Nf3 2\u2026Nc6 3. ... a6", "1. e4 1... e5 2. Nf3 2... Nc6 3... a6"},
+        CleanCase{"numbers_glued_and_ellipsis", "1.e4 1...e5 2.Nf3 2\u2026Nc6 3. ... a6",
+                  "1. e4 1... e5 2. Nf3 2... Nc6 3... a6"},
         CleanCase{"half_point_result", "1. e4 e5 1/2", "1. e4 e5"},
         CleanCase{"star_result_then_garbage", "1. e4 * 2. garbage", "1. e4"},
         // The movetext starts at its first move-number marker, whatever the number.
-        CleanCase{"set_up_game_from_move_23", "[FEN \"x\"]\n\n{Black to move} 23... Kd6 24. Kd4 *", "23... Kd6 24. Kd4"},
+        CleanCase{"set_up_game_from_move_23", "[FEN \"x\"]\n\n{Black to move} 23... Kd6 24. Kd4 *",
+                  "23... Kd6 24. Kd4"},
         CleanCase{"words_before_first_number_dropped", "Round 3 notes: 1. e4", "1. e4"},
         CleanCase{"variations", "1. e4 (1. d4 d5) e5 (1... c5 {Sicilian} 2. Nf3) 2. Nf3 1-0",
                   "1. e4 ( 1. d4 d5 ) e5 ( 1... c5 2. Nf3 ) 2. Nf3"},
-        CleanCase{"results_inside_variations_dropped", "1. e4 (1. f3 e5 2. g4 Qh4# 0-1) e5 1-0", "1. e4 ( 1. f3 e5 2. g4 Qh4 ) e5"},
-        CleanCase{"unclosed_comment_is_comment_to_the_end", "1. e4 e5 {never closed 2. Nf3 Nc6", "1. e4 e5"},
-        CleanCase{"unbalanced_closing_parenthesis_ignored", "1. e4 ) e5 ) 2. Nf3", "1. e4 e5 2. Nf3"},
-        CleanCase{"next_games_tags_end_the_movetext", "1. e4 e5\n\n[White \"X\"]\n\n1. c4 *", "1. e4 e5"},
+        CleanCase{"results_inside_variations_dropped", "1. e4 (1. f3 e5 2. g4 Qh4# 0-1) e5 1-0",
+                  "1. e4 ( 1. f3 e5 2. g4 Qh4 ) e5"},
+        CleanCase{"unclosed_comment_is_comment_to_the_end", "1. e4 e5 {never closed 2. Nf3 Nc6",
+                  "1. e4 e5"},
+        CleanCase{"unbalanced_closing_parenthesis_ignored", "1. e4 ) e5 ) 2. Nf3",
+                  "1. e4 e5 2. Nf3"},
+        CleanCase{"next_games_tags_end_the_movetext", "1. e4 e5\n\n[White \"X\"]\n\n1. c4 *",
+                  "1. e4 e5"},
         CleanCase{"figurines", "1. e4 e5 2. \u2658f3 \u265Ec6", "1. e4 e5 2. Nf3 Nc6"},
         CleanCase{"absurd_move_number_capped", "99999999999999999999. e4", "1000000000. e4"},
         CleanCase{"no_move_number_no_movetext", "e4 e5 Nf3", ""},
@@ -88,8 +104,10 @@ TEST(CleanMove, GivenOddTokensThenNothingOfAMoveIsLostAndNothingInvented) {
   EXPECT_EQ(pgn_clean_move("Nge7"), "Nge7");
   EXPECT_EQ(pgn_clean_move("e.p."), "");
   EXPECT_EQ(pgn_clean_move("+"), "");
-  EXPECT_EQ(pgn_clean_move("e8Q"), "e8Q");       // the resolver reads the promotion
-  EXPECT_EQ(pgn_keep_printable(" a\tb\x7f" "c\xE4\xB8\xAD"), "abc");
+  EXPECT_EQ(pgn_clean_move("e8Q"), "e8Q");  // the resolver reads the promotion
+  EXPECT_EQ(pgn_keep_printable(" a\tb\x7f"
+                               "c\xE4\xB8\xAD"),
+            "abc");
   EXPECT_EQ(trim_spaces("  e4 e5  "), "e4 e5");
 }
 
@@ -108,7 +126,8 @@ TEST(Refusal, GivenVariantTagThenOnlyNonStandardChessIsRefused) {
   EXPECT_EQ(refusal("From Position"), std::nullopt);
   EXPECT_EQ(refusal(""), std::nullopt);
   EXPECT_EQ(std::string(kChess960Message),
-            "这盘棋是Chess960（菲舍尔任意制象棋），开局摆法和王车易位都和标准国际象棋不同，本程序不能打开它。");
+            "这盘棋是Chess960（菲舍尔任意制象棋），开局摆法和王车易位都和标准国际象棋不同，本程序不"
+            "能打开它。");
 }
 
 }  // namespace

@@ -59,19 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"comment_between_moves", "1. e4 {a fine move} e5 2. Nf3", "e4 e5 Nf3"},
         TreeCase{"variation_after_white", "1. e4 (1. d4 d5) e5", "e4 (d4 d5) e5"},
         TreeCase{"variation_after_black", "1. e4 e5 (1... c5 2. Nf3) 2. Nf3", "e4 e5 (c5 Nf3) Nf3"},
-        TreeCase{"white_alternative_written_after_blacks_move", "1. e4 e5 (1. d4 d5) 2. Nf3", "e4 (d4 d5) e5 Nf3"},
+        TreeCase{"white_alternative_written_after_blacks_move", "1. e4 e5 (1. d4 d5) 2. Nf3",
+                 "e4 (d4 d5) e5 Nf3"},
         TreeCase{"two_variations_in_a_row", "1. e4 (1. d4) (1. c4) e5", "e4 (d4) (c4) e5"},
-        TreeCase{"nested", "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3", "e4 e5 (c5 Nf3 (c3 d5) d6) Nf3"},
+        TreeCase{"nested", "1. e4 e5 (1... c5 2. Nf3 (2. c3 d5) 2... d6) 2. Nf3",
+                 "e4 e5 (c5 Nf3 (c3 d5) d6) Nf3"},
         // A variation numbered beyond the move before it continues from there.
         TreeCase{"variation_with_later_number", "1. e4 e5 2. Nf3 (3. Bb5 a6) 2... Nc6 3. Bc4",
                  "e4 e5 Nf3 Nc6 Bc4 (Bb5 a6)"},
         TreeCase{"variation_numbered_beyond_the_line", "1. e4 e5 (7. Bb5) 2. Nf3", "e4 e5 Nf3"},
-        TreeCase{"variation_starting_at_next_move", "1. e4 e5 (2. Nf3 Nc6) 2. Bc4", "e4 e5 Bc4 (Nf3 Nc6)"},
-        TreeCase{"variation_without_number", "1. e4 e5 2. Nf3 (Bc4 Nf6) Nc6", "e4 e5 Nf3 (Bc4 Nf6) Nc6"},
+        TreeCase{"variation_starting_at_next_move", "1. e4 e5 (2. Nf3 Nc6) 2. Bc4",
+                 "e4 e5 Bc4 (Nf3 Nc6)"},
+        TreeCase{"variation_without_number", "1. e4 e5 2. Nf3 (Bc4 Nf6) Nc6",
+                 "e4 e5 Nf3 (Bc4 Nf6) Nc6"},
         TreeCase{"variation_before_first_move_number", "(1. d4) 1. e4 e5", "e4 e5"},
         // More than two moves between numbers are still one node each.
         TreeCase{"missing_numbers", "1. e4 e5 Nf3 Nc6 3. Bb5", "e4 e5 Nf3 Nc6 Bb5"},
-        TreeCase{"null_move_and_odd_forms", "1. e2-e4 -- 2. 0-0 exd6e.p. 3. Ng1f3++", "e2e4 -- OO exd6 Ng1f3"},
+        TreeCase{"null_move_and_odd_forms", "1. e2-e4 -- 2. 0-0 exd6e.p. 3. Ng1f3++",
+                 "e2e4 -- OO exd6 Ng1f3"},
         TreeCase{"no_movetext", "*", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -123,10 +128,12 @@ TEST(LoadGame, GivenSetUpAndFenTagsThenRootIsThatPosition) {
   const std::string initialKey = jlbz_XX(initial);
   const RootCase cases[] = {
       {"no_tags", "", initialKey, 1, "00", "1111"},
-      // Black pawn d5, White pawn e5, kings e1 and e8; en passant on d6 is kept as the pawn's square d5.
-      {"setup_and_fen", "[SetUp \"1\"]\n[FEN \"4k3/8/8/3pP3/8/8/8/4K3 w k d6 0 40\"]\n", "4526,5111,5516,5821,", 1,
-       "45", "0010"},
-      {"fen_without_setup", "[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n", "5111,5821,", 2, "00", "0000"},
+      // Black pawn d5, White pawn e5, kings e1 and e8; en passant on d6 is kept as the pawn's
+      // square d5.
+      {"setup_and_fen", "[SetUp \"1\"]\n[FEN \"4k3/8/8/3pP3/8/8/8/4K3 w k d6 0 40\"]\n",
+       "4526,5111,5516,5821,", 1, "45", "0010"},
+      {"fen_without_setup", "[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n", "5111,5821,", 2, "00",
+       "0000"},
       {"setup_zero_without_fen", "[SetUp \"0\"]\n", initialKey, 1, "00", "1111"},
   };
   for (const RootCase& c : cases) {
@@ -151,7 +158,8 @@ TEST(LoadGame, GivenGameFromMove23ThenMovesReadWithTheirNumbers) {
   const GameRecord& r = g.record;
   std::vector<std::string> labels;
   for (int s = 2; s <= r.NodeCount; ++s) labels.push_back(r.node(s).MOV2 + "@" + r.node(s).Label);
-  EXPECT_EQ(labels, (std::vector<std::string>{"Kd6@23", "Kd4@24", "Ke6@24", "e4@25", "Kf4@24", "Ke6@24"}));
+  EXPECT_EQ(labels,
+            (std::vector<std::string>{"Kd6@23", "Kd4@24", "Ke6@24", "e4@25", "Kf4@24", "Ke6@24"}));
 }
 
 TEST(LoadGame, GivenOtherVariantsOrBadFenThenRefusedWithMessage) {
@@ -160,7 +168,9 @@ TEST(LoadGame, GivenOtherVariantsOrBadFenThenRefusedWithMessage) {
   EXPECT_EQ(g.message, kChess960Message);
   EXPECT_EQ(g.record.NodeCount, kNoRecord);
 
-  g = pgn_load_game("[Event \"x\"]\n[FEN \"rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n1. e4 *");
+  g = pgn_load_game(
+      "[Event \"x\"]\n[FEN \"rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\"]\n\n1. e4 "
+      "*");
   EXPECT_FALSE(g.ok);
   EXPECT_EQ(g.message, kBadFenMessage);
 
@@ -168,7 +178,8 @@ TEST(LoadGame, GivenOtherVariantsOrBadFenThenRefusedWithMessage) {
   g = pgn_load_game("[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/PPPP4/8 w - - 0 1\"]\n\n1. a4 *");
   EXPECT_FALSE(g.ok);
   EXPECT_EQ(g.message, std::string(kBadFenMessage) + "\r\n国不可一日无王！\r\n国不可一日无王！");
-  g = pgn_load_game("[SetUp \"1\"]\n[FEN \"KKKKKKKK/KKKKKKKK/8/8/8/8/8/7k w - - 0 1\"]\n\n1. Ka7 *");
+  g = pgn_load_game(
+      "[SetUp \"1\"]\n[FEN \"KKKKKKKK/KKKKKKKK/8/8/8/8/8/7k w - - 0 1\"]\n\n1. Ka7 *");
   EXPECT_FALSE(g.ok);
   EXPECT_EQ(g.message, std::string(kBadFenMessage) + "\r\n一国两王天下乱！");
 }
@@ -184,7 +195,8 @@ TEST(LoadGame, GivenBrokenBracesThenMovesBeforeTheDamageAreRead) {
 TEST(LoadGame, GivenLimitsExceededThenLongLinesWholeVariationsSkippedHugeGamesRefused) {
   // A line longer than 200 moves is read whole.
   std::string longGame = "[Event \"x\"]\n\n";
-  for (int m = 1; m <= 230; ++m) longGame += std::to_string(m) + ". Nf3 Nf6 " + std::to_string(m) + "... Ng1 ";
+  for (int m = 1; m <= 230; ++m)
+    longGame += std::to_string(m) + ". Nf3 Nf6 " + std::to_string(m) + "... Ng1 ";
   PgnGame g = pgn_load_game(longGame);
   ASSERT_TRUE(g.ok);
   EXPECT_EQ(g.record.NodeCount, 1 + 230 * 3);
@@ -228,7 +240,8 @@ TEST(LoadGame, GivenLoadedGameWhenNodesAreAddedThenTheRecordGrows) {
 }
 
 TEST(LoadGame, GivenAbsurdNumbersAndNestingThenNoCrash) {
-  PgnGame g = pgn_load_game("[Event \"x\"]\n\n99999999999999999999. e4 (1. d4) (99999999999999999999... c5) e5");
+  PgnGame g = pgn_load_game(
+      "[Event \"x\"]\n\n99999999999999999999. e4 (1. d4) (99999999999999999999... c5) e5");
   ASSERT_TRUE(g.ok);
   EXPECT_EQ(line_text(g.record, 1), "e4 (d4) e5 (c5)");
   EXPECT_EQ(g.record.node(2).Label, "1000000000");

@@ -34,11 +34,13 @@ TEST(CommentNesting, GivenCommentsThenOnlyNestingBeyondTheLimitIsDropped) {
   } cases[] = {
       {"plain < text > stays", "plain < text > stays"},
       {"<p>a<br/>b<img src=\"x.png\">c</p>", "<p>a<br/>b<img src=\"x.png\">c</p>"},
-      {"<html><body><!-- <b> --><p>x</p></body></html>", "<html><body><!-- <b> --><p>x</p></body></html>"},
+      {"<html><body><!-- <b> --><p>x</p></body></html>",
+       "<html><body><!-- <b> --><p>x</p></body></html>"},
       {deep, kept},
       {"<p>" + repeat("<i>", 40) + "y" + repeat("</i>", 40) + "</p><p>z</p>",
        "<p>" + repeat("<i>", 31) + "y" + repeat("</i>", 31) + "</p><p>z</p>"},
-      {"<B>" + repeat("<span style=\"a\">", 40) + "t", "<B>" + repeat("<span style=\"a\">", 31) + "t"},
+      {"<B>" + repeat("<span style=\"a\">", 40) + "t",
+       "<B>" + repeat("<span style=\"a\">", 31) + "t"},
       {"<p>unclosed <b", "<p>unclosed <b"},
   };
   for (const auto& c : cases) EXPECT_EQ(limit_comment_nesting(c.in), c.out) << c.in.substr(0, 60);

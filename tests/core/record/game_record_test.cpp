@@ -51,8 +51,8 @@ TEST(GameRecordTest, PromotionsToDifferentPiecesAreDifferentChildren) {
 
 TEST(GameRecordTest, DeletedSlotsAreReusedLowestFirst) {
   GameRecord r = fresh_record();
-  const int a = add_chain(r, 1, 3);                   // 2 -> 3 -> 4
-  const int b = add_child_node(r, 1, "4244", "");     // 5
+  const int a = add_chain(r, 1, 3);                // 2 -> 3 -> 4
+  const int b = add_child_node(r, 1, "4244", "");  // 5
   ASSERT_EQ(a, 4);
   ASSERT_EQ(b, 5);
   EXPECT_EQ(delete_NODE(r, 2), 3);
@@ -102,7 +102,7 @@ struct MoveTextCase {
 TEST(GameRecordTest, MoveTextsAreClassifiedInOrder) {
   const MoveTextCase cases[] = {
       {"5254", MoveKind::Ordinary, 5, 2, 5, 4, 0},
-      {"5171", MoveKind::Ordinary, 5, 1, 7, 1, 0},      // castling is the king's move
+      {"5171", MoveKind::Ordinary, 5, 1, 7, 1, 0},  // castling is the king's move
       {"57582", MoveKind::Promotion, 5, 7, 5, 8, 0},
       {"27184", MoveKind::Promotion, 2, 7, 1, 8, 0},
       {"1313", MoveKind::Pass, 1, 3, 1, 3, 0},
@@ -111,7 +111,7 @@ TEST(GameRecordTest, MoveTextsAreClassifiedInOrder) {
       {"3422=1200", MoveKind::Reference, 3, 4, 2, 2, 1200},
       {"1311=x", MoveKind::Reference, 1, 3, 1, 1, 0},  // a target that is not a number
       {"1311=99999", MoveKind::Reference, 1, 3, 1, 1, 0},
-      {"1311=", MoveKind::None, 1, 3, 1, 1, 0},         // five characters, no piece
+      {"1311=", MoveKind::None, 1, 3, 1, 1, 0},  // five characters, no piece
       {"57589", MoveKind::None, 5, 7, 5, 8, 0},
       {"525", MoveKind::None, 0, 0, 0, 0, 0},
       {"", MoveKind::None, 0, 0, 0, 0, 0},
@@ -142,7 +142,8 @@ TEST(GameRecordTest, RecordedMoveTextsCarryPromotionOrReference) {
 TEST(GameRecordTest, DeletingOneOfManyChildrenKeepsEveryOtherInOrder) {
   GameRecord r = fresh_record();
   std::vector<int> kids;
-  for (int i = 0; i < 45; ++i) kids.push_back(add_child_node(r, 1, "52" + std::to_string(10 + i), ""));
+  for (int i = 0; i < 45; ++i)
+    kids.push_back(add_child_node(r, 1, "52" + std::to_string(10 + i), ""));
   delete_NODE(r, kids[17]);
   std::vector<int> expected = kids;
   expected.erase(expected.begin() + 17);
@@ -212,7 +213,7 @@ TEST(GameRecordTest, DepthStopsAtBrokenOrLoopingParents) {
   const int a = add_chain(r, 1, 3);  // 2, 3, 4
   r.node(3).FF = 0;                  // broken above slot 3
   EXPECT_EQ(node_depth(r, a), 1);
-  r.node(3).FF = 4;                  // 3 and 4 point at each other
+  r.node(3).FF = 4;  // 3 and 4 point at each other
   EXPECT_LE(node_depth(r, a), r.NodeCount);
   r.node(3).FF = 3;
   EXPECT_EQ(node_depth(r, 3), 0);

@@ -86,7 +86,8 @@ class LineWalkTest : public ::testing::Test {
   RecordWindowState& st;
 };
 
-TEST_F(LineWalkTest, GivenRandomGamesWithVariationsWhenNodesAreShownByAnyPathThenTheStateIsTheReplayedOne) {
+TEST_F(LineWalkTest,
+       GivenRandomGamesWithVariationsWhenNodesAreShownByAnyPathThenTheStateIsTheReplayedOne) {
   std::mt19937 rng(20261213);
   const auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
 
@@ -104,8 +105,8 @@ TEST_F(LineWalkTest, GivenRandomGamesWithVariationsWhenNodesAreShownByAnyPathThe
         if (moves.empty()) break;
         play(moves[std::size_t(pick(int(moves.size())))]);
       }
-      expect_same_state(d.pos, replayed(d.rec, d.rec.CurrentNode), "after a move at node " +
-                                                                          std::to_string(d.rec.CurrentNode));
+      expect_same_state(d.pos, replayed(d.rec, d.rec.CurrentNode),
+                        "after a move at node " + std::to_string(d.rec.CurrentNode));
     }
   }
   d.nav.cmdTP_PALY_tree(0);
@@ -115,15 +116,24 @@ TEST_F(LineWalkTest, GivenRandomGamesWithVariationsWhenNodesAreShownByAnyPathThe
   for (int jump = 0; jump < 300; ++jump) {
     const int node = 1 + pick(d.rec.NodeCount);
     switch (pick(5)) {
-      case 0: d.nav.show_nod(node); break;
+      case 0:
+        d.nav.show_nod(node);
+        break;
       case 1:
         if (const std::string key = item_key(node); !key.empty()) d.nav.Tv_goputree_NodeClick(key);
         break;
-      case 2: d.nav.Cmd_pri_Click(); break;
-      case 3: d.nav.Cmd_syfz_Click(); break;
-      default: d.nav.Cmd_first_Click(); break;
+      case 2:
+        d.nav.Cmd_pri_Click();
+        break;
+      case 3:
+        d.nav.Cmd_syfz_Click();
+        break;
+      default:
+        d.nav.Cmd_first_Click();
+        break;
     }
-    expect_same_state(d.pos, replayed(d.rec, d.rec.CurrentNode), "shown node " + std::to_string(d.rec.CurrentNode));
+    expect_same_state(d.pos, replayed(d.rec, d.rec.CurrentNode),
+                      "shown node " + std::to_string(d.rec.CurrentNode));
     if (HasFailure()) return;
   }
   EXPECT_TRUE(std::none_of(ui.messages.begin(), ui.messages.end(), [](const FakeUi::Message& m) {
@@ -178,7 +188,8 @@ TEST_F(PgnWalkTest, GivenANullMoveThenItIsAPassInTheWindowAsInTheReplay) {
   EXPECT_EQ(st.ContinuationMarkers[0].kind, 1);
 }
 
-TEST_F(PgnWalkTest, GivenAnUnplayableMoveWhenANodeBelowIsShownThenTheLastPlayableNodeIsShownWithAMessage) {
+TEST_F(PgnWalkTest,
+       GivenAnUnplayableMoveWhenANodeBelowIsShownThenTheLastPlayableNodeIsShownWithAMessage) {
   open("1. e4 e5 2. Ke3 Nc6 *");
   d.nav.show_nod(main_line(4));
   EXPECT_EQ(d.rec.CurrentNode, main_line(2));
@@ -207,7 +218,8 @@ TEST_F(PgnWalkTest, GivenMoreVariationsThanTheReaderKeepsThenTheWindowSaysSo) {
   for (int i = 0; i < 23; ++i) wide += " (1. d4)";
   open(wide + " *");
   ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text, "这盘棋有3个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。");
+  EXPECT_EQ(ui.messages.back().text,
+            "这盘棋有3个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。");
 }
 
 TEST_F(LineWalkTest, GivenASetUpNodeThenItsPlacementAndSideHoldBelowIt) {

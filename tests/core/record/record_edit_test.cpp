@@ -24,7 +24,8 @@ TEST(PromoteChild, TakesTheWholeEntryToTheFront) {
       {"13,5,3", 3, "3,13,5,"},    // last entry without its comma
       {"", 3, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(promote_child(c.zz, c.node), c.want) << c.zz << " / " << c.node;
+  for (const Case& c : cases)
+    EXPECT_EQ(promote_child(c.zz, c.node), c.want) << c.zz << " / " << c.node;
 }
 
 TEST(MarksText, ReadAndWrittenSquareBySquare) {
@@ -146,7 +147,8 @@ TEST_F(RecordEditTest, CommentsAndFirstChoiceAskTheGateAndMarkTheRecordModified)
   d.ctl.txt_sm.text = "no";
   d.edit.pop_menu_xig_node_Click();
   d.edit.pop_menu_tcjdwsx_Click();
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"PGN棋谱不支持编辑操作！", "PGN棋谱不支持编辑操作！"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"PGN棋谱不支持编辑操作！", "PGN棋谱不支持编辑操作！"}));
   EXPECT_EQ(d.rec.node(8).SM, "<p>斯堪的纳维亚</p>");
 }
 
@@ -190,7 +192,8 @@ TEST_F(RecordEditTest, MarkingASquareWithAHintAsksFirst) {
   ASSERT_TRUE(d.record.st.SquareMarks[5][7].hint);
   ui.answers = {MsgAnswer::Yes};
   d.edit.bj_PANDIAN(5, 7);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"已经有字符的地方！\r\n是：确实有字符\r\n否：没有字符"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"已经有字符的地方！\r\n是：确实有字符\r\n否：没有字符"});
   EXPECT_EQ(d.edit.SquareText[5][7], "");
   ui.answers = {MsgAnswer::No};
   d.edit.bj_PANDIAN(5, 7);
@@ -228,13 +231,16 @@ TEST_F(RecordEditTest, BookmarksAreVisitedFromTheNewestRoundAgain) {
   go(6);
   ui.answers = {MsgAnswer::Yes};
   d.edit.pop_menu_del_node_Click();  // takes 7 with it
-  for (int i = 0; i < d.edit.BookmarkCount; ++i) EXPECT_NE(d.edit.BookmarkList[std::size_t(i)].node, 7);
+  for (int i = 0; i < d.edit.BookmarkCount; ++i)
+    EXPECT_NE(d.edit.BookmarkList[std::size_t(i)].node, 7);
   EXPECT_EQ(d.edit.BookmarkCount, 2);
 }
 
 TEST_F(RecordEditTest, TheMoveNumberIsHalfTheLevelRoundedDown) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "当前节点回合数=0"}, {2, "当前节点回合数=1"}, {3, "当前节点回合数=1"}, {4, "当前节点回合数=2"}};
+  const std::pair<int, const char*> cases[] = {{1, "当前节点回合数=0"},
+                                               {2, "当前节点回合数=1"},
+                                               {3, "当前节点回合数=1"},
+                                               {4, "当前节点回合数=2"}};
   for (const auto& [node, text] : cases) {
     go(node);
     ui.clear();

@@ -26,7 +26,9 @@ std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void spit(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void spit(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 // The key after playing plain moves ("5254") from the initial position.
 std::string key_after(std::initializer_list<const char*> moves) {
@@ -155,7 +157,8 @@ TEST_F(RecordFileTest, GivenDeletedSlotsWhenSavedAndOpenedThenSlotsNamesComments
   EXPECT_EQ(d.record.st.TreeItems.items[1].text, "sample");
 }
 
-TEST_F(RecordFileTest, GivenRowsInDescendingOrderAndAHeaderRowThenTheSameRecordWithLabelsWithoutPieces) {
+TEST_F(RecordFileTest,
+       GivenRowsInDescendingOrderAndAHeaderRowThenTheSameRecordWithLabelsWithoutPieces) {
   GameRecord want = sample_record();
   rebuild_levels(want);
   want.node(3).MC.clear();
@@ -182,7 +185,8 @@ TEST_F(RecordFileTest, GivenTheRootsSideThenHeaderRowsCountOnlyBeforeTheRootAndZ
     i16 side;
   };
   const std::string key = key_after({});
-  const Row root = Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 0);
+  const Row root =
+      Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 0);
   const Case cases[] = {
       {"FF 0, no header", {root}, kWhite},
       {"header 2 first", {Row().set("II", -1).set("MOV", "2"), root}, kBlack},
@@ -214,10 +218,21 @@ TEST_F(RecordFileTest, GivenATableWithoutNodeRowsThenAnEmptyRecordWithoutMessage
 TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWithoutCrash) {
   const std::string key = key_after({});
   const auto root = [&](const char* zz) {
-    return Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 1).set("ZZ", zz);
+    return Row()
+        .set("II", 1)
+        .set("MOV", "00")
+        .set("MOV2", "1111")
+        .set("QIP", key)
+        .set("FF", 1)
+        .set("ZZ", zz);
   };
   const auto node = [&](int slot, int parent, const char* zz) {
-    return Row().set("II", slot).set("MOV", "5254").set("QIP", key_after({"5254"})).set("FF", parent).set("ZZ", zz);
+    return Row()
+        .set("II", slot)
+        .set("MOV", "5254")
+        .set("QIP", key_after({"5254"}))
+        .set("FF", parent)
+        .set("ZZ", zz);
   };
   struct Case {
     const char* what;
@@ -225,43 +240,104 @@ TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWit
   };
   const std::string good = file_with_rows("good.pcgo", {root("2,"), node(2, 1, "")});
   const Case cases[] = {
-      {"text file", [&] { spit(rec("t.pcgo"), "这不是棋谱\n"); return rec("t.pcgo"); }},
-      {"empty file", [&] { spit(rec("e.pcgo"), ""); return rec("e.pcgo"); }},
-      {"cut in half", [&] { const std::string b = slurp(good); spit(rec("h.pcgo"), b.substr(0, b.size() / 2)); return rec("h.pcgo"); }},
-      {"header smashed", [&] { std::string b = slurp(good); for (int i = 20; i < 100; ++i) b[std::size_t(i)] = char(0xA5); spit(rec("s.pcgo"), b); return rec("s.pcgo"); }},
-      {"someone else's SQLite file", [&] {
+      {"text file",
+       [&] {
+         spit(rec("t.pcgo"), "这不是棋谱\n");
+         return rec("t.pcgo");
+       }},
+      {"empty file",
+       [&] {
+         spit(rec("e.pcgo"), "");
+         return rec("e.pcgo");
+       }},
+      {"cut in half",
+       [&] {
+         const std::string b = slurp(good);
+         spit(rec("h.pcgo"), b.substr(0, b.size() / 2));
+         return rec("h.pcgo");
+       }},
+      {"header smashed",
+       [&] {
+         std::string b = slurp(good);
+         for (int i = 20; i < 100; ++i) b[std::size_t(i)] = char(0xA5);
+         spit(rec("s.pcgo"), b);
+         return rec("s.pcgo");
+       }},
+      {"someone else's SQLite file",
+       [&] {
          sqlite3* db = nullptr;
          sqlite3_open(rec("o.pcgo").c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE TP(II INTEGER, MC TEXT); INSERT INTO TP VALUES(1, 'x');", nullptr, nullptr, nullptr);
+         sqlite3_exec(db, "CREATE TABLE TP(II INTEGER, MC TEXT); INSERT INTO TP VALUES(1, 'x');",
+                      nullptr, nullptr, nullptr);
          sqlite3_close(db);
          return rec("o.pcgo");
        }},
-      {"no table TP", [&] {
+      {"no table TP",
+       [&] {
          TableStore s;
          s.create_empty(rec("n.pcgo"));
          s.create_table("QP", fields_ii_int({"II", "QP"}));
          return rec("n.pcgo");
        }},
-      {"TP without BJ", [&] {
+      {"TP without BJ",
+       [&] {
          TableStore s;
          s.create_empty(rec("f.pcgo"));
          s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF"}));
          s.append("TP", Row().set("II", 1).set("MOV", "00"));
          return rec("f.pcgo");
        }},
-      {"slot above 32767", [&] { return file_with_rows("a.pcgo", {root("2,"), node(40000, 1, "")}); }},
-      {"slot -2", [&] { return file_with_rows("b.pcgo", {root(""), node(-2, 1, "")}); }},
-      {"slot not a number", [&] { return file_with_rows("c.pcgo", {root(""), Row().set("II", "zwei").set("MOV", "5254")}); }},
-      {"parent beyond 16 bits", [&] { return file_with_rows("d.pcgo", {root("2,"), node(2, 70000, "")}); }},
-      {"parent outside the record", [&] { return file_with_rows("g.pcgo", {root("2,"), node(2, 9, "")}); }},
-      {"parent 0", [&] { return file_with_rows("i.pcgo", {root("2,"), node(2, 0, "")}); }},
-      {"parent a slot without a node", [&] { return file_with_rows("pf.pcgo", {root("3,"), node(2, 1, "").set("MOV", ""), node(3, 2, "")}); }},
-      {"node its own parent", [&] { return file_with_rows("j.pcgo", {root("2,"), node(2, 2, "")}); }},
-      {"key of 7 characters", [&] { return file_with_rows("k.pcgo", {root("2,"), node(2, 1, "").set("QIP", "51161,5")}); }},
-      {"root key too long", [&] { return file_with_rows("l.pcgo", {root("").set("QIP", std::string(325, '1'))}); }},
-      {"child list loops", [&] { return file_with_rows("m.pcgo", {root("2,"), node(2, 1, "3,"), node(3, 2, "2,")}); }},
-      {"node its own child", [&] { return file_with_rows("p.pcgo", {root("2,"), node(2, 1, "2,")}); }},
-      {"child list names the root", [&] { return file_with_rows("q.pcgo", {root("2,"), node(2, 1, "1,")}); }},
+      {"slot above 32767",
+       [&] {
+         return file_with_rows("a.pcgo", {root("2,"), node(40000, 1, "")});
+       }},
+      {"slot -2",
+       [&] {
+         return file_with_rows("b.pcgo", {root(""), node(-2, 1, "")});
+       }},
+      {"slot not a number",
+       [&] {
+         return file_with_rows("c.pcgo", {root(""), Row().set("II", "zwei").set("MOV", "5254")});
+       }},
+      {"parent beyond 16 bits",
+       [&] {
+         return file_with_rows("d.pcgo", {root("2,"), node(2, 70000, "")});
+       }},
+      {"parent outside the record",
+       [&] {
+         return file_with_rows("g.pcgo", {root("2,"), node(2, 9, "")});
+       }},
+      {"parent 0",
+       [&] {
+         return file_with_rows("i.pcgo", {root("2,"), node(2, 0, "")});
+       }},
+      {"parent a slot without a node",
+       [&] {
+         return file_with_rows("pf.pcgo",
+                               {root("3,"), node(2, 1, "").set("MOV", ""), node(3, 2, "")});
+       }},
+      {"node its own parent",
+       [&] {
+         return file_with_rows("j.pcgo", {root("2,"), node(2, 2, "")});
+       }},
+      {"key of 7 characters",
+       [&] {
+         return file_with_rows("k.pcgo", {root("2,"), node(2, 1, "").set("QIP", "51161,5")});
+       }},
+      {"root key too long",
+       [&] { return file_with_rows("l.pcgo", {root("").set("QIP", std::string(325, '1'))}); }},
+      {"child list loops",
+       [&] {
+         return file_with_rows("m.pcgo", {root("2,"), node(2, 1, "3,"), node(3, 2, "2,")});
+       }},
+      {"node its own child",
+       [&] {
+         return file_with_rows("p.pcgo", {root("2,"), node(2, 1, "2,")});
+       }},
+      {"child list names the root",
+       [&] {
+         return file_with_rows("q.pcgo", {root("2,"), node(2, 1, "1,")});
+       }},
       {"no root row", [&] { return file_with_rows("r.pcgo", {node(2, 1, "")}); }},
   };
   for (const Case& c : cases) {
@@ -279,9 +355,15 @@ TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWit
 
 TEST_F(RecordFileTest, GivenOddButHarmlessRowsThenTheRecordOpens) {
   const std::string key = key_after({});
-  const Row root = Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 1);
+  const Row root =
+      Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 1);
   const auto node = [&](int slot, int parent, const char* zz) {
-    return Row().set("II", slot).set("MOV", "5254").set("QIP", key_after({"5254"})).set("FF", parent).set("ZZ", zz);
+    return Row()
+        .set("II", slot)
+        .set("MOV", "5254")
+        .set("QIP", key_after({"5254"}))
+        .set("FF", parent)
+        .set("ZZ", zz);
   };
   struct Case {
     const char* what;
@@ -289,8 +371,10 @@ TEST_F(RecordFileTest, GivenOddButHarmlessRowsThenTheRecordOpens) {
   };
   const Case cases[] = {
       {"a row with slot 0", {Row(root).set("ZZ", "2,"), node(0, 1, ""), node(2, 1, "")}},
-      {"a child list naming a slot without a node", {Row(root).set("ZZ", "2,5,"), node(2, 1, ""), node(6, 2, "")}},
-      {"a node listed by two parents", {Row(root).set("ZZ", "2,3,"), node(2, 1, "4,"), node(3, 1, "4,"), node(4, 2, "")}},
+      {"a child list naming a slot without a node",
+       {Row(root).set("ZZ", "2,5,"), node(2, 1, ""), node(6, 2, "")}},
+      {"a node listed by two parents",
+       {Row(root).set("ZZ", "2,3,"), node(2, 1, "4,"), node(3, 1, "4,"), node(4, 2, "")}},
       {"a child list with garbage", {Row(root).set("ZZ", "2,x,,99999,"), node(2, 1, "")}},
       {"an empty position key", {Row(root).set("ZZ", "2,"), node(2, 1, "").set("QIP", "")}},
   };
@@ -381,7 +465,8 @@ TEST_F(RecordFileTest, GivenANewRecordWhenSavedThenTheDialogProposesANewNameAndT
 
 TEST_F(RecordFileTest, GivenAnExistingFileThenReplacingIsAskedAndNoKeepsIt) {
   load_sample();
-  const std::string other = file_with_rows("other.pcgo", {Row().set("II", 1).set("MOV", "00").set("FF", 1)});
+  const std::string other =
+      file_with_rows("other.pcgo", {Row().set("II", 1).set("MOV", "00").set("FF", 1)});
   const std::string before = slurp(other);
   d.rec.RecordFileName = rec("Mine.pcgo");
 
@@ -423,7 +508,9 @@ TEST_F(RecordFileTest, GivenACourseNodeThenItsNameIsProposedUnlessUnsafeOrTaken)
     std::string name, proposed;
   };
   spit(rec("taken.pcgo"), "x");
-  const Case cases[] = {{"开局原则", "开局原则"}, {"../../escape", rec("新棋谱.pcgo")}, {"taken", rec("新棋谱.pcgo")}};
+  const Case cases[] = {{"开局原则", "开局原则"},
+                        {"../../escape", rec("新棋谱.pcgo")},
+                        {"taken", rec("新棋谱.pcgo")}};
   for (const Case& c : cases) {
     name = c.name;
     d.rec.RecordFileName.clear();
@@ -441,7 +528,8 @@ TEST_F(RecordFileTest, GivenAUserCourseTreeThenTheThreeWayQuestionDecides) {
   int linked = 0;
   d.file.seams.saveAsLinkedRecord = [&] { ++linked; };
   const std::string q =
-      "是：保存为独立棋谱，\r\n否：保存为PGNgx格式的关联棋谱\r\n取消：想想再说\r\n\r\n课程树上点右键\r\nPGNgx格式的关联棋谱的话\r\n就不会这样烦你了";
+      "是：保存为独立棋谱，\r\n否：保存为PGNgx格式的关联棋谱\r\n取消：想想再说\r\n\r\n课程树上点右"
+      "键\r\nPGNgx格式的关联棋谱的话\r\n就不会这样烦你了";
 
   ui.answers = {MsgAnswer::Cancel};
   EXPECT_FALSE(d.file.MENU_FILE_save_Click());
@@ -486,8 +574,14 @@ TEST_F(RecordFileTest, GivenASaveThatFailsThenTheOldFileStaysWholeAndTheUserIsTo
   };
   fs::create_directory(rec("a folder.pcgo"));
   const Case cases[] = {
-      {"the rename fails", [] { SafeFileWriter::set_rename_for_tests([](const std::string&, const std::string&) { return false; }); }, path},
-      {"a folder in the way", [] { SafeFileWriter::set_rename_for_tests({}); }, rec("a folder.pcgo")},
+      {"the rename fails",
+       [] {
+         SafeFileWriter::set_rename_for_tests(
+             [](const std::string&, const std::string&) { return false; });
+       },
+       path},
+      {"a folder in the way", [] { SafeFileWriter::set_rename_for_tests({}); },
+       rec("a folder.pcgo")},
   };
   for (const Case& c : cases) {
     c.arrange();
@@ -502,7 +596,8 @@ TEST_F(RecordFileTest, GivenASaveThatFailsThenTheOldFileStaysWholeAndTheUserIsTo
   }
   // No temporary file is left behind.
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(d.paths.RecordDir)) names.push_back(e.path().filename().string());
+  for (const auto& e : fs::directory_iterator(d.paths.RecordDir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"a folder.pcgo", "keep.pcgo"}));
 }

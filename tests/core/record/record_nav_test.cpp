@@ -403,7 +403,8 @@ TEST_F(RecordNavTest, CommandsWithoutARecordOrDuringSetUp) {
   d.record.cls_qp();
   EXPECT_TRUE(d.record.is_kong_qp());
   EXPECT_EQ(d.rec.NodeCount, kNoRecord);
-  for (auto click : {&Nav::Cmd_first_Click, &Nav::Cmd_pri_Click, &Nav::Cmd_syfz_Click, &Nav::Cmd_pass_Click})
+  for (auto click :
+       {&Nav::Cmd_first_Click, &Nav::Cmd_pri_Click, &Nav::Cmd_syfz_Click, &Nav::Cmd_pass_Click})
     (d.nav.*click)();
   EXPECT_EQ(setups, 4);
   d.record.show_nod_ADD(1);

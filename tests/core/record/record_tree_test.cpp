@@ -33,7 +33,7 @@ TEST(RecordTreeTest, NodeNamesInLongAndShortForm) {
       {"7163", true, "马g1-f3", "马f3"},
       {"7163", false, "马g1-f3", "马f3"},  // same from a written-out key
       {"5171", true, "王e1-g1", "王g1"},
-      {"4454", true, "d4-e4", "e4"},       // no piece on the from-square
+      {"4454", true, "d4-e4", "e4"},  // no piece on the from-square
       {"57582", true, "兵e7-e8升变=后", "兵e7-e8升变=后"},
       {"27184", true, "兵b7-a8升变=马", "兵b7-a8升变=马"},
       {"1313", true, "Pass", "Pass"},
@@ -158,9 +158,9 @@ TEST(RecordTreeTest, MalformedChildListsAndLoopsAreSafe) {
   SmallGame g;
   GameRecord& r = g.r;
   r.node(g.nf3).ZZ = "1," + std::to_string(g.e4) + ",5000,0,";  // back up the tree and outside
-  r.node(g.d4).ZZ = "7";                                         // no comma
-  r.node(g.pass).FF = 99;                                        // stray parent
-  r.node(g.e4).ZZ += std::to_string(g.e5) + ",";                 // listed twice
+  r.node(g.d4).ZZ = "7";                                        // no comma
+  r.node(g.pass).FF = 99;                                       // stray parent
+  r.node(g.e4).ZZ += std::to_string(g.e5) + ",";                // listed twice
   for (bool compress : {false, true}) {
     SCOPED_TRACE(compress);
     RecordTreeOptions o;

@@ -30,14 +30,17 @@ std::string slurp(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-GameRecord long_record(int moves) { return testing_support::line_record(moves, 200); }
+GameRecord long_record(int moves) {
+  return testing_support::line_record(moves, 200);
+}
 
 class SaveFailure : public ::testing::Test {
  protected:
   SaveFailure() : d(ui, Paths::under(tmp.path().toStdString())) {
     QDir().mkpath(tmp.path() + "/系统数据");
     QDir().mkpath(tmp.path() + "/内部棋谱");
-    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo", QString::fromStdString(d.paths.sys(kRecordTemplate)));
+    QFile::copy(PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo",
+                QString::fromStdString(d.paths.sys(kRecordTemplate)));
     d.sound.enabled = false;
     d.pic.CellSize = 60;
     folder = tmp.path().toStdString() + "/disk";
@@ -102,7 +105,10 @@ TEST_F(SaveFailure, GivenFullDiskThenTheOldFileStaysAndTheRecordStaysModified) {
 TEST_F(SaveFailure, GivenReadOnlyFolderThenTheOldFileStaysAndTheRecordStaysModified) {
   if (mount_small()) {
     expect_save_refused(
-        [&] { ASSERT_EQ(::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=128k"), 0); },
+        [&] {
+          ASSERT_EQ(::mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=128k"),
+                    0);
+        },
         [] {});
     return;
   }
@@ -112,8 +118,9 @@ TEST_F(SaveFailure, GivenReadOnlyFolderThenTheOldFileStaysAndTheRecordStaysModif
     GTEST_SKIP() << "neither a read-only mount nor a read-only folder can be had here";
   }
   fs::permissions(folder, fs::perms::owner_all);
-  expect_save_refused([&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
-                      [&] { fs::permissions(folder, fs::perms::owner_all); });
+  expect_save_refused(
+      [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+      [&] { fs::permissions(folder, fs::perms::owner_all); });
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST(AttackMap, GivenPiecesOnTheEdgeThenLeapsLandInTheMarginAndLinesStopAtTheEdg
   build_attack_map(p, kWhite, true);
   EXPECT_EQ(p.attack.at(-1, 0), 1);  // knight a1 jumping off the board
   EXPECT_EQ(p.attack.at(0, 3), 1);
-  EXPECT_EQ(p.attack.at(9, 0), 0);   // the bishop's diagonal stops at the edge
+  EXPECT_EQ(p.attack.at(9, 0), 0);  // the bishop's diagonal stops at the edge
 }
 
 TEST(AttackMap, GivenOnePieceThenBlockersAreReadFromTheLiveBoard) {
@@ -67,11 +67,11 @@ TEST(Check, GivenPositionsThenWaqxBjjTellsWhetherTheSideGivesCheck) {
     int expected;
   } rows[] = {
       {"4k3/8/8/8/8/8/8/4R1K1 w - -", kWhite, 1},
-      {"4k3/8/8/8/8/8/4P3/4R1K1 w - -", kWhite, 0},   // own pawn blocks
+      {"4k3/8/8/8/8/8/4P3/4R1K1 w - -", kWhite, 0},  // own pawn blocks
       {"4k3/8/8/8/8/8/8/4R1K1 w - -", kBlack, 0},
       {"8/8/8/8/8/5k2/8/4K3 w - -", kWhite, 0},
-      {"8/8/8/8/8/8/4k3/4K3 w - -", kWhite, 1},       // kings count
-      {"8/8/8/8/8/8/8/R7 w - -", kWhite, 0},           // no king to check
+      {"8/8/8/8/8/8/4k3/4K3 w - -", kWhite, 1},  // kings count
+      {"8/8/8/8/8/8/8/R7 w - -", kWhite, 0},     // no king to check
   };
   for (const Row& r : rows) {
     Position p = from_fen(r.fen);

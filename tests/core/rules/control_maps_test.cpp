@@ -24,7 +24,9 @@ using testing_rules::from_fen;
 
 const char* const kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-BoardSquare sq(const std::string& s) { return {s[0] - 'a' + 1, s[1] - '0'}; }
+BoardSquare sq(const std::string& s) {
+  return {s[0] - 'a' + 1, s[1] - '0'};
+}
 
 std::string names(const SquareList& list) {
   std::string out;
@@ -86,7 +88,8 @@ TEST(TerritoryMap, CountsOnlyBothAndLeadInOtherPositions) {
     EXPECT_EQ(t.lead(), c.white - c.black) << c.fen;
   }
   Position p = from_fen("r3k3/8/8/8/8/8/8/4K3 b - - 0 1");
-  EXPECT_EQ(territory_text(territory_map(p)), "白控制了5\r\n黑控制了15\r\n公共控了0\r\n白比黑多-10\r\n");
+  EXPECT_EQ(territory_text(territory_map(p)),
+            "白控制了5\r\n黑控制了15\r\n公共控了0\r\n白比黑多-10\r\n");
 }
 
 TEST(SideControl, IncludesDefendedOwnPiecesAndLeavesTheLiveBoardAlone) {
@@ -155,8 +158,9 @@ TEST(SquareLabels, NameOnlyPlayingSquares) {
   const struct {
     const char* text;
     int x, y;
-  } cases[] = {{"e4", 5, 4}, {"a1", 1, 1}, {"h8", 8, 8}, {"", 0, 0},   {"e", 0, 0},   {"i1", 0, 0},
-               {"a9", 0, 0}, {"a0", 0, 0}, {"E4", 0, 0}, {"e4x", 0, 0}, {"e10", 0, 0}, {"`1", 0, 0}};
+  } cases[] = {{"e4", 5, 4}, {"a1", 1, 1},  {"h8", 8, 8},  {"", 0, 0},
+               {"e", 0, 0},  {"i1", 0, 0},  {"a9", 0, 0},  {"a0", 0, 0},
+               {"E4", 0, 0}, {"e4x", 0, 0}, {"e10", 0, 0}, {"`1", 0, 0}};
   for (const auto& c : cases) {
     const BoardSquare s = square_from_label(c.text);
     EXPECT_EQ(s.x, c.x) << c.text;
@@ -235,15 +239,18 @@ TEST_F(ControlDisplayTest, SideDisplaysCircleEveryControlledSquareInCyan) {
 TEST_F(ControlDisplayTest, PieceDisplaysDrawThePieceRedAndItsSquaresCyan) {
   start();
   play("e2e4");
-  const std::map<std::string, ColorRef> pawn{{"e4", rgb(255, 0, 0)}, {"d5", rgb(0, 255, 255)}, {"f5", rgb(0, 255, 255)}};
+  const std::map<std::string, ColorRef> pawn{
+      {"e4", rgb(255, 0, 0)}, {"d5", rgb(0, 255, 255)}, {"f5", rgb(0, 255, 255)}};
   // Display 3: the piece that just moved.
   d.maps.pop_menu_zcxs0_Click(3);
   EXPECT_EQ(dots(), pawn);
   // A picked-up piece takes over the selection.
   d.record.st.SelectedSquare = {7, 8};
   d.maps.pop_menu_zcxs0_Click(3);
-  EXPECT_EQ(dots(), (std::map<std::string, ColorRef>{
-                        {"g8", rgb(255, 0, 0)}, {"e7", rgb(0, 255, 255)}, {"f6", rgb(0, 255, 255)}, {"h6", rgb(0, 255, 255)}}));
+  EXPECT_EQ(dots(), (std::map<std::string, ColorRef>{{"g8", rgb(255, 0, 0)},
+                                                     {"e7", rgb(0, 255, 255)},
+                                                     {"f6", rgb(0, 255, 255)},
+                                                     {"h6", rgb(0, 255, 255)}}));
   // Display 6: the square last clicked.
   d.ctl.Text_selxy.text = "e4";
   d.maps.pop_menu_zcxs0_Click(6);
@@ -268,8 +275,9 @@ TEST_F(ControlDisplayTest, PieceDisplaysDoNothingWithoutAPieceToShow) {
 TEST_F(ControlDisplayTest, KingSpaceCirclesSafeSquaresOrSaysZero) {
   start("7k/8/8/8/8/8/8/r3K3 w - - 0 1");
   d.maps.pop_menu_zcxs0_Click(4);
-  EXPECT_EQ(dots(), (std::map<std::string, ColorRef>{
-                        {"d2", rgb(0, 255, 255)}, {"e2", rgb(0, 255, 255)}, {"f2", rgb(0, 255, 255)}}));
+  EXPECT_EQ(dots(),
+            (std::map<std::string, ColorRef>{
+                {"d2", rgb(0, 255, 255)}, {"e2", rgb(0, 255, 255)}, {"f2", rgb(0, 255, 255)}}));
   EXPECT_TRUE(ui.messages.empty());
 
   start("k7/8/1Q6/8/8/8/8/7K b - - 0 1");
@@ -283,7 +291,8 @@ TEST_F(ControlDisplayTest, KingSpaceCirclesSafeSquaresOrSaysZero) {
 TEST_F(ControlDisplayTest, TerritoryMapColoursSquaresAndReportsTheCounts) {
   start("4k3/8/8/8/8/8/8/3QK3 w - - 0 1");
   d.maps.kzd_2gslhft();
-  EXPECT_EQ(dot_colours(), (std::map<ColorRef, int>{{rgb(255, 0, 0), 19}, {rgb(0, 0, 255), 3}, {rgb(255, 255, 0), 2}}));
+  EXPECT_EQ(dot_colours(), (std::map<ColorRef, int>{
+                               {rgb(255, 0, 0), 19}, {rgb(0, 0, 255), 3}, {rgb(255, 255, 0), 2}}));
   EXPECT_EQ(dots()["d8"], rgb(255, 255, 0));
   EXPECT_EQ(dots()["e7"], rgb(0, 0, 255));
   EXPECT_EQ(dots()["a1"], rgb(255, 0, 0));
@@ -302,7 +311,8 @@ TEST_F(ControlDisplayTest, CourseTreeEditingRefusesAllButTheTerritoryMap) {
     ui.clear();
     const auto before = d.pic.items.size();
     d.maps.pop_menu_zcxs0_Click(index);
-    EXPECT_EQ(ui.texts(), std::vector<std::string>{"请设置[   设置为（编辑播放棋谱）状态  ]"}) << index;
+    EXPECT_EQ(ui.texts(), std::vector<std::string>{"请设置[   设置为（编辑播放棋谱）状态  ]"})
+        << index;
     EXPECT_EQ(d.pic.items.size(), before) << index;
   }
   ui.clear();
@@ -310,7 +320,8 @@ TEST_F(ControlDisplayTest, CourseTreeEditingRefusesAllButTheTerritoryMap) {
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"请设置[   设置为（编辑播放棋谱）状态  ]"});
   ui.clear();
   d.maps.pop_menu_zcxs0_Click(7);
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"白控制了22\r\n黑控制了22\r\n公共控了0\r\n白比黑多0\r\n"});
+  EXPECT_EQ(ui.texts(),
+            std::vector<std::string>{"白控制了22\r\n黑控制了22\r\n公共控了0\r\n白比黑多0\r\n"});
 }
 
 TEST_F(ControlDisplayTest, BoardPopupAndToolboxReachTheDisplays) {
@@ -321,9 +332,10 @@ TEST_F(ControlDisplayTest, BoardPopupAndToolboxReachTheDisplays) {
   EXPECT_EQ(sub->control->text, "1 显示控制点");
   std::vector<std::string> captions;
   for (const MenuEntry& e : sub->children) captions.push_back(e.control->text);
-  EXPECT_EQ(captions, (std::vector<std::string>{"0 恢复正常显示", "1 显示白的全部控制点", "2 显示黑的全部控制点",
-                                                "3 显示当前棋子控制点", "4 显示白王的活动空间",
-                                                "5 显示黑王的活动空间", "6 显示当前选子控制点", "7 两国势力划分图"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"0 恢复正常显示", "1 显示白的全部控制点",
+                                                "2 显示黑的全部控制点", "3 显示当前棋子控制点",
+                                                "4 显示白王的活动空间", "5 显示黑王的活动空间",
+                                                "6 显示当前选子控制点", "7 两国势力划分图"}));
   ASSERT_TRUE(menu.trigger("pop_menu_zcxs0(2)"));
   EXPECT_EQ(dots().size(), 22u);
   EXPECT_TRUE(dots().count("e8"));

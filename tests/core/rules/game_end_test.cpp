@@ -26,12 +26,15 @@ struct VerdictCase {
 };
 
 const VerdictCase kVerdicts[] = {
-    {"scholars_mate", "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", Verdict::Checkmate},
-    {"fools_mate", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", Verdict::Checkmate},
+    {"scholars_mate", "r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4",
+     Verdict::Checkmate},
+    {"fools_mate", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
+     Verdict::Checkmate},
     {"back_rank_mate", "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", Verdict::Checkmate},
     {"back_rank_knight_blocks", "R5k1/3n1ppp/8/8/8/8/8/6K1 b - - 0 1", Verdict::Check},
     {"back_rank_rook_takes", "R5k1/5ppp/8/8/8/8/r7/6K1 b - - 0 1", Verdict::Check},
-    {"bishop_check", "rnbqkbnr/ppp2ppp/3p4/1B2p3/4P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 3", Verdict::Check},
+    {"bishop_check", "rnbqkbnr/ppp2ppp/3p4/1B2p3/4P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 3",
+     Verdict::Check},
     // Rook e8 and knight f7 both give check; the queen can take the rook, but
     // the king still cannot move: mate.
     {"double_check_one_checker_takeable", "3qR2k/5Npp/8/8/8/8/8/6K1 b - - 0 1", Verdict::Checkmate},
@@ -72,9 +75,10 @@ TEST(ThirdRepetition, GivenKeysUpTheLineThenOnlyTwoEarlierOccurrencesWithTheSame
   using Keys = std::vector<std::string>;
   EXPECT_TRUE(third_repetition(Keys{"A", "x", "A", "y", "A"}));
   EXPECT_TRUE(third_repetition(Keys{"A", "x", "A", "y", "z", "w", "A"}));
-  EXPECT_FALSE(third_repetition(Keys{"A", "x", "A", "y"}));           // second occurrence
-  EXPECT_FALSE(third_repetition(Keys{"A", "A", "x", "A", "y", "A"}));  // odd steps: other side to move
-  EXPECT_FALSE(third_repetition(Keys{"", "x", "", "y", ""}));          // unknown keys never match
+  EXPECT_FALSE(third_repetition(Keys{"A", "x", "A", "y"}));  // second occurrence
+  EXPECT_FALSE(
+      third_repetition(Keys{"A", "A", "x", "A", "y", "A"}));   // odd steps: other side to move
+  EXPECT_FALSE(third_repetition(Keys{"", "x", "", "y", ""}));  // unknown keys never match
   EXPECT_FALSE(third_repetition(Keys{}));
 }
 
@@ -86,7 +90,7 @@ TEST(Bcz50bpd, GivenHistoriesThenTheRuleHoldsOnlyAfter100QuietPlies) {
     int expected;
   };
   const Row rows[] = {
-      {99, 0, 0, 0},  {100, 0, 0, 1}, {100, 1, 0, 0}, {101, 1, 0, 1},  {100, 0, 1, 0},
+      {99, 0, 0, 0},  {100, 0, 0, 1},  {100, 1, 0, 0},  {101, 1, 0, 1},  {100, 0, 1, 0},
       {101, 0, 1, 1}, {149, 50, 0, 0}, {150, 50, 0, 1}, {150, 0, 51, 0}, {500, 0, 0, 1},
   };
   for (const Row& r : rows) {
@@ -128,7 +132,8 @@ class OrderUi : public FakeUi {
     return FakeUi::message(text, buttons, icon);
   }
   void flush() {
-    for (; sounds && soundsSeen < sounds->size(); ++soundsSeen) events.push_back("wav:" + (*sounds)[soundsSeen]);
+    for (; sounds && soundsSeen < sounds->size(); ++soundsSeen)
+      events.push_back("wav:" + (*sounds)[soundsSeen]);
   }
 };
 
@@ -195,7 +200,8 @@ class AfterMove : public ::testing::Test {
 const std::string kMsgMate = std::string("msg:") + "恭喜大王，将死对方了！";
 const std::string kMsgStalemate = std::string("msg:") + "对方的王被逼和了！";
 const std::string kMsgRepetition = std::string("msg:") + "3次重复局面，和谈成功了，大王！";
-const std::string kMsgFifty = std::string("msg:") + "两国国王被授予国际象棋和平奖\r\n理由：交战50回合，没有杀对方一兵一将";
+const std::string kMsgFifty =
+    std::string("msg:") + "两国国王被授予国际象棋和平奖\r\n理由：交战50回合，没有杀对方一兵一将";
 
 TEST_F(AfterMove, GivenFoolsMateThenCheckmateIsAnnouncedWithTheWinSound) {
   start("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -220,7 +226,8 @@ TEST_F(AfterMove, GivenCheckThenCapturesThenPlainMovesThenEachHasItsSoundAndColo
   EXPECT_EQ(d.ctl.Text_wbjj.back, rgb(192, 255, 192));
   forget();
   play("b5c6");
-  EXPECT_EQ(events(), (std::vector<std::string>{"wav:CHECK.WAV"}));  // a capture that checks is a check
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"wav:CHECK.WAV"}));  // a capture that checks is a check
   forget();
   play("b7c6");
   EXPECT_EQ(events(), (std::vector<std::string>{"wav:chizi.WAV"}));
@@ -283,7 +290,9 @@ TEST_F(AfterMove, GivenRealSoundWithoutAudioDeviceOrFileThenMovesGoOnSilently) {
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString(d.paths.SystemDataDir)));
   QFile wav(QString::fromStdString(d.paths.sys("MOVE.WAV")));
   ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
-  const char header[] = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x04\0\0\0";
+  const char header[] =
+      "RIFF\x28\0\0\0WAVEfmt "
+      "\x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x80\x3e\0\0\x02\0\x10\0data\x04\0\0\0";
   wav.write(header, sizeof header - 1);
   wav.write("\0\0\0\0", 4);
   wav.close();
@@ -293,7 +302,8 @@ TEST_F(AfterMove, GivenRealSoundWithoutAudioDeviceOrFileThenMovesGoOnSilently) {
   play("c8g4");
   play("f1b5");
   d.sound.play_mp3("missing.mp3");
-  EXPECT_EQ(d.sound.played, (std::vector<std::string>{"MOVE.WAV", "MOVE.WAV", "CHECK.WAV", "missing.mp3"}));
+  EXPECT_EQ(d.sound.played,
+            (std::vector<std::string>{"MOVE.WAV", "MOVE.WAV", "CHECK.WAV", "missing.mp3"}));
 }
 
 TEST_F(AfterMove, GivenNoMoverThenNothingHappens) {
@@ -336,23 +346,38 @@ const std::string kFifty = "两国国王被授予国际象棋和平奖\r\n理由
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpokenAnnouncement,
-    ::testing::Values(
-        SpokenCase{"move", 0, 0.5, {}, "", {"wav:MOVE.WAV"}},
-        SpokenCase{"check_pair", 1, 0.3, {"en:Check", "cn:将军"}, "Check\r\n将军", {}},
-        SpokenCase{"check_heroes", 1, 0.6, {"en:Heroes, life ah!", "cn:大侠，饶命啊！"}, "Heroes, life ah!\r\n大侠，饶命啊！", {}},
-        SpokenCase{"check_cn", 1, 0.7, {"cn:将军！"}, "", {}},
-        SpokenCase{"check_cn_mercy", 1, 0.75, {"cn:大侠，饶命啊！"}, "", {}},
-        SpokenCase{"check_sound", 1, 0.96, {}, "", {"wav:CHECK.WAV"}},
-        SpokenCase{"mate_cn", 2, 0.25, {"cn:" + kMate}, kMate, {"wav:WIN.WAV"}},
-        SpokenCase{"mate_pair", 2, 0.5, {"en:I win! Checkmate.", "cn:我赢了， 将杀 。"}, "I win! Checkmate.\r\n我赢了， 将杀 。", {"wav:WIN.WAV"}},
-        SpokenCase{"mate_box", 2, 0.9, {}, "", {"msg:" + kMate, "wav:WIN.WAV"}},
-        SpokenCase{"stalemate_pair", 3, 0.5, {"en:Tie.  Peace. Stalemate.", "cn:对方的王被逼和了!无子可动 "}, "Tie.  Peace. Stalemate.\r\n对方的王被逼和了!无子可动 ", {}},
-        SpokenCase{"stalemate_cn", 3, 0.8, {"cn:" + kStale}, kStale, {}},
-        SpokenCase{"stalemate_box", 3, 0.95, {}, "", {"msg:" + kStale}},
-        SpokenCase{"repetition_cn", 4, 0.4, {"cn:" + kRep}, "", {}},
-        SpokenCase{"repetition_box", 4, 0.5, {}, "", {"msg:" + kRep}},
-        SpokenCase{"fifty_cn", 5, 0.0, {"cn:" + kFifty}, "", {}},
-        SpokenCase{"fifty_box", 5, 0.55, {}, "", {"msg:" + kFifty}}),
+    ::testing::Values(SpokenCase{"move", 0, 0.5, {}, "", {"wav:MOVE.WAV"}},
+                      SpokenCase{
+                          "check_pair", 1, 0.3, {"en:Check", "cn:将军"}, "Check\r\n将军", {}},
+                      SpokenCase{"check_heroes",
+                                 1,
+                                 0.6,
+                                 {"en:Heroes, life ah!", "cn:大侠，饶命啊！"},
+                                 "Heroes, life ah!\r\n大侠，饶命啊！",
+                                 {}},
+                      SpokenCase{"check_cn", 1, 0.7, {"cn:将军！"}, "", {}},
+                      SpokenCase{"check_cn_mercy", 1, 0.75, {"cn:大侠，饶命啊！"}, "", {}},
+                      SpokenCase{"check_sound", 1, 0.96, {}, "", {"wav:CHECK.WAV"}},
+                      SpokenCase{"mate_cn", 2, 0.25, {"cn:" + kMate}, kMate, {"wav:WIN.WAV"}},
+                      SpokenCase{"mate_pair",
+                                 2,
+                                 0.5,
+                                 {"en:I win! Checkmate.", "cn:我赢了， 将杀 。"},
+                                 "I win! Checkmate.\r\n我赢了， 将杀 。",
+                                 {"wav:WIN.WAV"}},
+                      SpokenCase{"mate_box", 2, 0.9, {}, "", {"msg:" + kMate, "wav:WIN.WAV"}},
+                      SpokenCase{"stalemate_pair",
+                                 3,
+                                 0.5,
+                                 {"en:Tie.  Peace. Stalemate.", "cn:对方的王被逼和了!无子可动 "},
+                                 "Tie.  Peace. Stalemate.\r\n对方的王被逼和了!无子可动 ",
+                                 {}},
+                      SpokenCase{"stalemate_cn", 3, 0.8, {"cn:" + kStale}, kStale, {}},
+                      SpokenCase{"stalemate_box", 3, 0.95, {}, "", {"msg:" + kStale}},
+                      SpokenCase{"repetition_cn", 4, 0.4, {"cn:" + kRep}, "", {}},
+                      SpokenCase{"repetition_box", 4, 0.5, {}, "", {"msg:" + kRep}},
+                      SpokenCase{"fifty_cn", 5, 0.0, {"cn:" + kFifty}, "", {}},
+                      SpokenCase{"fifty_box", 5, 0.55, {}, "", {"msg:" + kFifty}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AfterMove, GivenASpokenCaptureCommentThenTheNextAnnouncementOnlySounds) {
@@ -393,7 +418,8 @@ using SquareSet = std::set<std::pair<int, int>>;
 
 SquareSet hint_set(const HintList& h) {
   SquareSet s;
-  for (int i = 0; i < h.HintCount; ++i) s.insert({h.sq[std::size_t(i)][0], h.sq[std::size_t(i)][1]});
+  for (int i = 0; i < h.HintCount; ++i)
+    s.insert({h.sq[std::size_t(i)][0], h.sq[std::size_t(i)][1]});
   return s;
 }
 
@@ -413,7 +439,10 @@ TEST(DestinationHints, GivenPiecesThenTheirShapeDestinations) {
       {"4k3/8/5n2/3pP3/8/8/8/4K3 w - d6 0 1", 5, 5, {{4, 6}, {5, 6}, {6, 6}}},
       {"4k3/8/8/8/8/8/4p3/K7 b - - 0 1", 5, 2, {{5, 1}}},
       // The king's steps and castling by shape only, even with f1 attacked.
-      {"4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1", 5, 1, {{4, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 1}, {3, 1}}},
+      {"4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1",
+       5,
+       1,
+       {{4, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 1}, {3, 1}}},
       {"4k3/8/8/8/8/8/8/RN2K2R w KQ - 0 1", 5, 1, {{4, 1}, {6, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 1}}},
       // A rook stops at its own piece and takes the enemy's.
       {"4k3/8/8/8/p7/8/8/R1N1K3 w - - 0 1", 1, 1, {{1, 2}, {1, 3}, {1, 4}, {2, 1}}},

@@ -70,8 +70,8 @@ TEST_F(RulesFixture, GivenRefusedMovesThenTheReasonIsShownAndSomeAreSpoken) {
     ASSERT_EQ(ui.messages.size(), 1u) << r.move;
     EXPECT_EQ(ui.messages[0].text, r.text);
     EXPECT_EQ(ui.messages[0].buttons, MsgButtons::Ok);
-    const std::vector<std::string> expectSpoken = r.spoken ? std::vector<std::string>{r.text}
-                                                           : std::vector<std::string>{};
+    const std::vector<std::string> expectSpoken =
+        r.spoken ? std::vector<std::string>{r.text} : std::vector<std::string>{};
     EXPECT_EQ(d.rules.spoken, expectSpoken) << r.move;
     EXPECT_EQ(heard, expectSpoken) << r.move;
     EXPECT_TRUE(d.pos.layers[1] == before);

@@ -53,7 +53,8 @@ TEST(SetupChecksTest, QuickTestOfATrialPlacement) {
       {"8/8/8/8/8/8/8/8", ""},  // the quick test does not ask for kings
       {"4k3/8/8/8/8/8/8/K3K3", "一个国家不能有2个国王！"},
       {"4k3/8/8/8/8/PPPPPPPP/P7/4K3", "一个国家不能超过8个士兵！"},
-      {"k3k3/pppppppp/p7/8/8/8/8/K3K3", "一个国家不能有2个国王！一个国家不能有2个国王！一个国家不能超过8个士兵！"},
+      {"k3k3/pppppppp/p7/8/8/8/8/K3K3",
+       "一个国家不能有2个国王！一个国家不能有2个国王！一个国家不能超过8个士兵！"},
       {"4k3/8/8/8/8/8/8/p3K3", "\r\n一路有兵天下乱！"},
       {"P3k3/8/8/8/8/8/8/p3K3", "\r\n一路有兵天下乱！\r\n八路兵的死拉死拉的有！"},
   };
@@ -84,8 +85,10 @@ TEST(SetupChecksTest, FullValidationAtTheEnd) {
       {"4k3/4R3/8/8/8/8/4r3/4K3", false, "\r\n双方的王都被将军，合理么！", 3, ""},
       {"4k3/4R3/8/8/8/8/8/4K3", true, "", 2, ""},
       {"4k3/8/8/8/8/8/4r3/4K3", true, "", 1, ""},
-      {"4k3/8/8/8/8/8/8/BBBBK3", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"},
-      {"b3k1b1/8/8/8/8/8/8/B1B1K3", true, "", 0, "提醒消息：\r\n\r\n白有（2）个黑格象\r\n黑有（2）个白格象"},
+      {"4k3/8/8/8/8/8/8/BBBBK3", true, "", 0,
+       "提醒消息：\r\n\r\n白有（2）个黑格象\r\n白有（2）个白格象"},
+      {"b3k1b1/8/8/8/8/8/8/B1B1K3", true, "", 0,
+       "提醒消息：\r\n\r\n白有（2）个黑格象\r\n黑有（2）个白格象"},
       {"4k3/8/8/8/8/8/8/2B1K2B", true, "", 0, ""},
   };
   for (const auto& c : cases) {
@@ -215,7 +218,8 @@ TEST_F(SetupTest, APressWithTheSetUpUnfinishedOffersToEndIt) {
   press("e2");
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text,
-            "请点<摆子结束>或者<非常编辑-盘中摆子结束>\r\n是  ：摆子结束 新的独立棋谱\r\n否  ：盘中摆子结束 Y 特殊节点\r\n"
+            "请点<摆子结束>或者<非常编辑-盘中摆子结束>\r\n是  ：摆子结束 新的独立棋谱\r\n否  "
+            "：盘中摆子结束 Y 特殊节点\r\n"
             "取消：继续摆子 或者 取消摆子状态\r\n");
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNoCancel);
   EXPECT_EQ(ui.messages[1].text, "是：取消摆子状态 正常下棋\r\n否：继续摆子");
@@ -248,8 +252,9 @@ TEST_F(SetupTest, EndingTheSetUpAsksTheSideAndMakesANewRecord) {
   ui.answers = {MsgAnswer::No};
   s.Cmd_bzjs_Click();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text,
-            "  是：接下白走\r\n  否：接下黑走\r\n取消：想想再说\r\n发现错误，回到局面，重点本按钮！\r\n");
+  EXPECT_EQ(
+      ui.messages[0].text,
+      "  是：接下白走\r\n  否：接下黑走\r\n取消：想想再说\r\n发现错误，回到局面，重点本按钮！\r\n");
   EXPECT_EQ(d.rec.NodeCount, 1);
   EXPECT_EQ(d.rec.CurrentNode, 1);
   const RecordNode& root = d.rec.node(1);
@@ -444,7 +449,9 @@ TEST_F(SetupTest, OpeningAToolOffersToSaveAModifiedRecord) {
 TEST_F(SetupTest, MarkerKeysWaitUntilTheSetUpHasEnded) {
   start_record();
   std::vector<std::string> marks;
-  s.markSquare = [&](const std::string& m, int x, int y) { marks.push_back(m + std::to_string(x) + std::to_string(y)); };
+  s.markSquare = [&](const std::string& m, int x, int y) {
+    marks.push_back(m + std::to_string(x) + std::to_string(y));
+  };
   d.heldKeys = {'O'};
   press("e4");
   d.heldKeys = {'L'};

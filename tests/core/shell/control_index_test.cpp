@@ -26,15 +26,18 @@ std::vector<std::string> unindexed(const T& whole, const ControlIndex& index,
     ranges.push_back({std::size_t(reinterpret_cast<const char*>(c.control) - base),
                       std::size_t(reinterpret_cast<const char*>(c.control) - base) + c.bytes});
   for (auto [p, n] : others)
-    ranges.push_back({std::size_t(static_cast<const char*>(p) - base), std::size_t(static_cast<const char*>(p) - base) + n});
+    ranges.push_back({std::size_t(static_cast<const char*>(p) - base),
+                      std::size_t(static_cast<const char*>(p) - base) + n});
   std::sort(ranges.begin(), ranges.end());
   std::vector<std::string> gaps;
   std::size_t at = 0;
   for (auto [b, e] : ranges) {
-    if (b >= at + alignof(void*)) gaps.push_back("bytes " + std::to_string(at) + ".." + std::to_string(b));
+    if (b >= at + alignof(void*))
+      gaps.push_back("bytes " + std::to_string(at) + ".." + std::to_string(b));
     at = std::max(at, e);
   }
-  if (sizeof(T) >= at + alignof(void*)) gaps.push_back("bytes " + std::to_string(at) + ".." + std::to_string(sizeof(T)));
+  if (sizeof(T) >= at + alignof(void*))
+    gaps.push_back("bytes " + std::to_string(at) + ".." + std::to_string(sizeof(T)));
   return gaps;
 }
 

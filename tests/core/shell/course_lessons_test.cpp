@@ -41,13 +41,15 @@ TEST(CourseLessons, GivenDrawLessonsWhenTheLastMoveIsPlayedOnTheBoardThenTheDraw
 
     // the main line: first children down to the leaf; stop one move short
     int node = 1;
-    for (std::vector<int> c = children_of(d.rec, node); !c.empty(); c = children_of(d.rec, c.front()))
+    for (std::vector<int> c = children_of(d.rec, node); !c.empty();
+         c = children_of(d.rec, c.front()))
       if (!children_of(d.rec, c.front()).empty()) node = c.front();
     d.nav.show_nod(node);
     ui.clear();
 
     for (const std::string sq : {l.from, l.to})
-      d.Picturego_MouseDown(1, 0, double(kCell * (sq[0] - 'a' + 1)), double(kCell * (9 - (sq[1] - '0'))));
+      d.Picturego_MouseDown(1, 0, double(kCell * (sq[0] - 'a' + 1)),
+                            double(kCell * (9 - (sq[1] - '0'))));
     EXPECT_NE(d.rec.CurrentNode, node);  // the move was taken
     EXPECT_EQ(ui.last(), l.message);
   }

@@ -42,7 +42,9 @@ void put(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-GameRecord sample_record(int moves) { return testing_support::line_record(moves, 150); }
+GameRecord sample_record(int moves) {
+  return testing_support::line_record(moves, 150);
+}
 
 std::string rows_of(const GameRecord& r) {
   std::string out;
@@ -59,8 +61,8 @@ std::string rows_of(const GameRecord& r) {
 std::vector<std::string> sample_games(int n) {
   std::vector<std::string> g;
   for (int i = 1; i <= n; ++i)
-    g.push_back("[Event \"Cup " + std::to_string(i) + "\"]\n[White \"W\"]\n\n1. e4 e5 2. Nf3 " + std::string(60, ' ') +
-                "*\n\n");
+    g.push_back("[Event \"Cup " + std::to_string(i) + "\"]\n[White \"W\"]\n\n1. e4 e5 2. Nf3 " +
+                std::string(60, ' ') + "*\n\n");
   return g;
 }
 
@@ -70,12 +72,14 @@ std::vector<std::pair<std::string, std::string>> damaged_variants(const std::str
   const std::size_t page = 4096;
   const std::size_t pages = good.size() / page;
   std::vector<std::size_t> cuts = {0, 1, 50, 99, 100, 101, 4095, 4096, 4097, good.size() - 1};
-  for (std::size_t p = 1; p < pages; ++p) cuts.insert(cuts.end(), {p * page, p * page + 1, p * page + 2000});
+  for (std::size_t p = 1; p < pages; ++p)
+    cuts.insert(cuts.end(), {p * page, p * page + 1, p * page + 2000});
   for (std::size_t c : cuts)
     if (c < good.size()) out.push_back({"cut at " + std::to_string(c), good.substr(0, c)});
   for (std::size_t p = 1; p < pages; ++p) {
     std::string z = good;
-    std::fill(z.begin() + std::ptrdiff_t(p * page), z.begin() + std::ptrdiff_t((p + 1) * page), '\0');
+    std::fill(z.begin() + std::ptrdiff_t(p * page), z.begin() + std::ptrdiff_t((p + 1) * page),
+              '\0');
     out.push_back({"page " + std::to_string(p + 1) + " zeroed", z});
   }
   for (std::size_t p = 2; p < pages; ++p) {
@@ -129,7 +133,8 @@ TEST_F(DamagedFiles, GivenDamagedRecordThenEveryLoaderRefusesOrReadsItWhole) {
     } else {
       ++refused;
       // The batch rewrite leaves such a file as it is.
-      EXPECT_NE(rewrite_record_file(p, kTemplates + kRecordTemplate), RewriteResult::Rewritten) << what;
+      EXPECT_NE(rewrite_record_file(p, kTemplates + kRecordTemplate), RewriteResult::Rewritten)
+          << what;
       EXPECT_EQ(slurp(p), bytes) << what;
     }
   }
@@ -176,7 +181,9 @@ TEST_F(DamagedFiles, GivenDamagedGameDatabaseThenRefusedAndTheShownRecordAndList
                {path("none.pgn"), kNoGameMessage},
                {path("missing.pgn"), "文件不存在！"}};
   for (const auto& c : cases) {
-    EXPECT_FALSE(get_file_ext(c.path) == "pgn" ? d.games.open_pgn(c.path) : d.games.open_pcbu(c.path)) << c.path;
+    EXPECT_FALSE(get_file_ext(c.path) == "pgn" ? d.games.open_pgn(c.path)
+                                               : d.games.open_pcbu(c.path))
+        << c.path;
     EXPECT_EQ(ui.last(), c.message) << c.path;
     EXPECT_EQ(d.games.GameCount, 400) << c.path;
     EXPECT_EQ(d.rec.NodeCount, 4) << c.path;
@@ -233,7 +240,8 @@ TEST_F(DamagedFiles, GivenNoRegularFileThenEveryLoaderSaysWhatItIsWithoutBlockin
   put(path("empty.pcgo"), "");
 
   GameRecord r;
-  for (const std::string& p : {folder, fifo, zero, path("empty.pcgo")}) EXPECT_FALSE(read_record_file(p, r).ok()) << p;
+  for (const std::string& p : {folder, fifo, zero, path("empty.pcgo")})
+    EXPECT_FALSE(read_record_file(p, r).ok()) << p;
   for (const std::string& p : {path("folder.pgn"), fifo, zero}) {
     const PgnFileRead f = read_pgn_file(p);
     EXPECT_FALSE(f.opened) << p;

@@ -31,7 +31,9 @@ namespace {
 const QString kBuild = QString::fromUtf8(PAWNKIN_BINARY_DIR);
 const QString kSource = QString::fromUtf8(PAWNKIN_SOURCE_DIR);
 
-QString sys(const QString& name) { return kBuild + "/系统数据/" + name; }
+QString sys(const QString& name) {
+  return kBuild + "/系统数据/" + name;
+}
 
 QByteArray slurp(const QString& path) {
   QFile f(path);
@@ -41,23 +43,48 @@ QByteArray slurp(const QString& path) {
 // ---- templates ----
 
 struct TemplateCase {
-  const char* path;   // below the program folder
+  const char* path;  // below the program folder
   const char* table;
   // field names with their declared SQL types, in order
   std::vector<std::pair<std::string, std::string>> fields;
 };
 
 const std::vector<TemplateCase> kTemplates = {
-    {"系统数据/KQP.ppgo", "TP",
-     {{"II", "INTEGER"}, {"MC", "TEXT"}, {"ZZ", "TEXT"}, {"SM", "TEXT"}, {"MOV", "TEXT"},
-      {"MOV2", "TEXT"}, {"QIP", "TEXT"}, {"FF", "INTEGER"}, {"BJ", "TEXT"}}},
-    {"内部棋谱/KQP.ppgo", "TP",
-     {{"II", "INTEGER"}, {"MC", "TEXT"}, {"ZZ", "TEXT"}, {"SM", "TEXT"}, {"MOV", "TEXT"},
-      {"MOV2", "TEXT"}, {"QIP", "TEXT"}, {"FF", "INTEGER"}, {"BJ", "TEXT"}}},
-    {"系统数据/KTP.ppgg", "TP",
-     {{"II", "INTEGER"}, {"MC", "TEXT"}, {"ZZ", "TEXT"}, {"DZ", "TEXT"}, {"SM", "TEXT"}, {"TZM", "TEXT"}}},
-    {"系统数据/pkn.ppgo", "KCS", {{"II", "INTEGER"}, {"MC", "TEXT"}, {"ZZ", "TEXT"}, {"SM", "TEXT"}}},
-    {"系统数据/BJKK.pcb", "QP",
+    {"系统数据/KQP.ppgo",
+     "TP",
+     {{"II", "INTEGER"},
+      {"MC", "TEXT"},
+      {"ZZ", "TEXT"},
+      {"SM", "TEXT"},
+      {"MOV", "TEXT"},
+      {"MOV2", "TEXT"},
+      {"QIP", "TEXT"},
+      {"FF", "INTEGER"},
+      {"BJ", "TEXT"}}},
+    {"内部棋谱/KQP.ppgo",
+     "TP",
+     {{"II", "INTEGER"},
+      {"MC", "TEXT"},
+      {"ZZ", "TEXT"},
+      {"SM", "TEXT"},
+      {"MOV", "TEXT"},
+      {"MOV2", "TEXT"},
+      {"QIP", "TEXT"},
+      {"FF", "INTEGER"},
+      {"BJ", "TEXT"}}},
+    {"系统数据/KTP.ppgg",
+     "TP",
+     {{"II", "INTEGER"},
+      {"MC", "TEXT"},
+      {"ZZ", "TEXT"},
+      {"DZ", "TEXT"},
+      {"SM", "TEXT"},
+      {"TZM", "TEXT"}}},
+    {"系统数据/pkn.ppgo",
+     "KCS",
+     {{"II", "INTEGER"}, {"MC", "TEXT"}, {"ZZ", "TEXT"}, {"SM", "TEXT"}}},
+    {"系统数据/BJKK.pcb",
+     "QP",
      {{"II", "INTEGER"}, {"ZZ", "TEXT"}, {"MOV2", "TEXT"}, {"FF", "INTEGER"}, {"LV", "INTEGER"}}},
     {"系统数据/ppbk.ppgo", "QP", {{"II", "INTEGER"}, {"QP", "TEXT"}}},
     {"系统数据/SETK.pset", "QP", {{"II", "INTEGER"}, {"MC", "TEXT"}, {"SET", "INTEGER"}}},
@@ -65,7 +92,7 @@ const std::vector<TemplateCase> kTemplates = {
 
 // Declared column types straight from SQLite, independent of our store.
 std::vector<std::pair<std::string, std::string>> sqlite_columns(const std::string& path,
-                                                                 const std::string& table) {
+                                                                const std::string& table) {
   std::vector<std::pair<std::string, std::string>> cols;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -200,18 +227,20 @@ TEST(DataFolder, GivenSoundEffectsThenEachIsAShortAudible16BitPcmWave) {
     EXPECT_GT(seconds, 0.05);
     EXPECT_LT(seconds, 4.0);
     int peak = 0;
-    for (int i = 44; i + 1 < w.size(); i += 2) peak = std::max(peak, std::abs(int(std::int16_t(le(w, i, 2)))));
+    for (int i = 44; i + 1 < w.size(); i += 2)
+      peak = std::max(peak, std::abs(int(std::int16_t(le(w, i, 2)))));
     EXPECT_GT(peak, 8000);
     EXPECT_LT(peak, 32767);  // never clipped
   }
 }
 
 TEST(DataFolder, GivenLameWhenBuiltThenMusicClipsAreMp3) {
-  if (QStandardPaths::findExecutable("lame").isEmpty()) GTEST_SKIP() << "no lame: the build skips the clips";
+  if (QStandardPaths::findExecutable("lame").isEmpty())
+    GTEST_SKIP() << "no lame: the build skips the clips";
   for (const char* file : {"che.mp3", "xiang.mp3", "ma.mp3", "ma2.mp3"}) {
     SCOPED_TRACE(file);
     const QByteArray m = slurp(sys(file));
-    ASSERT_GT(m.size(), 10000);  // a few seconds of music
+    ASSERT_GT(m.size(), 10000);           // a few seconds of music
     EXPECT_EQ(std::uint8_t(m[0]), 0xFF);  // an MPEG frame starts the file
     EXPECT_EQ(std::uint8_t(m[1]) & 0xE0, 0xE0);
   }
@@ -228,7 +257,8 @@ std::map<int, CourseRow> read_course_tree() {
   TableStore s;
   EXPECT_TRUE(s.open(sys("Kcs.ppgg").toStdString())) << s.last_error();
   for (Cursor c = s.read("TP"); c.next();)
-    t[int(c.int32("II").value_or(0))] = {c.text("MC"), c.text("ZZ"), c.text("DZ"), c.text("SM"), c.text("TZM")};
+    t[int(c.int32("II").value_or(0))] = {c.text("MC"), c.text("ZZ"), c.text("DZ"), c.text("SM"),
+                                         c.text("TZM")};
   return t;
 }
 
@@ -266,7 +296,8 @@ std::string replay_fault(const GameRecord& r) {
     for (int c : children_of(r, it.node)) {
       Item next{c, it.p, it.line};
       const RecordNode& n = r.node(c);
-      if (!play_move_text(next.p, next.line, n.MOV)) return "node " + std::to_string(c) + ": illegal move " + n.MOV;
+      if (!play_move_text(next.p, next.line, n.MOV))
+        return "node " + std::to_string(c) + ": illegal move " + n.MOV;
       if (jlbz_XX(next.p) != n.QIP) return "node " + std::to_string(c) + ": wrong position key";
       next.line.moves.push_back(n.MOV);
       stack.push_back(std::move(next));
@@ -294,7 +325,7 @@ TEST(DataFolder, GivenCourseTreeThenSpecialNodesSitAtTheirIndices) {
     const char* name;
     const char* code;
   } tools[] = {{2791, "关闭工具箱", "DGGIPE2791"},     {3522, "恢复正常显示", "BKDAJM3522"},
-               {946, "当前棋子控制点", "OAIEAR0946"}, {597, "当前选子控制点", "XOXOBN0597"},
+               {946, "当前棋子控制点", "OAIEAR0946"},  {597, "当前选子控制点", "XOXOBN0597"},
                {6885, "白棋全部控制点", "RQUBLG6885"}, {2773, "黑棋全部控制点", "OKMMCX2773"},
                {2152, "白王的活动空间", "GYHBQY2152"}, {5736, "黑王的活动空间", "MUBUVW5736"},
                {7634, "两国势力划分图", "LQQDQV7634"}};
@@ -392,13 +423,15 @@ TEST(DataFolder, GivenFolderWithUserFilesWhenGeneratedTwiceThenSameBytesAndUserF
     EXPECT_EQ(slurp(dir + "/" + name), "user data");
     made.removeAll(name);
   }
-  for (const QString& f : made) EXPECT_EQ(slurp(dir + "/" + f), slurp(kBuild + "/" + f)) << f.toStdString();
+  for (const QString& f : made)
+    EXPECT_EQ(slurp(dir + "/" + f), slurp(kBuild + "/" + f)) << f.toStdString();
   EXPECT_GE(made.size(), 49);
 
   const GeneratorRun second = run_generator(kSource + "/data", dir);
   ASSERT_EQ(second.code, 0) << second.out.toStdString();
   EXPECT_TRUE(second.out.contains(" 0 files written")) << second.out.toStdString();
-  EXPECT_EQ(files_below(dir).size(), made.size() + userFiles.size());  // no scratch files left behind
+  EXPECT_EQ(files_below(dir).size(),
+            made.size() + userFiles.size());  // no scratch files left behind
 }
 
 TEST(DataFolder, GivenBrokenSourceListWhenGeneratingThenFailsNamingTheLine) {
@@ -417,7 +450,8 @@ TEST(DataFolder, GivenBrokenSourceListWhenGeneratingThenFailsNamingTheLine) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
     const QString src = tmp.path() + "/data";
-    for (const char* list : {"templates/templates.txt", "pictures/pictures.txt", "sounds/clips.txt"}) {
+    for (const char* list :
+         {"templates/templates.txt", "pictures/pictures.txt", "sounds/clips.txt"}) {
       ASSERT_TRUE(QDir().mkpath(QFileInfo(src + "/" + list).path()));
       QByteArray text = slurp(kSource + "/data/" + list);
       if (QByteArray(list) == c.file) text += "\n" + QByteArray(c.line) + "\n";
@@ -443,7 +477,9 @@ bool copy_sources_with(const QString& to, const QString& changed, const QByteArr
   QDirIterator it(from.path(), QDir::Files, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString rel = from.relativeFilePath(it.next());
-    files[rel] = rel == "pictures/pictures.txt" || rel == "sounds/clips.txt" ? QByteArray() : slurp(from.filePath(rel));
+    files[rel] = rel == "pictures/pictures.txt" || rel == "sounds/clips.txt"
+                     ? QByteArray()
+                     : slurp(from.filePath(rel));
   }
   files[changed] += "\n" + line + "\n";
   if (!lesson.isEmpty()) {
@@ -466,11 +502,15 @@ TEST(DataFolder, GivenBrokenLessonWhenGeneratingThenFailsNamingFileAndLineAndWri
     const char* message;
   } cases[] = {
       {"course/王的走法.txt", "line 1. Kd3", "", "王的走法.txt line 9: cannot play \"Kd3\""},
-      {"course/将军.txt", "line 1. Qa4", "", "将军.txt line 9: \"Qa4\" gives check but is not marked"},
+      {"course/将军.txt", "line 1. Qa4", "",
+       "将军.txt line 9: \"Qa4\" gives check but is not marked"},
       {"course/将死.txt", "line 1. Ra7#", "", "将死.txt line 8: \"Ra7#\" is marked mate"},
-      {"course/王的走法.txt", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "", "line 9: \"start\" must come first"},
-      {"course/新课.txt", "", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: each side needs exactly one king"},
-      {"course/新课.txt", "", "start 7k/6Q1/8/8/8/8/8/K7 w - - 0 1", "新课.txt line 1: the side not to move is in check"},
+      {"course/王的走法.txt", "start 8/8/8/8/8/8/8/K7 w - - 0 1", "",
+       "line 9: \"start\" must come first"},
+      {"course/新课.txt", "", "start 8/8/8/8/8/8/8/K7 w - - 0 1",
+       "新课.txt line 1: each side needs exactly one king"},
+      {"course/新课.txt", "", "start 7k/6Q1/8/8/8/8/8/K7 w - - 0 1",
+       "新课.txt line 1: the side not to move is in check"},
       {"course/course.txt", "node 重复 at 481", "", "index 481 is taken"},
       {"course/course.txt", "lesson 新课 link /内部棋谱/没有.pcgo", "", "which is not made"},
       {"course/course.txt", "lesson 外面 link /../外面.pcgo", "", "a link is"},

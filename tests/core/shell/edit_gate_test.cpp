@@ -29,24 +29,54 @@ GateInput plain() {
 
 TEST(EditGateRulesTest, EachRefusalInItsOrder) {
   const GateCase cases[] = {
-      {"library before everything", [](GateInput& i) { i.RecordSource = kSourceLibrary; i.FullScreenPlay = 1; }, 0,
-       "布局库不支持编辑操作！"},
-      {"PGN even while placing pieces", [](GateInput& i) { i.RecordSource = kSourcePgn; i.SetupActive = true; }, -1,
-       "PGN棋谱不支持编辑操作！"},
-      {"full screen before course tree", [](GateInput& i) { i.FullScreenPlay = 1; i.CourseTreeEdit = 1; }, 2,
-       "全屏幕播放模式不支持该操作！"},
-      {"course tree before transform", [](GateInput& i) { i.CourseTreeEdit = 1; i.TransformMode = 2; }, 0,
-       "请设置[   设置为（编辑播放棋谱）状态  ]"},
-      {"transform before set-up", [](GateInput& i) { i.TransformMode = 4; i.SetupActive = true; }, 0,
-       "棋谱变换模式下不支持任何编辑命令！"},
-      {"set-up refuses modify", [](GateInput& i) { i.SetupActive = true; }, -1, "摆子结束本命令才能使用！"},
-      {"set-up before empty record", [](GateInput& i) { i.SetupActive = true; i.NodeCount = 0; }, 1,
+      {"library before everything",
+       [](GateInput& i) {
+         i.RecordSource = kSourceLibrary;
+         i.FullScreenPlay = 1;
+       },
+       0, "布局库不支持编辑操作！"},
+      {"PGN even while placing pieces",
+       [](GateInput& i) {
+         i.RecordSource = kSourcePgn;
+         i.SetupActive = true;
+       },
+       -1, "PGN棋谱不支持编辑操作！"},
+      {"full screen before course tree",
+       [](GateInput& i) {
+         i.FullScreenPlay = 1;
+         i.CourseTreeEdit = 1;
+       },
+       2, "全屏幕播放模式不支持该操作！"},
+      {"course tree before transform",
+       [](GateInput& i) {
+         i.CourseTreeEdit = 1;
+         i.TransformMode = 2;
+       },
+       0, "请设置[   设置为（编辑播放棋谱）状态  ]"},
+      {"transform before set-up",
+       [](GateInput& i) {
+         i.TransformMode = 4;
+         i.SetupActive = true;
+       },
+       0, "棋谱变换模式下不支持任何编辑命令！"},
+      {"set-up refuses modify", [](GateInput& i) { i.SetupActive = true; }, -1,
        "摆子结束本命令才能使用！"},
+      {"set-up before empty record",
+       [](GateInput& i) {
+         i.SetupActive = true;
+         i.NodeCount = 0;
+       },
+       1, "摆子结束本命令才能使用！"},
       {"set-up allows board commands", [](GateInput& i) { i.SetupActive = true; }, 0, ""},
       {"set-up allows ending a mid-game set-up", [](GateInput& i) { i.SetupActive = true; }, 3, ""},
-      {"empty record before root", [](GateInput& i) { i.NodeCount = -3; i.atRoot = true; }, 1,
+      {"empty record before root",
+       [](GateInput& i) {
+         i.NodeCount = -3;
+         i.atRoot = true;
+       },
+       1, "空棋谱不支持该操作！\r\n"},
+      {"empty record refuses Pass", [](GateInput& i) { i.NodeCount = 0; }, 2,
        "空棋谱不支持该操作！\r\n"},
-      {"empty record refuses Pass", [](GateInput& i) { i.NodeCount = 0; }, 2, "空棋谱不支持该操作！\r\n"},
       {"empty record allows board commands", [](GateInput& i) { i.NodeCount = -3; }, 0, ""},
       {"root cannot be deleted", [](GateInput& i) { i.atRoot = true; }, 1, "无法删除根节点！"},
       {"root may be modified", [](GateInput& i) { i.atRoot = true; }, -1, ""},
@@ -110,8 +140,9 @@ TEST_F(EditGateTest, TheGateReadsTheWindowAndExplainsARefusal) {
   EXPECT_FALSE(d.gate.allows(0));
   d.mode.RecordSource = kSourcePgn;
   EXPECT_FALSE(d.gate.allows(0));
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{"棋谱变换模式下不支持任何编辑命令！", "全屏幕播放模式不支持该操作！",
-                                                  "PGN棋谱不支持编辑操作！"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"棋谱变换模式下不支持任何编辑命令！",
+                                      "全屏幕播放模式不支持该操作！", "PGN棋谱不支持编辑操作！"}));
 }
 
 TEST_F(EditGateTest, RecordCommandsAskTheGate) {
@@ -139,7 +170,10 @@ TEST_F(EditGateTest, CourseTreeEditingIsEnteredAndLeft) {
   bool modified = true;
   int saves = 0;
   d.gate.courseTreeModified = [&] { return modified; };
-  d.gate.saveCourseTree = [&] { ++saves; modified = false; };
+  d.gate.saveCourseTree = [&] {
+    ++saves;
+    modified = false;
+  };
   ui.answers = {MsgAnswer::Yes};
   d.gate.pop_menu_edit_qipu_Click();
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"当前课程树有修改，是否保存？"});
@@ -184,8 +218,9 @@ TEST_F(EditGateTest, LeavingFullScreenPlayEntersRecordEditing) {
 
 TEST_F(EditGateTest, TheBoardPopUpRunsOnlyVisibleEnabledEntries) {
   PopupMenu& m = d.menus.pop_menu;
-  for (const char* name : {"pop_menu_bfqiedit", "pop_menu_bfqiedit(3)", "pop_menu_bcy", "pop_menu_bcy_help_jpbz000(2)",
-                           "pop_menu_edit_kcs", "pop_menu_edit_qipu"})
+  for (const char* name :
+       {"pop_menu_bfqiedit", "pop_menu_bfqiedit(3)", "pop_menu_bcy", "pop_menu_bcy_help_jpbz000(2)",
+        "pop_menu_edit_kcs", "pop_menu_edit_qipu"})
     EXPECT_NE(m.find(name), nullptr) << name;
   EXPECT_EQ(m.find("pop_menu_bfqiedit(0)")->control->text, "摆放棋子");
   EXPECT_EQ(m.find("pop_menu_bcy")->control->text, "非常编辑");

@@ -39,10 +39,10 @@ TEST(FileHelpers, GivenPathsWhenTakenApartThenTitleFolderAndExtension) {
       {"a/b\\c.TXT", "c", "a/b", "txt"},
       {"C:\\a.pcgo", "a", "c:", "pcgo"},
       {"/a.pcgo", "a", "", "pcgo"},
-      {"Match1.PGN", "", "", "pgn"},                 // bare name: no title, no folder
-      {"readme", "", "", "readme"},                  // no dot: the whole path is the "extension"
+      {"Match1.PGN", "", "", "pgn"},  // bare name: no title, no folder
+      {"readme", "", "", "readme"},   // no dot: the whole path is the "extension"
       {"D:\\v1.2\\readme", "", "d:\\v1.2", "2\\readme"},  // the only dot lies in a folder name
-      {"D:\\dir\\.hidden", "", "d:\\dir", "hidden"},  // name starts with the dot
+      {"D:\\dir\\.hidden", "", "d:\\dir", "hidden"},      // name starts with the dot
       {"D:\\a.b\\c.d.E", "c.d", "d:\\a.b", "e"},
       {"D:\\Games\\", "", "d:\\games", "d:\\games\\"},
       {"D:\\棋谱\\开局Ä.PGN", "开局ä", "d:\\棋谱", "pgn"},

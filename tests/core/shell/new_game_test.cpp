@@ -56,8 +56,8 @@ TEST_F(NewGameTest, DumpListsTheSlotsInUseWithTheirParents) {
   d.rec.RecordFileName = "/x/a b.pcgo";
   const std::string text = record_dump(d.rec);
   const std::string root = jlbz_XX(d.pos);
-  EXPECT_EQ(text, "record " + std::to_string(d.rec.NodeCount) + " 3 1 /x/a b.pcgo\n" + "node 1 0 00 " + root +
-                      "\n" + "node 2 1 5254 k1\nnode 3 2 5755 k2\n");
+  EXPECT_EQ(text, "record " + std::to_string(d.rec.NodeCount) + " 3 1 /x/a b.pcgo\n" +
+                      "node 1 0 00 " + root + "\n" + "node 2 1 5254 k1\nnode 3 2 5755 k2\n");
   EXPECT_EQ(record_dump(GameRecord{}), "record -3 0 0 -\n");
 }
 

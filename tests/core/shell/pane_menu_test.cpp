@@ -75,7 +75,8 @@ class PaneTest : public ::testing::Test {
 
   // Selects the first occurrence of `what` in the pane.
   void select(const std::string& what) {
-    const int at = QString::fromStdString(d.pane.plain_text()).indexOf(QString::fromStdString(what));
+    const int at =
+        QString::fromStdString(d.pane.plain_text()).indexOf(QString::fromStdString(what));
     ASSERT_GE(at, 0) << what;
     d.pane.select(at, int(QString::fromStdString(what).size()));
   }
@@ -118,7 +119,10 @@ TEST_F(PaneTest, LinksToProgramsOrMissingFilesAreRefusedWithAMessage) {
   const struct {
     const char* link;
     bool opens;
-  } cases[] = {{"run.sh", false}, {"missing.pdf", false}, {"file:///etc/passwd", false}, {"rules.txt", true}};
+  } cases[] = {{"run.sh", false},
+               {"missing.pdf", false},
+               {"file:///etc/passwd", false},
+               {"rules.txt", true}};
   for (const auto& c : cases) {
     opened.clear();
     ui.clear();
@@ -154,7 +158,8 @@ TEST_F(PaneTest, TheEditorKeepsItsLimitsAndSaysWhyItRefuses) {
   d.comments.Command_up_Click();
   ed.Row = 3;
   d.comments.Command_down_Click();
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{kCannotInsertFirst, kCannotMoveFirstUp, kCannotMoveLastDown}));
+  EXPECT_EQ(ui.texts(), (std::vector<std::string>{kCannotInsertFirst, kCannotMoveFirstUp,
+                                                  kCannotMoveLastDown}));
   d.comments.Command_up_Click();  // 三 moves above 二
   ed.Row = 2;
   d.comments.Command_insert_Click();
@@ -183,7 +188,8 @@ TEST_F(PaneTest, AFileWithBadNumbersGivesTheGoodPhrasesInOrder) {
   TableStore s;
   ASSERT_TRUE(s.create_empty(path));
   ASSERT_TRUE(s.create_table("QP", {{"II", FieldKind::Integer}, {"QP", FieldKind::Text}}));
-  for (auto [n, t] : std::vector<std::pair<int, const char*>>{{3, "c"}, {0, "x"}, {1, "a"}, {51, "y"}, {3, "z"}})
+  for (auto [n, t] :
+       std::vector<std::pair<int, const char*>>{{3, "c"}, {0, "x"}, {1, "a"}, {51, "y"}, {3, "z"}})
     ASSERT_TRUE(s.append("QP", Row().set("II", n).set("QP", t)));
   s.close();
   EXPECT_EQ(read_comment_list(path), (std::vector<std::string>{"a", "c"}));
@@ -192,11 +198,28 @@ TEST_F(PaneTest, AFileWithBadNumbersGivesTheGoodPhrasesInOrder) {
 
 TEST_F(PaneTest, TheMenuHasEveryEntryInItsOrder) {
   std::vector<std::string> captions;
-  for (const MenuEntry& e : d.menus.find("menu_poptxt")->entries) captions.push_back(e.control->text);
-  EXPECT_EQ(captions, (std::vector<std::string>{"从文字导入棋谱", "插入符号", "评论语句", "复制", "剪切", "粘贴",
-                                                "全选", "清空", "红粗", "恢复字色", "字体++", "设置为超级连接",
-                                                "粘贴并且自动修改", "修改节点", "保存文件", "显示摆子窗",
-                                                "显示标记盘点窗", "显示辅助分析工具箱", "显示棋谱树", "语音"}));
+  for (const MenuEntry& e : d.menus.find("menu_poptxt")->entries)
+    captions.push_back(e.control->text);
+  EXPECT_EQ(captions, (std::vector<std::string>{"从文字导入棋谱",
+                                                "插入符号",
+                                                "评论语句",
+                                                "复制",
+                                                "剪切",
+                                                "粘贴",
+                                                "全选",
+                                                "清空",
+                                                "红粗",
+                                                "恢复字色",
+                                                "字体++",
+                                                "设置为超级连接",
+                                                "粘贴并且自动修改",
+                                                "修改节点",
+                                                "保存文件",
+                                                "显示摆子窗",
+                                                "显示标记盘点窗",
+                                                "显示辅助分析工具箱",
+                                                "显示棋谱树",
+                                                "语音"}));
   d.paneMenu.txt_sm_MouseUp(2);
   EXPECT_EQ(d.ctl.PopupMenu, "menu_poptxt");
 }

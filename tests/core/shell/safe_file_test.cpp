@@ -34,8 +34,8 @@ class SafeFile : public ::testing::Test {
 TEST_F(SafeFile, GivenStaleTemporaryFilesThenTheNextWriteRemovesOnlyThoseOfItsTargetNobodyHolds) {
   const fs::path target = dir / "r.pcgo";
   std::ofstream(target) << "old";
-  for (const char* n : {".r.pcgo.0badf00d.tmp", ".r.pcgo.12345678.tmp", ".x.pcgo.0badf00d.tmp", ".r.pcgo.notes",
-                        ".r.pcgo.1234567.tmp", "r.pcgo.12345678.tmp"})
+  for (const char* n : {".r.pcgo.0badf00d.tmp", ".r.pcgo.12345678.tmp", ".x.pcgo.0badf00d.tmp",
+                        ".r.pcgo.notes", ".r.pcgo.1234567.tmp", "r.pcgo.12345678.tmp"})
     std::ofstream(dir / n) << "left";
   TempBeside busy(target.string());  // a writer at work on the same target
   ASSERT_TRUE(busy.create());
@@ -46,7 +46,8 @@ TEST_F(SafeFile, GivenStaleTemporaryFilesThenTheNextWriteRemovesOnlyThoseOfItsTa
   EXPECT_FALSE(fs::exists(dir / ".r.pcgo.0badf00d.tmp"));
   EXPECT_FALSE(fs::exists(dir / ".r.pcgo.12345678.tmp"));
   EXPECT_TRUE(fs::exists(busy.path()));
-  for (const char* n : {".x.pcgo.0badf00d.tmp", ".r.pcgo.notes", ".r.pcgo.1234567.tmp", "r.pcgo.12345678.tmp"})
+  for (const char* n :
+       {".x.pcgo.0badf00d.tmp", ".r.pcgo.notes", ".r.pcgo.1234567.tmp", "r.pcgo.12345678.tmp"})
     EXPECT_TRUE(fs::exists(dir / n)) << n;
 
   busy.abandon();

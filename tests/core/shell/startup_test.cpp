@@ -36,7 +36,9 @@ struct SetRow {
   int row;
   std::optional<std::string> value;  // nullopt: NULL
 };
-SetRow v(int row, int value) { return {row, std::to_string(value)}; }
+SetRow v(int row, int value) {
+  return {row, std::to_string(value)};
+}
 
 // A fresh program folder with the generated templates and start-up records.
 class StartupTest : public ::testing::Test {
@@ -60,7 +62,8 @@ class StartupTest : public ::testing::Test {
     QFile::remove(QString::fromStdString(settings_path()));
     TableStore s;
     ASSERT_TRUE(s.create_empty(settings_path())) << s.last_error();
-    ASSERT_TRUE(s.create_table("QP", {{"II", FieldKind::Integer}, {"MC", FieldKind::Text}, {"SET", FieldKind::Integer}}));
+    ASSERT_TRUE(s.create_table(
+        "QP", {{"II", FieldKind::Integer}, {"MC", FieldKind::Text}, {"SET", FieldKind::Integer}}));
     for (const SetRow& r : rows) {
       Row row;
       row.set("II", r.row).set("MC", "stmns");
@@ -82,7 +85,8 @@ class StartupTest : public ::testing::Test {
     TableStore s;
     if (!s.open(settings_path())) return out;
     for (Cursor c = s.read("QP"); c.next();)
-      out.emplace_back(int(c.int64("II").value_or(-99)), c.text("MC"), int(c.int64("SET").value_or(-99)));
+      out.emplace_back(int(c.int64("II").value_or(-99)), c.text("MC"),
+                       int(c.int64("SET").value_or(-99)));
     return out;
   }
 
@@ -102,19 +106,25 @@ struct ReadCase {
 TEST_F(StartupTest, SettingsAreReadByRowNumberClampedOrIgnored) {
   const ReadCase cases[] = {
       {"every row in reverse order",
-       {v(12, 1), v(11, 16), v(10, 0), v(9, 5), v(8, 1), v(7, 1), v(6, 1), v(5, 2), v(4, 1), v(3, 1), v(2, 0), v(1, 1)},
-       [](Settings& s) {
-         s = {1, 0, 1, 1, 2, 1, 1, 1, 5, 0, 16, 1};
-       }},
-      {"remark interval and speech rate above their ranges", {v(9, 12), v(10, -9)},
+       {v(12, 1), v(11, 16), v(10, 0), v(9, 5), v(8, 1), v(7, 1), v(6, 1), v(5, 2), v(4, 1),
+        v(3, 1), v(2, 0), v(1, 1)},
+       [](Settings& s) { s = {1, 0, 1, 1, 2, 1, 1, 1, 5, 0, 16, 1}; }},
+      {"remark interval and speech rate above their ranges",
+       {v(9, 12), v(10, -9)},
        [](Settings& s) { s.RemarkInterval = 8, s.SpeechRate = -4; }},
-      {"and below them", {v(9, 1), v(10, 7)}, [](Settings& s) { s.RemarkInterval = 3, s.SpeechRate = 2; }},
+      {"and below them",
+       {v(9, 1), v(10, 7)},
+       [](Settings& s) { s.RemarkInterval = 3, s.SpeechRate = 2; }},
       {"move hints above 2 mean on", {v(12, 7)}, [](Settings& s) { s.MoveHints = 2; }},
       {"values a switch does not offer are ignored",
-       {v(1, 5), v(2, -1), v(5, 3), v(7, 2), v(8, 40000), v(11, 200)}, [](Settings&) {}},
-      {"rows outside 1..12 are ignored", {v(0, 1), v(13, 1), v(-1, 1), v(5, 1)}, [](Settings& s) { s.Speech = 1; }},
+       {v(1, 5), v(2, -1), v(5, 3), v(7, 2), v(8, 40000), v(11, 200)},
+       [](Settings&) {}},
+      {"rows outside 1..12 are ignored",
+       {v(0, 1), v(13, 1), v(-1, 1), v(5, 1)},
+       [](Settings& s) { s.Speech = 1; }},
       {"a later row wins", {v(5, 1), v(5, 2)}, [](Settings& s) { s.Speech = 2; }},
-      {"empty and text values are ignored", {{9, std::nullopt}, {10, "fast"}, {2, "0"}},
+      {"empty and text values are ignored",
+       {{9, std::nullopt}, {10, "fast"}, {2, "0"}},
        [](Settings& s) { s.ShowHints = 0; }},
   };
   for (const ReadCase& c : cases) {
@@ -177,7 +187,8 @@ TEST_F(StartupTest, ReadSettingsTakeEffectOnTheWindow) {
   EXPECT_TRUE(c.menu_set_xs_xsnot.checked && !c.menu_set_xs_xs.checked);
   EXPECT_TRUE(c.menu_set_jpbz_gb.checked && !c.menu_set_jpbz_kq.checked);
   EXPECT_TRUE(c.menu_set_wjxgts2.checked && !c.menu_set_wjxgts1.checked);
-  EXPECT_TRUE(c.MENU_FILE_save.visible && c.pop_menu_del_node.visible && c.pop_menu_bfqiedit[4].visible);
+  EXPECT_TRUE(c.MENU_FILE_save.visible && c.pop_menu_del_node.visible &&
+              c.pop_menu_bfqiedit[4].visible);
 
   write_settings({});
   ui.clear();
@@ -185,10 +196,11 @@ TEST_F(StartupTest, ReadSettingsTakeEffectOnTheWindow) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_TRUE(c.menu_set_qpdx_xiao.checked);
   EXPECT_TRUE(c.menu_set_xs_xs.checked && c.menu_set_jpbz_kq.checked && c.menu_set_wjxgts1.checked);
-  for (const Control* m : {&c.MENU_FILE_save, &c.MENU_FILE_saveasbmp, &c.pop_menu_save, &c.pop_menu_edit_kcs,
-                           &c.pop_menu_edit_qipu, &c.pop_menu_del_node, &c.pop_menu_xig_node, &c.pop_menu_bjpd,
-                           &c.pop_menu_tcjdwsx, &c.pop_menu_bcy, &c.pop_menu_open, &c.MENU_FILE_tqdbjk,
-                           &c.pop_menu_bfqiedit[0]})
+  for (const Control* m :
+       {&c.MENU_FILE_save, &c.MENU_FILE_saveasbmp, &c.pop_menu_save, &c.pop_menu_edit_kcs,
+        &c.pop_menu_edit_qipu, &c.pop_menu_del_node, &c.pop_menu_xig_node, &c.pop_menu_bjpd,
+        &c.pop_menu_tcjdwsx, &c.pop_menu_bcy, &c.pop_menu_open, &c.MENU_FILE_tqdbjk,
+        &c.pop_menu_bfqiedit[0]})
     EXPECT_FALSE(m->visible) << m->text;
   EXPECT_EQ(d.set.EditMenus, 0);
 }
@@ -199,8 +211,9 @@ TEST_F(StartupTest, SavedSettingsAreTwelveRowsAndReadBackTheSame) {
   ASSERT_TRUE(d.startup.save_settings());
   ASSERT_TRUE(d.startup.save_settings());  // recreated from the template: still twelve rows
   const std::vector<std::tuple<int, std::string, int>> want = {
-      {1, "bbig", 1},   {2, "sda", 0},    {3, "spgn", 1},   {4, "stmns", 1},  {5, "stmns", 2},  {6, "stmns", 1},
-      {7, "stmns", 1},  {8, "stmns", 1},  {9, "stmns", 6},  {10, "stmns", -3}, {11, "stmns", 18}, {12, "stmns", 1}};
+      {1, "bbig", 1},  {2, "sda", 0},     {3, "spgn", 1},    {4, "stmns", 1},
+      {5, "stmns", 2}, {6, "stmns", 1},   {7, "stmns", 1},   {8, "stmns", 1},
+      {9, "stmns", 6}, {10, "stmns", -3}, {11, "stmns", 18}, {12, "stmns", 1}};
   EXPECT_EQ(stored_rows(), want);
   d.set = Settings{};
   ui.clear();
@@ -215,14 +228,16 @@ TEST_F(StartupTest, AFailedSettingsSaveKeepsTheOldFileAndTheAppliedSettings) {
   d.formSet.ctl.Option_yytsgb.checked = false;
   d.formSet.ctl.Option_yyts_jlds.checked = true;
 
-  auto old = SafeFileWriter::set_rename_for_tests([](const std::string&, const std::string&) { return false; });
+  auto old = SafeFileWriter::set_rename_for_tests(
+      [](const std::string&, const std::string&) { return false; });
   d.formSet.Command_save_Click();
   SafeFileWriter::set_rename_for_tests(old);
   EXPECT_EQ(slurp(settings_path()), before);
   EXPECT_EQ(d.set.Speech, 2);
   const std::string failed = "设置保存失败！\r\n" + d.paths.sys(kSettingsFile);
   EXPECT_EQ(ui.last(), failed);
-  EXPECT_EQ(QDir(tmp.path() + "/系统数据").entryList(QDir::Files).size(), 3);  // no temporary file left
+  EXPECT_EQ(QDir(tmp.path() + "/系统数据").entryList(QDir::Files).size(),
+            3);  // no temporary file left
 
   ui.clear();
   QFile::remove(QString::fromStdString(d.paths.sys(kSettingsTemplate)));
@@ -250,7 +265,8 @@ TEST_F(StartupTest, TheSettingsWindowShowsAndAppliesTheSettings) {
   EXPECT_EQ(c.Slider_e.Value, -2);
   EXPECT_EQ(c.Text_tts_speed.text, "-2");
   EXPECT_EQ(c.Text_sm.text,
-            "设置前请阅读课程树上相关内容\n:本软件使用方法\n:设置帮助\n:语音速度以 -2 -1为好，012可能太快了\n"
+            "设置前请阅读课程树上相关内容\n:本软件使用方法\n:设置帮助\n:语音速度以 -2 "
+            "-1为好，012可能太快了\n"
             ":语音间隔以 3-8为好");
 
   // The user changes every group.
@@ -278,7 +294,8 @@ TEST_F(StartupTest, TheSettingsWindowShowsAndAppliesTheSettings) {
   d.formSet.Command_use_Click();
   EXPECT_EQ(d.set, (Settings{1, 0, 0, 1, 1, 0, 0, 1, 8, 1, 20, 1}));
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"大盘和全屏某些功能将不正常！"});
-  EXPECT_TRUE(d.ctl.menu_set_qpdx_da.checked && d.ctl.menu_set_xs_xsnot.checked && d.ctl.menu_set_wjxgts2.checked);
+  EXPECT_TRUE(d.ctl.menu_set_qpdx_da.checked && d.ctl.menu_set_xs_xsnot.checked &&
+              d.ctl.menu_set_wjxgts2.checked);
   EXPECT_TRUE(d.ctl.MENU_FILE_save.visible);
   EXPECT_EQ(voicesPrepared, std::vector<int>{0});
   EXPECT_TRUE(stored_rows().empty());  // applying stores nothing
@@ -306,12 +323,18 @@ TEST_F(StartupTest, SettingsMenuEntriesMoveTheirCheckMarksAndStoreNothing) {
     Control Controls::*off;
   };
   const MenuCase cases[] = {
-      {&Startup::menu_set_xs_xsnot_Click, &Settings::ShowHints, 0, &Controls::menu_set_xs_xsnot, &Controls::menu_set_xs_xs},
-      {&Startup::menu_set_xs_xs_Click, &Settings::ShowHints, 1, &Controls::menu_set_xs_xs, &Controls::menu_set_xs_xsnot},
-      {&Startup::menu_set_wjxgts2_Click, &Settings::SavePrompt, 1, &Controls::menu_set_wjxgts2, &Controls::menu_set_wjxgts1},
-      {&Startup::menu_set_wjxgts1_Click, &Settings::SavePrompt, 0, &Controls::menu_set_wjxgts1, &Controls::menu_set_wjxgts2},
-      {&Startup::menu_set_jpbz_gb_Click, &Settings::KeyboardSetup, 1, &Controls::menu_set_jpbz_gb, &Controls::menu_set_jpbz_kq},
-      {&Startup::menu_set_jpbz_kq_Click, &Settings::KeyboardSetup, 0, &Controls::menu_set_jpbz_kq, &Controls::menu_set_jpbz_gb},
+      {&Startup::menu_set_xs_xsnot_Click, &Settings::ShowHints, 0, &Controls::menu_set_xs_xsnot,
+       &Controls::menu_set_xs_xs},
+      {&Startup::menu_set_xs_xs_Click, &Settings::ShowHints, 1, &Controls::menu_set_xs_xs,
+       &Controls::menu_set_xs_xsnot},
+      {&Startup::menu_set_wjxgts2_Click, &Settings::SavePrompt, 1, &Controls::menu_set_wjxgts2,
+       &Controls::menu_set_wjxgts1},
+      {&Startup::menu_set_wjxgts1_Click, &Settings::SavePrompt, 0, &Controls::menu_set_wjxgts1,
+       &Controls::menu_set_wjxgts2},
+      {&Startup::menu_set_jpbz_gb_Click, &Settings::KeyboardSetup, 1, &Controls::menu_set_jpbz_gb,
+       &Controls::menu_set_jpbz_kq},
+      {&Startup::menu_set_jpbz_kq_Click, &Settings::KeyboardSetup, 0, &Controls::menu_set_jpbz_kq,
+       &Controls::menu_set_jpbz_gb},
   };
   for (const MenuCase& m : cases) {
     (d.startup.*m.click)();
@@ -334,7 +357,8 @@ TEST_F(StartupTest, StartUpRunsInOrderAndTheAnimationPlaysItsCues) {
   std::vector<std::string> steps;
   d.startup.seams.loadCommentList = [&] { steps.push_back("comments"); };
   d.startup.seams.prepareVoices = [&](int announce) {
-    steps.push_back("voices " + std::to_string(announce) + (d.set.StartAnimation == 1 ? " after settings" : ""));
+    steps.push_back("voices " + std::to_string(announce) +
+                    (d.set.StartAnimation == 1 ? " after settings" : ""));
     d.voices.ChineseUsable = d.voices.EnglishUsable = -1;
   };
   d.startup.seams.openCourseTree = [&] {
@@ -345,7 +369,8 @@ TEST_F(StartupTest, StartUpRunsInOrderAndTheAnimationPlaysItsCues) {
   d.ctl.Frame_bsb.visible = d.ctl.Frame_bfqz.visible = true;
 
   d.startup.Form_Load();
-  EXPECT_EQ(steps, (std::vector<std::string>{"comments", "voices 0 after settings", "course tree, then the record"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"comments", "voices 0 after settings",
+                                             "course tree, then the record"}));
   EXPECT_EQ(d.ctl.Form_main.left, 0);
   EXPECT_EQ(d.ctl.Form_main.top, 0);
   EXPECT_EQ(d.ctl.Form_main.width, 1600);
@@ -457,25 +482,25 @@ TEST_F(StartupTest, ClosingAsksAboutTheRecordThenTheCourseTree) {
   };
   // Closing asks whatever the save-prompt setting says: losing work silently is worse.
   for (int savePrompt : {0, 1})
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + (savePrompt ? ", prompt setting off" : ""));
-    FakeUi fui;
-    Daro dd(fui, d.paths);
-    dd.sound.enabled = false;
-    dd.file.open_pcgo(d.paths.rec("软件启动.pcgo"));
-    dd.set.SavePrompt = i16(savePrompt);
-    dd.rec.Modified = c.recordModified;
-    int courseSaves = 0;
-    dd.gate.courseTreeModified = [&] { return c.courseModified; };
-    dd.gate.saveCourseTree = [&] { ++courseSaves; };
-    fui.answers.assign(c.answers.begin(), c.answers.end());
-    fui.fileAnswers.push_back("");  // the save dialog, if it opens, is cancelled
-    EXPECT_EQ(dd.startup.Form_QueryUnload(), c.cancelled);
-    EXPECT_EQ(fui.texts(), c.questions);
-    for (const auto& m : fui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(courseSaves, c.courseSaves);
-    EXPECT_EQ(int(fui.dialogs.size()), c.saveDialogs);
-  }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (savePrompt ? ", prompt setting off" : ""));
+      FakeUi fui;
+      Daro dd(fui, d.paths);
+      dd.sound.enabled = false;
+      dd.file.open_pcgo(d.paths.rec("软件启动.pcgo"));
+      dd.set.SavePrompt = i16(savePrompt);
+      dd.rec.Modified = c.recordModified;
+      int courseSaves = 0;
+      dd.gate.courseTreeModified = [&] { return c.courseModified; };
+      dd.gate.saveCourseTree = [&] { ++courseSaves; };
+      fui.answers.assign(c.answers.begin(), c.answers.end());
+      fui.fileAnswers.push_back("");  // the save dialog, if it opens, is cancelled
+      EXPECT_EQ(dd.startup.Form_QueryUnload(), c.cancelled);
+      EXPECT_EQ(fui.texts(), c.questions);
+      for (const auto& m : fui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+      EXPECT_EQ(courseSaves, c.courseSaves);
+      EXPECT_EQ(int(fui.dialogs.size()), c.saveDialogs);
+    }
 }
 
 TEST_F(StartupTest, SavingAtTheClosingQuestionKeepsTheProgramRunningUntilClosedAgain) {

@@ -31,8 +31,8 @@ void spit(const std::string& path, const std::string& bytes) {
 
 // The record table: "II" and "FF" integers, the rest text.
 const std::vector<FieldDef> kRecordFields = {
-    {"II", FieldKind::Integer}, {"MC", FieldKind::Text},  {"ZZ", FieldKind::Text},
-    {"SM", FieldKind::Text},    {"MOV", FieldKind::Text}, {"MOV2", FieldKind::Text},
+    {"II", FieldKind::Integer}, {"MC", FieldKind::Text},    {"ZZ", FieldKind::Text},
+    {"SM", FieldKind::Text},    {"MOV", FieldKind::Text},   {"MOV2", FieldKind::Text},
     {"QIP", FieldKind::Text},   {"FF", FieldKind::Integer}, {"BJ", FieldKind::Text}};
 
 class TableStoreTest : public ::testing::Test {
@@ -52,7 +52,8 @@ class TableStoreTest : public ::testing::Test {
     SafeFileWriter w(path, templ);
     EXPECT_TRUE(w.begin()) << w.error();
     int i = 1;
-    for (const auto& mc : mcs) EXPECT_TRUE(w.store().append("TP", Row().set("II", i++).set("MC", mc)));
+    for (const auto& mc : mcs)
+      EXPECT_TRUE(w.store().append("TP", Row().set("II", i++).set("MC", mc)));
     EXPECT_TRUE(w.commit()) << w.error();
     return path;
   }
@@ -100,7 +101,8 @@ TEST_F(TableStoreTest, GivenRowsWhenReadBackThenTextsIntegersAndOrderAreExact) {
     ASSERT_TRUE(w.begin()) << w.error();
     for (const auto& c : cases)
       ASSERT_TRUE(w.store().append(
-          "TP", Row().set("II", c.ii).set("MC", c.mc).set("QIP", key).set("FF", c.ff).set("SM", "")))
+          "TP",
+          Row().set("II", c.ii).set("MC", c.mc).set("QIP", key).set("FF", c.ff).set("SM", "")))
           << w.store().last_error();
     ASSERT_TRUE(w.store().append("TP", Row()));  // nothing set at all
     ASSERT_TRUE(w.commit()) << w.error();
@@ -152,8 +154,10 @@ TEST_F(TableStoreTest, GivenValuesWhenReadAsIntegersThenOutOfRangeAndNonNumbersA
     ASSERT_TRUE(w.begin());
     for (const auto& c : cases) {
       Row r;
-      if (auto* n = std::get_if<int64_t>(&c.stored)) r.set(c.field, *n);
-      else r.set(c.field, std::get<std::string>(c.stored));
+      if (auto* n = std::get_if<int64_t>(&c.stored))
+        r.set(c.field, *n);
+      else
+        r.set(c.field, std::get<std::string>(c.stored));
       ASSERT_TRUE(w.store().append("TP", r));
     }
     ASSERT_TRUE(w.commit());
@@ -221,7 +225,8 @@ TEST_F(TableStoreTest, GivenRunTimeTableWhenCreatedThenListedWithItsFieldsAndUsa
     SafeFileWriter w(path, path);
     ASSERT_TRUE(w.begin());
     TableStore& s = w.store();
-    ASSERT_TRUE(s.create_table("12QP", fields_ii_int({"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"})))
+    ASSERT_TRUE(
+        s.create_table("12QP", fields_ii_int({"II", "FF", "MC", "MOV", "QIP", "ZZ", "SM", "BJ"})))
         << s.last_error();
     EXPECT_FALSE(s.create_table("12QP", fields_ii_int({"II"})));  // exists already
     ASSERT_TRUE(s.append("12QP", Row().set("II", 1).set("FF", 1).set("MC", "")));
@@ -246,7 +251,7 @@ TEST_F(TableStoreTest, GivenNamesThatAreNotPlainIdentifiersWhenUsedThenRefusedAn
   TableStore s;
   ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
   const std::vector<std::string> bads = {"TP\"; DROP TABLE \"TP", "T P", "", "表", "x-y",
-                                        std::string(65, 'a')};
+                                         std::string(65, 'a')};
   for (const std::string& bad : bads) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(s.create_table(bad, fields_ii_int({"II"})));
@@ -418,8 +423,8 @@ TEST_F(TableStoreTest, GivenBadTemplateOrTargetWhenBegunThenRefusedAndNothingWri
   const std::vector<Case> cases = {
       {path, dir + "/missing.ppgo"},
       {path, dir + "/notes.txt"},
-      {dir + "/sub", templ},               // a folder in the way
-      {dir + "/nofolder/x.pcgo", templ},   // no such folder
+      {dir + "/sub", templ},              // a folder in the way
+      {dir + "/nofolder/x.pcgo", templ},  // no such folder
       {"", templ},
   };
   for (const auto& c : cases) {

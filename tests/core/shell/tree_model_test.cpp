@@ -17,7 +17,8 @@ std::vector<std::string> keys_in_order(const TreeModel& m) {
 
 std::vector<std::string> child_keys(const TreeModel& m, const std::string& parent) {
   std::vector<std::string> out;
-  for (int id : m.children(parent.empty() ? TreeModel::kTop : m.find(parent))) out.push_back(m.item(id).key);
+  for (int id : m.children(parent.empty() ? TreeModel::kTop : m.find(parent)))
+    out.push_back(m.item(id).key);
   return out;
 }
 
@@ -51,7 +52,8 @@ TEST(TreeModel, ItemsGoWherePlacedAndBadAddsAreRefused) {
 
   EXPECT_EQ(child_keys(m, "T1"), (std::vector<std::string>{"T2", "T2b", "T3", "T4"}));
   EXPECT_EQ(child_keys(m, ""), (std::vector<std::string>{"T1", "R2"}));
-  EXPECT_EQ(keys_in_order(m), (std::vector<std::string>{"T1", "T2", "T5", "T2b", "T3", "T4", "R2"}));
+  EXPECT_EQ(keys_in_order(m),
+            (std::vector<std::string>{"T1", "T2", "T5", "T2b", "T3", "T4", "R2"}));
   EXPECT_EQ(m.count(), 7u);
   EXPECT_EQ(m.row(m.find("T3")), 2);
   EXPECT_EQ(m.parent(m.find("T5")), m.find("T2"));
@@ -105,7 +107,8 @@ TEST(TreeModel, LongChainsAreBuiltWalkedAndRemovedWithoutRecursion) {
   const int n = 20000;
   m.begin_batch();
   m.add_child("", "T1", "root");
-  for (int i = 2; i <= n; ++i) m.add_child("T" + std::to_string(i - 1), "T" + std::to_string(i), "x");
+  for (int i = 2; i <= n; ++i)
+    m.add_child("T" + std::to_string(i - 1), "T" + std::to_string(i), "x");
   m.end_batch();
   EXPECT_EQ(m.all_ids().size(), std::size_t(n));
   EXPECT_TRUE(m.remove("T1"));
@@ -118,19 +121,20 @@ TEST(TreeModel, ListenerHearsEachChangeOnceAndOneResetForABatch) {
   m.set_listener(&r);
   const int root = m.add_child("", "T1", "root");
   const int a = m.add_child("T1", "T2", "a");
-  m.set_text(a, "a");          // unchanged: nothing
+  m.set_text(a, "a");  // unchanged: nothing
   m.set_text(a, "A");
   m.set_colour(a, 255);
-  m.set_colour(a, 255);        // unchanged: nothing
+  m.set_colour(a, 255);  // unchanged: nothing
   m.set_image(a, "2");
   m.set_expanded(root, true);
   m.set_expanded(root, true);  // unchanged: nothing
   m.select(a);
-  m.select(12345);             // not an item: ignored
+  m.select(12345);  // not an item: ignored
   m.remove("T2");
-  EXPECT_EQ(r.log, (std::vector<std::string>{
-                       "insert 0@0", "inserted 1", "insert 1@0", "inserted 2", "changed 2", "changed 2",
-                       "changed 2", "expanded 1", "selected 2", "remove 1@0", "removed 1", "selected 0"}));
+  EXPECT_EQ(r.log,
+            (std::vector<std::string>{"insert 0@0", "inserted 1", "insert 1@0", "inserted 2",
+                                      "changed 2", "changed 2", "changed 2", "expanded 1",
+                                      "selected 2", "remove 1@0", "removed 1", "selected 0"}));
 
   r.log.clear();
   m.begin_batch();

@@ -25,9 +25,7 @@ TEST(SpeechText, IsEcecCountsAsciiAgainstEverythingElse) {
   } cases[] = {
       {"abcdefghij国王皇后", 1},    // 10 of 14 are ASCII: 0.71
       {"abcdefghij国王皇后车", 2},  // 10 of 15: 0.67
-      {"How to play chess?", 1},
-      {"我是国王，小步慢走。", 2},
-      {"", 2},
+      {"How to play chess?", 1},   {"我是国王，小步慢走。", 2}, {"", 2},
   };
   for (const auto& c : cases) EXPECT_EQ(IS_ECEC(c.text), c.want) << c.text;
 }
@@ -61,7 +59,7 @@ TEST(SpeechText, SentencesHaveUtf16PlacesWithoutBlanks) {
 TEST(Espeak, ChineseTextGivesMandarinPhonemesNotLetterNames) {
   if (!espeak_voice_available(SpeechLang::Chinese)) GTEST_SKIP() << "no Chinese voice installed";
   const std::string zh = espeak_phonemes("我是国王", SpeechLang::Chinese);
-  EXPECT_NE(zh.find("214"), std::string::npos) << zh;  // third tone of 我
+  EXPECT_NE(zh.find("214"), std::string::npos) << zh;        // third tone of 我
   EXPECT_EQ(zh.find("tS'aIni:z"), std::string::npos) << zh;  // "Chinese letter"
   EXPECT_NE(espeak_phonemes("我是国王", SpeechLang::English).find("tS'aIni:z"), std::string::npos);
 }
@@ -72,7 +70,9 @@ class VoicesTest : public ::testing::Test {
     d.sound.enabled = false;
     d.voices.engineEnabled = false;
     d.set.Speech = 1;
-    d.voices.voiceAvailable = [this](SpeechLang l) { return l == SpeechLang::Chinese ? haveZh : haveEn; };
+    d.voices.voiceAvailable = [this](SpeechLang l) {
+      return l == SpeechLang::Chinese ? haveZh : haveEn;
+    };
   }
   std::vector<std::string>& spoken() { return d.voices.spoken; }
   QTemporaryDir tmp;
@@ -87,13 +87,12 @@ TEST_F(VoicesTest, EachLanguageIsUsableOnlyWithItsVoiceAndAMissingOneOpensTheEng
     bool zh, en;
     i16 wantZh, wantEn;
     bool window;
-  } cases[] = {
-      {1, true, true, -1, -1, false},
-      {1, true, false, -1, 0, true},
-      {1, false, true, 0, -1, true},
-      {2, false, false, 0, 0, true},
-      {0, true, true, 0, 0, false},  // switch off: nothing is usable, nothing asked
-  };
+  } cases[] =
+      {
+          {1, true, true, -1, -1, false}, {1, true, false, -1, 0, true},
+          {1, false, true, 0, -1, true},  {2, false, false, 0, 0, true},
+          {0, true, true, 0, 0, false},  // switch off: nothing is usable, nothing asked
+      };
   for (const auto& c : cases) {
     ui.windowsShown.clear();
     d.set.Speech = i16(c.speech);
@@ -206,17 +205,20 @@ TEST_F(VoicesTest, ReadingThePaneUsesTheSelectionOrTheWholeTextAndHighlightsSent
 TEST_F(VoicesTest, PiecesIntroduceThemselvesWithTheHintOnlyTwice) {
   d.voices.test_load_tts(0);
   for (int piece : {kKing, kKnight, kPawn}) d.voices.say_my_name(piece);
-  EXPECT_EQ(spoken(), (std::vector<std::string>{"cn:我是国王，小步慢走。", "cn:我是马，我跳日字格。",
-                                                "cn:我是小兵，只能前进，斜前吃子，不敢后退。"}));
+  EXPECT_EQ(spoken(),
+            (std::vector<std::string>{"cn:我是国王，小步慢走。", "cn:我是马，我跳日字格。",
+                                      "cn:我是小兵，只能前进，斜前吃子，不敢后退。"}));
   ASSERT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[0].text,
-            "不要烦恼，再多提醒2次本功能是为了陪小朋友说话的\n你不想听\n设置/永久设置/语音提示功能\n修改去啊\n");
+            "不要烦恼，再多提醒2次本功能是为了陪小朋友说话的\n你不想听\n设置/永久设置/"
+            "语音提示功能\n修改去啊\n");
 }
 
 TEST_F(VoicesTest, TalkToMeNeedsTheSwitchAndASelectedPiece) {
   d.set.Speech = 0;
   d.voices.pop_menu_ssh_Click();
-  EXPECT_EQ(ui.last(), "还没有声音，主要原因可能是操作系统不支持！\n点设置/永久设置/开启语音提示功能\n");
+  EXPECT_EQ(ui.last(),
+            "还没有声音，主要原因可能是操作系统不支持！\n点设置/永久设置/开启语音提示功能\n");
   d.set.Speech = 1;
   d.voices.test_load_tts(0);
   ASSERT_TRUE(d.menus.pop_menu.trigger("pop_menu_ssh"));
@@ -225,16 +227,18 @@ TEST_F(VoicesTest, TalkToMeNeedsTheSwitchAndASelectedPiece) {
 
 TEST_F(VoicesTest, EngineWindowExplainsTheDebianPackagesAndAsksBeforeRemoving) {
   const std::string help = engine_help_text();
-  for (const char* part : {"安装帮助：", "卸载帮助：", "疑难问题：", "系统设置：", "sudo apt-get install espeak-ng",
-                           "如果问题还是无法解决，点主程序，设置，\n永久设置，关闭语音提示功能。\n确保软件正常运行。"})
+  for (const char* part :
+       {"安装帮助：", "卸载帮助：", "疑难问题：", "系统设置：", "sudo apt-get install espeak-ng",
+        "如果问题还是无法解决，点主程序，设置，\n永久设置，关闭语音提示功能。\n确保软件正常运行。"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
   EXPECT_EQ(engine_status_line(SpeechLang::Chinese, true), "中文语音（cmn-latn-pinyin）：可以使用");
   if (!espeak_voice_available(SpeechLang::English)) GTEST_SKIP() << "no English voice installed";
   ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
   Form_load_tts_Command_Click(d, SpeechLang::English);  // installed: asked, "No" ends it
   Form_load_tts_Command_Click(d, SpeechLang::English);
-  EXPECT_EQ(ui.texts(), (std::vector<std::string>{kEngineUninstallQuestion, kEngineUninstallQuestion,
-                                                  "请在终端里运行 sudo apt-get remove espeak-ng 卸载"}));
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{kEngineUninstallQuestion, kEngineUninstallQuestion,
+                                      "请在终端里运行 sudo apt-get remove espeak-ng 卸载"}));
 }
 
 // The real player: synthesis on its thread, end events on the event loop.
@@ -256,7 +260,8 @@ TEST_F(VoicesTest, PlayerCutsTheOldUtteranceAndSaysTheChineseHalfAfterTheEnglish
   t.start();
   while (t.elapsed() < 10000 && (finished.size() < 2 || d.voices.player()->busy()))
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_EQ(finished, (std::vector<int>{2, 1}));  // English ended, then the Chinese half; the cut one never
+  EXPECT_EQ(finished,
+            (std::vector<int>{2, 1}));  // English ended, then the Chinese half; the cut one never
   EXPECT_EQ(spoken().back(), "cn:将军");
 }
 
