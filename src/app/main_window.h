@@ -166,6 +166,7 @@ class MainWindow : public QMainWindow {
   QGroupBox* frameKcs_ = nullptr;
   QTreeView* tvSgf_ = nullptr;
   QTreeView* tvCmd_ = nullptr;
+  QWidget* toolbox_ = nullptr;  // the demonstration toolbox's window (Frame_fzys)
   QTreeView* tvGopu_ = nullptr;
   QFrame* frameTree_ = nullptr;
   QFrame* framePlay_ = nullptr;

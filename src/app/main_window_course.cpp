@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -12,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "main_window.h"
 #include "right_release.h"
@@ -47,6 +51,41 @@ void MainWindow::build_course_controls() {
       new RightRelease(tvSgf_, [this] { run_call([&] { d_->course.TV_SGF_MouseUp(2); }); }));
   tvSgf_->setContextMenuPolicy(Qt::NoContextMenu);
 
+  // The name box's own pop-up menu while the edit menus are on, the box's
+  // standard menu otherwise.
+  textFfff_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(textFfff_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    const int start =
+        textFfff_->hasSelectedText() ? textFfff_->selectionStart() : textFfff_->cursorPosition();
+    const int length = int(textFfff_->selectedText().size());
+    bool ours = false;
+    run_call([&] { ours = d_->course.text_ffff_MouseUp(2, start, length); });
+    if (ours) return;
+    std::unique_ptr<QMenu> menu(textFfff_->createStandardContextMenu());
+    menu->exec(textFfff_->mapToGlobal(at));
+  });
+
+  // The demonstration toolbox: its tree, the chosen entry and "运行" in a
+  // window of its own, shown and hidden by Frame_fzys.
+  auto* toolbox = new QWidget(this, Qt::Tool);
+  toolbox->setObjectName("Frame_fzys");
+  toolbox->setWindowTitle(q(c.Frame_fzys.text));
+  auto* column = new QVBoxLayout(toolbox);
+  tvCmd_->setParent(toolbox);
+  column->addWidget(tvCmd_);
+  auto* row = new QHBoxLayout;
+  auto* chosen = new QLineEdit(toolbox);
+  chosen->setObjectName("Text_CMD");
+  chosen->setReadOnly(true);
+  auto* runEntry = new QPushButton(q(d_->paneMenu.Cmd_run_cmd.text), toolbox);
+  runEntry->setObjectName("Cmd_run_cmd");
+  connect(runEntry, &QPushButton::clicked, this,
+          [this] { run_call([&] { d_->paneMenu.Cmd_run_cmd_Click(); }); });
+  row->addWidget(chosen);
+  row->addWidget(runEntry);
+  column->addLayout(row);
+  toolbox_ = toolbox;
+
   auto* swap = new QPushButton(q(c.Cmd_show_kcs.text), frameKcs_);
   swap->setObjectName("Cmd_show_kcs");
   swap->setFocusPolicy(Qt::NoFocus);
@@ -75,6 +114,20 @@ void MainWindow::build_course_controls() {
 void MainWindow::sync_course_controls() {
   const std::string& title = d_->ctl.Form_main.text;
   if (!title.empty() && windowTitle() != q(title)) setWindowTitle(q(title));
+  // Opening a window is the window's own business; the binding only closes it.
+  if (toolbox_ && d_->ctl.Frame_fzys.visible && !toolbox_->isVisible()) {
+    // The first time over the lower right of the tree frame, so that the
+    // board and the comment stay in view; after that wherever the user has
+    // moved it.
+    if (!toolbox_->property("placed").toBool()) {
+      toolbox_->setGeometry(
+          QRect(frameKcs_->mapToGlobal(QPoint(std::max(0, frameKcs_->width() - 290),
+                                              std::max(40, frameKcs_->height() - 450))),
+                QSize(280, 330)));
+      toolbox_->setProperty("placed", true);
+    }
+    toolbox_->show();
+  }
 }
 
 QString MainWindow::course_dump() const {
@@ -88,13 +141,15 @@ QString MainWindow::course_dump() const {
   text += "title " + windowTitle() + "\n";
   text += "txtsm " + txtSm_->toPlainText().replace('\n', ' ') + "\n";
   text += QString("kcs %1\n").arg(frameKcs_->isVisible());
-  if (tvSgf_->isVisible()) {
-    const TreeModel& m = d.trees.TV_SGF;
+  // The items of a tree on the screen: "KIND KEY X Y W H TEXT".
+  const auto items = [&](const char* kind, QTreeView* view, const TreeModel& m) {
+    if (!view->isVisible()) return;
     for (int id : m.all_ids()) {
-      const QRect r = tvSgf_->visualRect(adaptor_of(tvSgf_)->index_of(id));
-      if (r.isEmpty() || !tvSgf_->viewport()->rect().intersects(r)) continue;
-      const QPoint p = tvSgf_->viewport()->mapToGlobal(r.topLeft());
-      text += QString("courseitem %1 %2 %3 %4 %5 %6\n")
+      const QRect r = view->visualRect(adaptor_of(view)->index_of(id));
+      if (r.isEmpty() || !view->viewport()->rect().intersects(r)) continue;
+      const QPoint p = view->viewport()->mapToGlobal(r.topLeft());
+      text += QString("%1 %2 %3 %4 %5 %6 %7\n")
+                  .arg(kind)
                   .arg(q(m.item(id).key))
                   .arg(p.x())
                   .arg(p.y())
@@ -102,8 +157,10 @@ QString MainWindow::course_dump() const {
                   .arg(r.height())
                   .arg(q(m.item(id).text));
     }
-  }
-  for (const char* name : {"Cmd_show_kcs", "Cmd_close_tree"}) {
+  };
+  items("courseitem", tvSgf_, d.trees.TV_SGF);
+  items("toolitem", tvCmd_, d.trees.TV_CMD);
+  for (const char* name : {"Cmd_show_kcs", "Cmd_close_tree", "Cmd_run_cmd"}) {
     if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
       const QPoint p = w->mapToGlobal(QPoint(0, 0));
       text += QString("widget %1 %2 %3 %4 %5\n")

@@ -57,8 +57,9 @@ void Course::cmdTP_PALY_root() {
   Controls& c = d.ctl;
   c.Frame_fzys.text = "辅助性演示工具箱";
   c.Frame_fz.visible = true;
-  // TV_CMD stays hidden: this window has no frame of its own for it yet, and
-  // in Frame_kcs it would cover the course tree.
+  // The toolbox tree sits in the toolbox's own window (Frame_fzys), which
+  // shows only when asked for.
+  c.TV_CMD.visible = true;
   c.Tv_goputree.visible = false;
   c.Frame_tree.visible = false;
   build_toolbox_view(tree, kToolboxNode, d.trees.TV_CMD, toolboxCommands);
@@ -308,6 +309,7 @@ void Course::add_menu_entries() {
       entry("menu_pop_kcs_paste", c.menu_pop_kcs_paste, [this] { menu_pop_kcs_paste_Click(); }),
   };
   d.menus.add(menu_pop_kcs);
+  add_name_box_menu();
 }
 
 }  // namespace pawnkin

@@ -85,6 +85,8 @@ inline constexpr const char* kLinkOutside = "关联棋谱必须位于程序目�
 inline constexpr const char* kLinkExists = "关联棋谱已存在，是否替换？";
 inline constexpr const char* kLinkedSaved = "保存PGNgx格式关联棋谱文件成功";
 inline constexpr const char* kCourseFileFilter = "PGNgx |*.PGNgx";
+inline constexpr const char* kCourseEditing = "现在是课程树编辑状态，大哥！";
+inline constexpr const char* kRecordRootRefused = "棋谱根节点不支持该操作！";
 
 // The help text of "批量增加子节点".
 std::string batch_help_text();
@@ -104,6 +106,10 @@ class Course {
   bool toolboxBuilt = false;
   int moveReminders = 0;  // moves of this run (the reminder shows twice)
   PopupMenu menu_pop_kcs{"menu_pop_kcs"};
+  // The name box text_ffff's pop-up menu (name_box_menu.cpp) and the box's
+  // selection when it was asked for (UTF-16 positions, as the box counts).
+  PopupMenu menu_popFF{"menu_popFF"};
+  int ffSelStart = 0, ffSelLength = 0;
   // Where Frame_kcs and TV_SGF stood beside the board while the course tree
   // takes the board's place.
   std::optional<std::pair<Control, Control>> frameHome;
@@ -164,6 +170,21 @@ class Course {
   void menu_pop_kcs_paste_Click();    // "粘贴节点"
   void menu_pop_kcs_cwxt_Click();     // "下一错误帮助系统自动查询"
 
+  // --- the name box's pop-up menu (name_box_menu.cpp) ---
+  // A right-button release over text_ffff with the selection (start, length)
+  // it had: pops up menu_popFF while the edit menus are on; returns whether it did.
+  bool text_ffff_MouseUp(int button, int selStart, int selLength);
+  void menu_popFF_copy_Click();   // "复制": the box's selected text to the clipboard
+  void menu_popFF_paste_Click();  // "粘贴": the clipboard replaces the box's selection
+  // "修改节点": the course node renamed from the box while the course tree is
+  // edited, otherwise the current record node modified.
+  void menu_popFF_xiugjd_Click();
+  // menu_popFF_xiug_qpjd_mc_Click: "修改棋谱节点名称": the current record node's
+  // name becomes "（" + the box's text + "）" (empty for an empty box).
+  void menu_popFF_xiug_qpjd_mc_Click();
+  // "保存文件": the course tree while it is edited, otherwise the record.
+  void menu_popFF_savefile_Click();
+
   // --- linked records ---
   // menu_pop_kcs_glqp_Click: "引入为（系统课程树）关联棋谱": link a record
   // file inside the program folder to the current system course node.
@@ -195,6 +216,7 @@ class Course {
   void show_description(int n);
   void show_description_again(int n);
   void add_menu_entries();
+  void add_name_box_menu();
   Daro& d;
 };
 

@@ -176,6 +176,11 @@ ControlIndex index_controls(Controls& c) {
   i.add("menu_pop_kcs_xg", c.menu_pop_kcs_xg);
   i.add("menu_pop_kcs_glqp", c.menu_pop_kcs_glqp);
   i.add("menu_pop_kcs_glqp_PGNgx", c.menu_pop_kcs_glqp_PGNgx);
+  i.add("menu_popFF_copy", c.menu_popFF_copy);
+  i.add("menu_popFF_paste", c.menu_popFF_paste);
+  i.add("menu_popFF_xiugjd", c.menu_popFF_xiugjd);
+  i.add("menu_popFF_xiug_qpjd_mc", c.menu_popFF_xiug_qpjd_mc);
+  i.add("menu_popFF_savefile", c.menu_popFF_savefile);
   i.add("menu_pop_kcs_moveQ", c.menu_pop_kcs_moveQ);
   i.add("menu_pop_kcs_moveH", c.menu_pop_kcs_moveH);
   i.add("menu_pop_kcs_del", c.menu_pop_kcs_del);

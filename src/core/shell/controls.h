@@ -196,6 +196,11 @@ struct Controls {
   Control menu_pop_kcs_xg{.text = "修改节点"};
   Control menu_pop_kcs_glqp{.text = "引入为（系统课程树）关联棋谱"};
   Control menu_pop_kcs_glqp_PGNgx{.text = "保存为（PGNgx格式）的关联棋谱"};
+  // The name box text_ffff's pop-up menu
+  Control menu_popFF_copy{.text = "复制"}, menu_popFF_paste{.text = "粘贴"};
+  Control menu_popFF_xiugjd{.text = "修改节点"};
+  Control menu_popFF_xiug_qpjd_mc{.text = "修改棋谱节点名称"};
+  Control menu_popFF_savefile{.text = "保存文件"};
   Control menu_pop_kcs_moveQ{.text = "节点前移"}, menu_pop_kcs_moveH{.text = "节点后移"};
   Control menu_pop_kcs_del{.text = "删除节点"}, menu_pop_kcs_del_zjd{.text = "删除子节点保留自己"};
   Control menu_pop_kcs_cut{.text = "剪切节点"}, menu_pop_kcs_paste{.text = "粘贴节点"};

@@ -626,5 +626,87 @@ TEST_F(CourseTest, GivenAUserCourseThenCutAndSystemLinksAreRefused) {
   EXPECT_EQ(ui.last(), "你搞错了吧，空棋盘！");
 }
 
+// ---- the name box's pop-up menu ----
+
+TEST_F(CourseTest, TheNameBoxMenuCopiesAndPastesWithinTheBoxSelection) {
+  PopupMenu& menu = *d.menus.find("menu_popFF");
+  EXPECT_FALSE(d.course.text_ffff_MouseUp(2, 0, 0)) << "only with the edit menus on";
+  d.set.EditMenus = 1;
+  d.ctl.text_ffff.text = "王的走法练习";
+  ASSERT_TRUE(d.course.text_ffff_MouseUp(2, 2, 2));
+  EXPECT_EQ(d.ctl.PopupMenu, "menu_popFF");
+  ASSERT_TRUE(menu.trigger("menu_popFF_copy"));
+  EXPECT_EQ(ui.clip, "走法");
+  // The clipboard replaces the selection; positions count as the box does.
+  ui.clip = "车";
+  d.course.text_ffff_MouseUp(2, 0, 1);
+  ASSERT_TRUE(menu.trigger("menu_popFF_paste"));
+  EXPECT_EQ(d.ctl.text_ffff.text, "车的走法练习");
+  // A selection beyond the text (the box changed since) is clamped.
+  d.course.text_ffff_MouseUp(2, 40, 3);
+  menu.trigger("menu_popFF_paste");
+  EXPECT_EQ(d.ctl.text_ffff.text, "车的走法练习车");
+}
+
+TEST_F(CourseTest, TheNameBoxNamesTheCurrentRecordNodeOnlyWhereThatIsAllowed) {
+  PopupMenu& menu = *d.menus.find("menu_popFF");
+  d.rec = small_record();
+  d.rec.Modified = false;
+  d.ctl.text_ffff.text = "意大利开局";
+  struct Case {
+    int node;
+    i16 courseEdit, source;
+    const char* message;  // "" when the node is named
+  };
+  for (const Case& c :
+       {Case{4, 1, kSourceOwn, "现在是课程树编辑状态，大哥！"},
+        Case{4, 0, kSourcePgn, "本命令只支持内部棋谱，外部棋谱PGN或布局库不支持！ "},
+        Case{1, 0, kSourceOwn, "棋谱根节点不支持该操作！"}}) {
+    ui.clear();
+    d.rec.CurrentNode = c.node;
+    d.mode.CourseTreeEdit = c.courseEdit;
+    d.mode.RecordSource = c.source;
+    menu.trigger("menu_popFF_xiug_qpjd_mc");
+    EXPECT_EQ(ui.last(), c.message);
+  }
+  EXPECT_EQ(d.rec.node(4).MC, "no brackets");
+  EXPECT_FALSE(d.rec.Modified);
+
+  d.mode = {};
+  d.rec.CurrentNode = 4;
+  menu.trigger("menu_popFF_xiug_qpjd_mc");
+  EXPECT_EQ(d.rec.node(4).MC, "（意大利开局）");
+  EXPECT_TRUE(d.rec.Modified) << "a new name must not be lost on closing";
+  d.ctl.text_ffff.text.clear();
+  menu.trigger("menu_popFF_xiug_qpjd_mc");
+  EXPECT_EQ(d.rec.node(4).MC, "");
+}
+
+TEST_F(CourseTest, TheNameBoxsModifyAndSaveServeTheCourseWhileItIsEditedAndTheRecordOtherwise) {
+  PopupMenu& menu = *d.menus.find("menu_popFF");
+  load_system({{1, "课程", "2,"}, {2, "甲", ""}});
+  edit_mode();
+  click(2);
+  d.ctl.text_ffff.text = "王的走法";
+  menu.trigger("menu_popFF_xiugjd");
+  EXPECT_EQ(mc(2), "王的走法");
+  EXPECT_TRUE(d.course.modified());
+  menu.trigger("menu_popFF_savefile");
+  EXPECT_FALSE(d.course.modified());
+
+  d.mode.CourseTreeEdit = 0;
+  d.rec = small_record();
+  d.rec.CurrentNode = 4;
+  d.ctl.txt_sm.text = "<p>双方都走中心</p>";
+  menu.trigger("menu_popFF_xiugjd");
+  EXPECT_EQ(d.rec.node(4).SM, "<p>双方都走中心</p>");
+  EXPECT_EQ(mc(2), "王的走法");
+  const std::string path = tmp.path().toStdString() + "/名字.pcgo";
+  ui.fileAnswers = {path};
+  menu.trigger("menu_popFF_savefile");
+  EXPECT_TRUE(fs::exists(path));
+  EXPECT_FALSE(d.rec.Modified);
+}
+
 }  // namespace
 }  // namespace pawnkin
