@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "main_window.h"
-#include "shell/file_helpers.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
 
@@ -186,10 +185,10 @@ void MainWindow::build_voice_windows() {
   // Test switch: links and documents the program would hand to the desktop
   // are written to this file, one a line, and nothing is opened.
   if (const QString log = qEnvironmentVariable("PAWNKIN_OPEN_LOG"); !log.isEmpty()) {
-    set_shell_opener([log](const std::string& url) {
+    d_->desktopOpener = [log](const std::string& url) {
       QFile f(log);
       if (f.open(QIODevice::Append)) f.write(QByteArray::fromStdString(url + "\n"));
-    });
+    };
   }
   const RunFn runner = [this](const std::function<void()>& f) { run_call(f); };
   paneBinding_ = new PaneBinding(*d_, txtSm_, runner);
