@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "control_binding.h"
 #include "main_window.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
@@ -35,6 +36,9 @@ PaneBinding::PaneBinding(Daro& dd, QTextEdit* e, RunFn r)
 }
 
 void PaneBinding::attach() {
+  // The pane's text, caret and selection are bound here alone; the generic
+  // binding keeps the editor's place, visibility and colours.
+  edit->setProperty(kTextBoundElsewhere, true);
   syncing = true;
   edit->setDocument(&d.pane.doc());
   syncing = false;
