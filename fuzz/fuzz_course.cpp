@@ -7,11 +7,9 @@
 // Input: bytes starting with SQLite's header are the file itself. Anything
 // else is rows of table "TP", one a line, fields separated by "|" in the
 // order II|MC|ZZ|DZ|SM|TZM; "II" is stored as an integer when it reads as one.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,30 +24,20 @@ using namespace pawnkin::fuzz;
 
 namespace {
 
-struct Workspace {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("pawnkin-fuzz-course-" + std::to_string(::getpid()));
-  std::string input, templ, again;
-  Workspace() {
-    std::filesystem::create_directories(dir / "系统数据");
-    std::filesystem::create_directories(dir / "内部棋谱");
-    input = (dir / "input.ppgg").string();
-    templ = (dir / "系统数据" / "KTP.ppgg").string();
-    again = (dir / "again.ppgg").string();
-    std::filesystem::remove(templ);
-    TableStore s;
-    if (!s.create_empty(templ) ||
-        !s.create_table("TP", fields_ii_int({"II", "MC", "ZZ", "DZ", "SM", "TZM"})))
-      std::abort();
-  }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+// The program folder: the template in its system data folder.
+struct Files {
+  Workspace dir{"course"};
+  std::string input = dir.path("input.ppgg"), again = dir.path("again.ppgg"), templ;
+  Files() {
+    std::filesystem::create_directories(dir.dir / "内部棋谱");
+    std::filesystem::create_directories(dir.dir / "系统数据");
+    templ = dir.make_template("系统数据/KTP.ppgg", "TP",
+                              fields_ii_int({"II", "MC", "ZZ", "DZ", "SM", "TZM"}));
   }
 };
 
-Workspace& ws() {
-  static Workspace w;
+Files& ws() {
+  static Files w;
   return w;
 }
 
@@ -63,7 +51,7 @@ bool write_rows(const std::string& path, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Workspace& w = ws();
+  Files& w = ws();
   remove_side_files(w.input);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
@@ -80,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int v = 1; v <= shown; ++v) {
     const int n = t.node_at_view(v);
     check(t.valid(n) && t.at(n).view == v);
-    find_lesson_record(w.dir.string(), t, n);
+    find_lesson_record(w.dir.dir.string(), t, n);
   }
   TreeModel toolbox;
   std::vector<std::string> commands;

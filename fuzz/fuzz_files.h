@@ -1,11 +1,16 @@
-// Helpers the file-reader fuzz targets share: writing the input as a file,
-// removing a database's side files, reading a field as an integer, and
-// stopping on a broken promise, and turning text into table rows.
+// Helpers the file-reader fuzz targets share: a folder of the process's own,
+// writing the input as a file, removing a database's side files, reading a
+// field as an integer, stopping on a broken promise, and turning text into
+// table rows.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +18,39 @@
 #include "shell/table_store.h"
 
 namespace pawnkin::fuzz {
+
+// A folder of this process's own under the temporary folder
+// ("pawnkin-fuzz-NAME-PID"), made on first use and removed when the fuzzer
+// ends. Targets keep one in a function-local static.
+class Workspace {
+ public:
+  explicit Workspace(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() /
+            ("pawnkin-fuzz-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir);
+  }
+  ~Workspace() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  // A path in the folder.
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  // Makes the template database `name` in the folder: one table with these
+  // fields. Stops the fuzzer when that fails.
+  std::string make_template(const std::string& name, const char* table,
+                            const std::vector<FieldDef>& fields) const {
+    const std::string p = path(name);
+    std::filesystem::remove(p);
+    TableStore s;
+    if (!s.create_empty(p) || !s.create_table(table, fields)) std::abort();
+    return p;
+  }
+
+  const std::filesystem::path dir;
+};
 
 inline void remove_side_files(const std::string& path) {
   for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());

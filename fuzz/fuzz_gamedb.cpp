@@ -6,16 +6,14 @@
 // Input: bytes starting with SQLite's header are the file itself. Anything
 // else is rows of table "QP", one a line, as "II|QP"; an "II" that reads as a
 // whole number is stored as an integer, anything else as text.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz_files.h"
 #include "pgn/game_db.h"
 #include "shell/table_store.h"
 
@@ -24,10 +22,9 @@ using namespace pawnkin;
 namespace {
 
 const std::string& input_path() {
-  static const std::string p = (std::filesystem::temp_directory_path() /
-                                ("pawnkin-fuzz-gamedb-" + std::to_string(::getpid()) + ".pcbu"))
-                                   .string();
-  return p;
+  static const fuzz::Workspace dir("gamedb");
+  static const std::string path = dir.path("input.pcbu");
+  return path;
 }
 
 bool write_rows(const std::string& path, std::string_view text) {
@@ -58,13 +55,10 @@ bool write_rows(const std::string& path, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& path = input_path();
-  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+  fuzz::remove_side_files(path);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(data, 1, size, f);
-      std::fclose(f);
-    }
+    fuzz::write_bytes(path, data, size);
   } else if (!write_rows(path, bytes)) {
     return 0;
   }

@@ -7,13 +7,10 @@
 // else is rows of table "QP", one a line, fields separated by "|" in the
 // order II|ZZ|MOV2|FF|LV; "II", "FF" and "LV" are stored as integers when
 // they read as one and as text otherwise.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,30 +24,19 @@ using namespace pawnkin::fuzz;
 
 namespace {
 
-struct Workspace {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                              ("pawnkin-fuzz-library-" + std::to_string(::getpid()));
-  std::string input, templ, again;
-  Workspace() {
-    std::filesystem::create_directories(dir);
-    input = (dir / "input.pcBJK").string();
-    templ = (dir / "BJKK.pcb").string();
-    again = (dir / "again.pcBJK").string();
-    std::filesystem::remove(templ);
+struct Files {
+  Workspace dir{"library"};
+  std::string input = dir.path("input.pcBJK"), again = dir.path("again.pcBJK"), templ;
+  Files() {
     std::vector<FieldDef> f = fields_ii_int({"II", "ZZ", "MOV2"});
     f.push_back({"FF", FieldKind::Integer});
     f.push_back({"LV", FieldKind::Integer});
-    TableStore s;
-    if (!s.create_empty(templ) || !s.create_table("QP", f)) std::abort();
-  }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    templ = dir.make_template("BJKK.pcb", "QP", f);
   }
 };
 
-Workspace& ws() {
-  static Workspace w;
+Files& ws() {
+  static Files w;
   return w;
 }
 
@@ -67,7 +53,7 @@ bool write_input(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Workspace& w = ws();
+  Files& w = ws();
   remove_side_files(w.input);
   if (!write_input(w.input, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
 

@@ -9,14 +9,11 @@
 // order II|MC|ZZ|SM|MOV|MOV2|QIP|FF|BJ; "II" and "FF" are stored as integers
 // when they read as one and as text otherwise, so the fuzzer reaches the
 // reader's checks instead of SQLite's.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,31 +30,20 @@ using namespace pawnkin::fuzz;
 
 namespace {
 
-struct Workspace {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("pawnkin-fuzz-pcgo-" + std::to_string(::getpid()));
-  std::string input, templ, again;
-  Workspace() {
-    std::filesystem::create_directories(dir);
-    input = (dir / "input.pcgo").string();
-    templ = (dir / "KQP.ppgo").string();
-    again = (dir / "again.pcgo").string();
-    std::filesystem::remove(templ);
+struct Files {
+  Workspace dir{"pcgo"};
+  std::string input = dir.path("input.pcgo"), again = dir.path("again.pcgo"), templ;
+  Files() {
     // The program's template: "II" and "FF" integers, the rest text.
     std::vector<FieldDef> f = fields_ii_int({"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP"});
     f.push_back({"FF", FieldKind::Integer});
     f.push_back({"BJ", FieldKind::Text});
-    TableStore s;
-    if (!s.create_empty(templ) || !s.create_table("TP", f)) std::abort();
-  }
-  ~Workspace() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    templ = dir.make_template("KQP.ppgo", "TP", f);
   }
 };
 
-Workspace& ws() {
-  static Workspace w;
+Files& ws() {
+  static Files w;
   return w;
 }
 
@@ -72,7 +58,7 @@ bool write_rows(const std::string& path, std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  Workspace& w = ws();
+  Files& w = ws();
   remove_side_files(w.input);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);

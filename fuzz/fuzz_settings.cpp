@@ -6,18 +6,17 @@
 // else is rows of table "QP", one a line, as "II|SET"; a part that reads as a
 // whole number is stored as an integer, anything else as text, and an empty
 // SET stays NULL.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "fuzz_files.h"
 #include "shell/settings.h"
-#include "shell/startup.h"
+#include "shell/settings_file.h"
 #include "shell/table_store.h"
 
 using namespace pawnkin;
@@ -25,14 +24,9 @@ using namespace pawnkin;
 namespace {
 
 const std::string& input_path() {
-  static const std::string p = (std::filesystem::temp_directory_path() /
-                                ("pawnkin-fuzz-settings-" + std::to_string(::getpid()) + ".pset"))
-                                   .string();
-  return p;
-}
-
-void remove_files(const std::string& path) {
-  for (const char* side : {"", "-journal", "-wal", "-shm"}) std::remove((path + side).c_str());
+  static const fuzz::Workspace dir("settings");
+  static const std::string path = dir.path("input.pset");
+  return path;
 }
 
 void set_value(Row& row, const char* field, std::string_view text) {
@@ -69,7 +63,7 @@ bool write_rows(const std::string& path, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& path = input_path();
-  remove_files(path);
+  fuzz::remove_side_files(path);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
@@ -88,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<i16> again = accept_setting(row, v);
     if (!again || *again != v) std::abort();
   }
-  remove_files(path);
+  fuzz::remove_side_files(path);
   return 0;
 }

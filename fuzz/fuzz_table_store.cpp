@@ -1,38 +1,24 @@
 // Any bytes handed to the table store as a data file: opening it, listing its
 // tables and fields, counting and reading every row must either work or fail
 // with an error, never crash, hang or read out of bounds.
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "fuzz_files.h"
 #include "shell/table_store.h"
 
 using namespace pawnkin;
+using pawnkin::fuzz::Workspace;
 
 namespace {
 
-// One file in a folder of this process's own, removed when the fuzzer ends.
-struct InputFile {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("pawnkin-fuzz-" + std::to_string(::getpid()));
-  std::string path;
-  InputFile() {
-    std::filesystem::create_directories(dir);
-    path = (dir / "input.pcgo").string();
-  }
-  ~InputFile() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
 const std::string& input_path() {
-  static const InputFile file;
-  return file.path;
+  static const Workspace dir("table-store");
+  static const std::string path = dir.path("input.pcgo");
+  return path;
 }
 
 }  // namespace

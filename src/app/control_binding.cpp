@@ -160,7 +160,7 @@ void ControlBinding::scan(QWidget* root) {
     const std::size_t i = bound_.size() - 1;
     if (auto* e = qobject_cast<QLineEdit*>(o))
       QObject::connect(e, &QLineEdit::textEdited, &alive_, [this, i] { read_one(bound_[i]); });
-    else if (auto* t = qobject_cast<QTextEdit*>(o))
+    else if (auto* t = qobject_cast<QTextEdit*>(o); t && !t->property(kTextBoundElsewhere).toBool())
       QObject::connect(t, &QTextEdit::textChanged, &alive_, [this, i] {
         if (!pushing_) read_one(bound_[i]);
       });
@@ -251,6 +251,7 @@ void ControlBinding::push_one(Bound& b) {
     if (e->text() != text) e->setText(text);
     b.pushedText = text;
   } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+    if (t->property(kTextBoundElsewhere).toBool()) return;
     if (b.pushedText != text || (c.text.empty() && !t->document()->isEmpty())) {
       const QSignalBlocker quiet(t);
       const QString plain = QString(text).replace("\r\n", "\n");
@@ -311,6 +312,7 @@ void ControlBinding::read_one(Bound& b) {
       b.pushedText = e->text();
     }
   } else if (auto* t = qobject_cast<QTextEdit*>(b.object)) {
+    if (t->property(kTextBoundElsewhere).toBool()) return;
     if (!t->isReadOnly() && t->document()->isModified()) {
       c.text = t->document()->isEmpty() ? std::string() : t->toHtml().toStdString();
       b.pushedText = q(c.text);

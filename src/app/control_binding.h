@@ -6,7 +6,10 @@
 //                   gives one and no layout places it), background colour
 //   QLineEdit       text, background and text colour; the user's typing goes back
 //   QTextEdit       the control's text as rich text (HTML) or plain text; what
-//                   the user types goes back as HTML
+//                   the user types goes back as HTML. An editor that shows a
+//                   document the core owns (the text pane, with its own
+//                   binding) carries the property kTextBoundElsewhere: its
+//                   text is left to that binding, the rest is bound here.
 //   QLabel, buttons, QGroupBox    caption (an empty control text keeps the
 //                   designed caption), checked for check and option buttons and
 //                   checkable frames; the user's clicks go back
@@ -37,6 +40,8 @@ class Daro;
 }
 
 namespace pawnkin::app {
+
+inline constexpr const char* kTextBoundElsewhere = "textBoundElsewhere";
 
 class ControlBinding {
  public:

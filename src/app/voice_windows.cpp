@@ -15,8 +15,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "control_binding.h"
 #include "main_window.h"
-#include "shell/file_helpers.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
 
@@ -36,6 +36,9 @@ PaneBinding::PaneBinding(Daro& dd, QTextEdit* e, RunFn r)
 }
 
 void PaneBinding::attach() {
+  // The pane's text, caret and selection are bound here alone; the generic
+  // binding keeps the editor's place, visibility and colours.
+  edit->setProperty(kTextBoundElsewhere, true);
   syncing = true;
   edit->setDocument(&d.pane.doc());
   syncing = false;
@@ -186,10 +189,10 @@ void MainWindow::build_voice_windows() {
   // Test switch: links and documents the program would hand to the desktop
   // are written to this file, one a line, and nothing is opened.
   if (const QString log = qEnvironmentVariable("PAWNKIN_OPEN_LOG"); !log.isEmpty()) {
-    set_shell_opener([log](const std::string& url) {
+    d_->desktopOpener = [log](const std::string& url) {
       QFile f(log);
       if (f.open(QIODevice::Append)) f.write(QByteArray::fromStdString(url + "\n"));
-    });
+    };
   }
   const RunFn runner = [this](const std::function<void()>& f) { run_call(f); };
   paneBinding_ = new PaneBinding(*d_, txtSm_, runner);

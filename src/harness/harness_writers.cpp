@@ -12,7 +12,7 @@
 #include "record/record_file.h"
 #include "shell/daro.h"
 #include "shell/safe_file.h"
-#include "shell/startup.h"
+#include "shell/settings_file.h"
 #include "shell/table_store.h"
 #include "shell/ui.h"
 

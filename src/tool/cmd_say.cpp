@@ -11,7 +11,7 @@
 #include "command.h"
 #include "speech/espeak_synth.h"
 #include "shell/settings.h"
-#include "speech/sound.h"
+#include "speech/voices.h"
 
 namespace pawnkin::tool {
 namespace {

@@ -16,7 +16,8 @@
 #include "app_test_support.h"
 #include "main_window.h"
 #include "settings_dialog.h"
-#include "shell/startup.h"
+#include "shell/settings_file.h"
+#include "shell/settings_window.h"
 
 namespace pawnkin::app {
 namespace {

@@ -141,5 +141,4 @@ answer_dialog "$work/lesson.PGNgx"
 wait_until 10 has '^courseitem T2 .* 2NEW$' || fail "the saved lesson did not come back"
 import -window root "$work/reopened.png"
 
-if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/; fi
 echo "PASS: lessons clicked, a user course made, edited, saved and reopened"

@@ -58,5 +58,4 @@ grep -q '吃过路兵' "$announcements" && fail "en passant was announced"
 import -window root "$work/refused.png"
 expect "$work/refused.png" 54:1 64:1 53:0 83:1 86:0 87:1
 
-if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/; fi
 echo "PASS: no en passant after a jump and a step back; the knight on e4 stays"

@@ -8,7 +8,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.bash"
-on_virtual_display "$0" "$@"
 build=${2:?build dir}
 
 printf '[Event "m"]\n\n1. e4 c5 *\n\n[Event "r"]\n\n1. e4 e5 2. Nf3 *\n' >"$work/two.pgn"

@@ -45,5 +45,4 @@ wait_until 5 no_modal || fail "the message did not go away"
 sleep 0.3
 [ "$(record_state)" = "$before" ] || fail "the record changed: $(record_state | head -n 3)"
 
-if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/; fi
 echo "PASS: the damaged game database was refused and the record kept"

@@ -9,7 +9,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.bash"
-on_virtual_display "$0" "$@"
 build=${2:?build dir}
 
 printf '[Event "a"]\n\n1. e4 e5 2. Nf3 *\n\n[Event "b"]\n\n1. e4 c5 *\n\n[Event "c"]\n\n1. d4 d5 2. c4 *\n' >"$work/three.pgn"
@@ -40,5 +39,4 @@ d4=$(awk '$1 == "node" && $4 == "4244" { print $2; exit }' "$dump")
 click_square 4 2; sleep 0.2; click_square 4 4
 wait_until 5 bash -c "[ \"\$(awk '\$1 == \"record\" { print \$3; exit }' '$dump')\" = '$d4' ]" || fail "1.d4 not followed"
 import -window root "$work/library.png"
-if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work/library.png" "$PAWNKIN_E2E_SHOTS"/; fi
 echo "PASS: extracted, saved, opened and browsed the opening library"

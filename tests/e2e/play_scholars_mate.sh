@@ -43,5 +43,4 @@ import -window root "$work/start.png"
 expect "$work/start.png" 52:1 54:0 57:1 55:0 41:1 85:0 67:1 66:0 78:1 28:1 36:0 61:1 34:0
 [ "$(dump_field record 2)" -ge 8 ] || fail "going back lost nodes"
 
-if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/; fi
 echo "PASS: Scholar's mate played, announced, stepped back and to the start"

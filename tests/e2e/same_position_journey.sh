@@ -7,7 +7,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.bash"
-on_virtual_display "$0" "$@"
 start_program "${1:?path to pawnkin}" "${2:?build dir}"
 
 move_count() { awk '$1 == "node" && $4 != "-" { n++ } END { print n + 0 }' "$dump"; }

@@ -248,7 +248,7 @@ void RecordClipboard::park(int index) {
   const std::string nodeName = fs.courseNodeName ? fs.courseNodeName() : std::string();
   std::string labelA, labelB;
   if (r.RecordFileName.empty() && fs.userCourseTreeLoaded && fs.userCourseTreeLoaded()) {
-    p.courseFile = seams.courseTreePath ? seams.courseTreePath() : std::string();
+    p.courseFile = d.course.tree.path;
     labelA = get_file_title(p.courseFile);
     labelB = nodeName;
   } else {

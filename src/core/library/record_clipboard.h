@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "record/game_record.h"
@@ -54,12 +53,6 @@ struct ParkingPlace {
   GameRecord record;
 };
 
-// What the parking list reads from parts of the program that are still to come.
-struct ClipboardSeams {
-  // The path of the user course tree that is loaded. [""]
-  std::function<std::string()> courseTreePath;
-};
-
 class RecordClipboard {
  public:
   explicit RecordClipboard(Daro& d);
@@ -70,7 +63,6 @@ class RecordClipboard {
   i16 CopySide = 0;
 
   std::array<ParkingPlace, kParkingPlaces> places;
-  ClipboardSeams seams;
 
   Control MENU_FILE_copy_paste{.text = "棋谱复制粘贴"};
   std::array<Control, kClipboardEntries> MENU_FILE_copy_paste000;

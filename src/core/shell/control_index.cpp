@@ -1,6 +1,6 @@
 #include "shell/control_index.h"
 
-#include "shell/startup.h"
+#include "shell/settings_window.h"
 
 namespace pawnkin {
 

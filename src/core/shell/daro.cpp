@@ -16,9 +16,6 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   setup.markSquare = [this](const std::string& mark, int x, int y) {
     edit.mark_with_key(mark, x, y);
   };
-  startup.seams.openCourseTree = [this] { course.load_at_startup(); };
-  gate.courseTreeModified = [this] { return course.modified(); };
-  gate.saveCourseTree = [this] { course.menu_pop_kcs_save_Click(); };
   file.seams.courseNode = [this] { return course.tree.current; };
   file.seams.courseNodeName = [this] {
     return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC
@@ -32,8 +29,6 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   transforms.add_board_menu_entries();
   entry.add_board_menu_entries();
   edit.add_board_menu_entries();
-  startup.seams.prepareVoices = [this](int announce) { voices.test_load_tts(announce); };
-  startup.seams.loadCommentList = [this] { comments.load_pllist(); };
   entry.seams.sayMyName = [this](int piece) { voices.say_my_name(piece); };
   entry.seams.demoToolbox = [this] { paneMenu.toggle_toolbox(); };
   menus.add(paneMenu.menu_poptxt);

@@ -32,11 +32,14 @@
 #include "shell/paths.h"
 #include "shell/popup_menu.h"
 #include "shell/settings.h"
+#include "shell/settings_window.h"
+#include "shell/shell_open.h"
 #include "shell/startup.h"
 #include "shell/text_pane.h"
 #include "shell/tree_model.h"
 #include "shell/ui.h"
 #include "speech/sound.h"
+#include "speech/voices.h"
 
 #include <set>
 
@@ -63,6 +66,9 @@ class Daro {
   // Letter keys held down now (upper case), filled by the program's key events;
   // set-up reads them when the board is clicked.
   std::set<char> heldKeys;
+  // Where links and documents from the text pane go: the desktop when empty,
+  // otherwise this function gets the URL instead (tests, PAWNKIN_OPEN_LOG).
+  ShellOpener desktopOpener;
 
   // Picturego_MouseDown: a mouse press on the board picture at (x, y) in picture
   // coordinates; button 1 left, 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl,

@@ -97,9 +97,9 @@ void EditGate::pop_menu_edit_kcs_Click() {
 }
 
 void EditGate::pop_menu_edit_qipu_Click() {
-  if (d.set.SavePrompt == 0 && courseTreeModified && courseTreeModified()) {
-    if (d.ui.message("当前课程树有修改，是否保存？", MsgButtons::YesNo) == MsgAnswer::Yes) {
-      if (saveCourseTree) saveCourseTree();
+  if (d.set.SavePrompt == 0 && d.course.modified()) {
+    if (d.ui.message(kCourseChangedQuestion, MsgButtons::YesNo) == MsgAnswer::Yes) {
+      d.course.menu_pop_kcs_save_Click();
       return;
     }
   }

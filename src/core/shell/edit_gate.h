@@ -6,7 +6,6 @@
 // command then does nothing.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "rules/position.h"
@@ -94,11 +93,6 @@ class EditGate {
   // pop_menu_edit_qipu_Click: "设置为（编辑播放棋谱）状态": leave course-tree
   // editing, after offering to save a modified course tree.
   void pop_menu_edit_qipu_Click();
-
-  // The course tree's side, until it exists: whether it has unsaved changes,
-  // and saving it.
-  std::function<bool()> courseTreeModified;
-  std::function<void()> saveCourseTree;
 
  private:
   void set_edit_checks(bool courseTree);

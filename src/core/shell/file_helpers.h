@@ -1,6 +1,5 @@
 // File and path helpers used by every persistence and file-opening path:
-// copying a file, taking a path apart, testing whether a file exists, and
-// handing a document or web address to the desktop.
+// copying a file, taking a path apart, testing whether a file exists.
 //
 // Paths are UTF-8 texts. Both "\" and "/" separate folders: the path
 // functions split on either, and the file functions read "\" as "/", so a
@@ -11,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace pawnkin {
@@ -47,16 +45,5 @@ std::string not_a_file_message(const std::string& path);
 // The path with "\" written as "/": paths stored or typed with "\" name the
 // same file.
 std::string native_path(std::string path);
-
-// Hands a web address (http, https) or an existing document or folder to the
-// desktop to open. Programs, scripts and other address schemes are refused.
-// Shows nothing either way; returns whether the target was handed over.
-bool shell_open(const std::string& target);
-
-// Test seam: replaces what shell_open hands its target to (the URL text it
-// would open). Returns the previous opener; an empty function restores the
-// desktop's.
-using ShellOpener = std::function<void(const std::string& url)>;
-ShellOpener set_shell_opener(ShellOpener opener);
 
 }  // namespace pawnkin

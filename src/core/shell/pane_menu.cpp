@@ -6,6 +6,7 @@
 #include "pgn/pgn_load.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
+#include "shell/shell_open.h"
 
 namespace pawnkin {
 
@@ -75,7 +76,8 @@ void PaneMenu::txt_sm_Click() {
   const QString t = QString::fromStdString(target).trimmed();
   if (!t.contains("://") && !QString::fromStdString(native_path(target)).startsWith('/'))
     target = (std::filesystem::path(d.paths.ProgramDir) / native_path(t.toStdString())).string();
-  if (!shell_open(target)) d.ui.message(kLinkRefused, MsgButtons::Ok, MsgIcon::Exclamation);
+  if (!shell_open(target, d.desktopOpener))
+    d.ui.message(kLinkRefused, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 void PaneMenu::pop_sm_drqp_Click() {

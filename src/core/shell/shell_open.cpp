@@ -1,5 +1,5 @@
-// Handing documents, folders and web addresses to the desktop, with the
-// refusals that keep programs and scripts from being run.
+#include "shell/shell_open.h"
+
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QUrl>
-#include <utility>
 
 #include "shell/file_helpers.h"
 
@@ -26,14 +25,9 @@ bool launches_something(const QString& ext) {
   return kinds.contains(ext.toLower());
 }
 
-ShellOpener& opener_hook() {
-  static ShellOpener fn;
-  return fn;
-}
-
-void hand_to_desktop(const QUrl& url) {
-  if (opener_hook()) {
-    opener_hook()(url.toString(QUrl::FullyEncoded).toStdString());
+void hand_to_desktop(const QUrl& url, const ShellOpener& opener) {
+  if (opener) {
+    opener(url.toString(QUrl::FullyEncoded).toStdString());
     return;
   }
   // The desktop services need a GUI application; without one (the tool)
@@ -43,7 +37,7 @@ void hand_to_desktop(const QUrl& url) {
 
 }  // namespace
 
-bool shell_open(const std::string& target) {
+bool shell_open(const std::string& target, const ShellOpener& opener) {
   const QString t = QString::fromStdString(target).trimmed();
   if (t.isEmpty()) return false;
 
@@ -53,7 +47,7 @@ bool shell_open(const std::string& target) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty())
       return false;
-    hand_to_desktop(url);
+    hand_to_desktop(url, opener);
     return true;
   }
 
@@ -66,18 +60,14 @@ bool shell_open(const std::string& target) {
   struct stat st {};
   if (::stat(real.toStdString().c_str(), &st) != 0) return false;
   if (S_ISDIR(st.st_mode)) {
-    hand_to_desktop(QUrl::fromLocalFile(real));
+    hand_to_desktop(QUrl::fromLocalFile(real), opener);
     return true;
   }
   if (!S_ISREG(st.st_mode)) return false;
   if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return false;
   if (launches_something(info.suffix())) return false;
-  hand_to_desktop(QUrl::fromLocalFile(real));
+  hand_to_desktop(QUrl::fromLocalFile(real), opener);
   return true;
-}
-
-ShellOpener set_shell_opener(ShellOpener opener) {
-  return std::exchange(opener_hook(), std::move(opener));
 }
 
 }  // namespace pawnkin

@@ -1,63 +1,11 @@
 #include "shell/startup.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "shell/daro.h"
-#include "shell/file_helpers.h"
+#include "shell/settings_file.h"
 
 namespace pawnkin {
-
-// ---- the settings file ----
-
-SettingsFileRead read_settings_file(const std::string& path, Settings& s) {
-  SettingsFileRead r;
-  if (file_exists(path) == 0) return r;
-  r.status = SettingsFileRead::Status::Unreadable;
-  TableStore store;
-  if (!store.open(path) || !store.has_table(kSettingsTable)) return r;
-  Cursor c = store.read(kSettingsTable);
-  if (!c.ok() || !c.has_field("II") || !c.has_field("SET")) return r;
-  // Values are gathered first: a file that breaks off while being read
-  // changes nothing.
-  Settings read = s;
-  SettingsFileRead counts;
-  while (c.next()) {
-    const std::optional<int64_t> row = c.int64("II");
-    const std::optional<int64_t> value = c.is_null("SET") ? std::nullopt : c.int64("SET");
-    std::optional<i16> accepted;
-    if (row && value && *row >= 1 && *row <= kSettingRows)
-      accepted = accept_setting(int(*row), *value);
-    if (accepted) {
-      *setting_at(read, int(*row)) = *accepted;
-      ++counts.rowsUsed;
-    } else {
-      ++counts.rowsIgnored;
-    }
-  }
-  if (!c.ok()) return r;
-  s = read;
-  counts.status = SettingsFileRead::Status::Read;
-  return counts;
-}
-
-std::vector<Row> settings_rows(const Settings& s) {
-  std::vector<Row> rows;
-  for (int i = 1; i <= kSettingRows; ++i) {
-    Row row;
-    row.set("II", i).set("MC", setting_label(i)).set("SET", *setting_value(s, i));
-    rows.push_back(std::move(row));
-  }
-  return rows;
-}
-
-bool write_settings_file(const std::string& path, const std::string& templatePath,
-                         const Settings& s, std::string* error) {
-  SafeFileWriter w(path, templatePath);
-  const bool ok = w.begin() && w.store().append_all(kSettingsTable, settings_rows(s)) && w.commit();
-  if (!ok && error) *error = w.error().empty() ? w.store().last_error() : w.error();
-  return ok;
-}
 
 // ---- the start-up animation ----
 
@@ -94,8 +42,8 @@ void Startup::Form_Load() {
   c.Frame_bfqz.visible = false;
   load_menu_dt();
   get_sys_set();
-  if (seams.prepareVoices) seams.prepareVoices(0);
-  if (seams.openCourseTree) seams.openCourseTree();
+  d.voices.test_load_tts(0);
+  d.course.load_at_startup();
   d.file.open_pcgo(d.paths.rec(kStartupRecord));
   AnimatedRecord = d.rec.NodeCount >= 1 ? d.rec.RecordFileName : std::string();
   Timer_tt.Interval = kStartTimerMs;
@@ -114,7 +62,7 @@ void Startup::load_menu_dt() {
   for (int i = 0; i < 6; ++i) c.pop_menu_zcxs0[i + 1].text = maps[i];
   const char* setup[] = {"摆放棋子", "摆子结束", "清空棋盘", "摆放全盘", "--------"};
   for (int i = 0; i < 5; ++i) c.pop_menu_bfqiedit[i].text = setup[i];
-  if (seams.loadCommentList) seams.loadCommentList();
+  d.comments.load_pllist();
   d.transforms.show_qpbh_menu(-1);
 }
 
@@ -184,7 +132,7 @@ void Startup::Timer_tt_Timer() {
   }
   Timer_tt.Interval = 0;
   d.file.open_pcgo(d.paths.rec(kOpeningRecord));
-  if (seams.prepareVoices) seams.prepareVoices(1);
+  d.voices.test_load_tts(1);
 }
 
 // ---- closing ----
@@ -196,9 +144,9 @@ bool Startup::Form_QueryUnload() {
       return true;
     }
   }
-  if (d.gate.courseTreeModified && d.gate.courseTreeModified()) {
+  if (d.course.modified()) {
     if (d.ui.message(kCourseChangedQuestion, MsgButtons::YesNo) == MsgAnswer::Yes) {
-      if (d.gate.saveCourseTree) d.gate.saveCourseTree();
+      d.course.menu_pop_kcs_save_Click();
       return true;
     }
   }
@@ -256,130 +204,6 @@ void Startup::menu_set_yj_Click() {
 
 bool Startup::save_settings() {
   return write_settings_file(d.paths.sys(kSettingsFile), d.paths.sys(kSettingsTemplate), d.set);
-}
-
-// ---- the settings window ----
-
-std::string settings_help_text() {
-  return "设置前请阅读课程树上相关内容\n"
-         ":本软件使用方法\n"
-         ":设置帮助\n"
-         ":语音速度以 -2 -1为好，012可能太快了\n"
-         ":语音间隔以 3-8为好";
-}
-
-namespace {
-
-// Selects one option button of a group.
-void select(std::initializer_list<Control*> group, int chosen) {
-  int i = 0;
-  for (Control* c : group) c->checked = i++ == chosen;
-}
-
-// The whole number a combo box shows, or nullopt for anything else.
-std::optional<int> combo_number(const ListControl& combo) {
-  const std::string& t = combo.text;
-  std::size_t b = t.find_first_not_of(' '), e = t.find_last_not_of(' ');
-  if (b == std::string::npos) return std::nullopt;
-  int v = 0;
-  const char* first = t.data() + b;
-  const char* last = t.data() + e + 1;
-  const auto [p, ec] = std::from_chars(first, last, v);
-  if (ec != std::errc() || p != last) return std::nullopt;
-  return v;
-}
-
-}  // namespace
-
-void SettingsWindow::Form_Load() {
-  FormSetControls& c = ctl;
-  const Settings& s = d.set;
-  c.Topmost = true;
-  select({&c.Option_qpdx1, &c.Option_qpdx2}, s.BoardSize == 1 ? 1 : 0);
-  select({&c.Option_show_pgn_1, &c.Option_show_pgn_2}, s.GameListWindow == 1 ? 1 : 0);
-  select({&c.Option_xsts1, &c.Option_xsts2}, s.ShowHints == 1 ? 0 : 1);
-  select({&c.Option_wjxgts1, &c.Option_wjxgts2}, s.SavePrompt == 1 ? 1 : 0);
-  select({&c.Option_jpbzkq, &c.Option_jpbzgb}, s.KeyboardSetup == 1 ? 1 : 0);
-  select({&c.Option_yytsgb, &c.Option_yytskq, &c.Option_yyts_jlds},
-         s.Speech >= 0 && s.Speech <= 2 ? s.Speech : 0);
-  select({&c.Option_edit_xsnot, &c.Option_edit_xs}, s.EditMenus != 0 ? 1 : 0);
-  select({&c.Option_qddh_g, &c.Option_qddh_k}, s.StartAnimation == 1 ? 1 : 0);
-  select({&c.Option_tsqb_gb, &c.Option_tsqb_jb, &c.Option_tsqb_hf}, s.MoveHints <= 0   ? 0
-                                                                    : s.MoveHints == 1 ? 1
-                                                                                       : 2);
-
-  c.Combo_fz.list = {"12", "14", "16", "18", "20"};
-  // 0 is the text pane's own size: the box then shows nothing chosen.
-  c.Combo_fz.text = s.FontSize > 0 ? std::to_string(s.FontSize) : std::string();
-  c.Combo_fz.listIndex = -1;
-  for (std::size_t i = 0; i < c.Combo_fz.list.size(); ++i)
-    if (c.Combo_fz.list[i] == c.Combo_fz.text) c.Combo_fz.listIndex = int(i);
-
-  c.Combo_tsjg.list.clear();
-  for (int v = kRemarkIntervalMin; v <= kRemarkIntervalMax; ++v)
-    c.Combo_tsjg.list.push_back(std::to_string(v));
-  c.Combo_tsjg.text = std::to_string(s.RemarkInterval);
-  c.Combo_tsjg.listIndex = -1;
-  for (std::size_t i = 0; i < c.Combo_tsjg.list.size(); ++i)
-    if (c.Combo_tsjg.list[i] == c.Combo_tsjg.text) c.Combo_tsjg.listIndex = int(i);
-
-  c.Slider_e.Min = kSpeechRateMin;
-  c.Slider_e.Max = kSpeechRateMax;
-  Slider_e_Change(s.SpeechRate);
-  c.Text_sm.text = settings_help_text();
-}
-
-void SettingsWindow::Slider_e_Change(int value) {
-  ctl.Slider_e.Value = std::clamp(value, ctl.Slider_e.Min, ctl.Slider_e.Max);
-  ctl.Text_tts_speed.text = std::to_string(ctl.Slider_e.Value);
-}
-
-void SettingsWindow::Command_use_Click() {
-  const FormSetControls& c = ctl;
-  Settings& s = d.set;
-  Startup& st = d.startup;
-  if (c.Option_qpdx1.checked) {
-    s.BoardSize = 0;
-    d.board.menu_set_qpdx_xiao_Click();
-  } else {
-    s.BoardSize = 1;
-    d.board.menu_set_qpdx_da_Click();
-  }
-  if (c.Option_xsts1.checked)
-    st.menu_set_xs_xs_Click();
-  else
-    st.menu_set_xs_xsnot_Click();
-  s.GameListWindow = c.Option_show_pgn_1.checked ? 0 : 1;
-  st.show_edit_nenu(!c.Option_edit_xsnot.checked);
-  if (c.Option_jpbzkq.checked)
-    st.menu_set_jpbz_kq_Click();
-  else
-    st.menu_set_jpbz_gb_Click();
-  if (c.Option_wjxgts1.checked)
-    st.menu_set_wjxgts1_Click();
-  else
-    st.menu_set_wjxgts2_Click();
-  s.Speech = c.Option_yytskq.checked ? 1 : c.Option_yyts_jlds.checked ? 2 : 0;
-  s.StartAnimation = c.Option_qddh_g.checked ? 0 : 1;
-  // Only the offered numbers are expected in the two boxes; anything else
-  // leaves its setting as it was.
-  if (c.Combo_fz.text.empty()) {
-    s.FontSize = 0;
-  } else if (const auto v = combo_number(c.Combo_fz)) {
-    if (const auto a = accept_setting(11, *v)) s.FontSize = *a;
-  }
-  s.MoveHints = c.Option_tsqb_gb.checked ? 0 : 1;
-  if (const auto v = combo_number(c.Combo_tsjg)) s.RemarkInterval = *accept_setting(9, *v);
-  s.SpeechRate = *accept_setting(10, c.Slider_e.Value);
-  if (st.seams.prepareVoices) st.seams.prepareVoices(0);
-}
-
-void SettingsWindow::Command_save_Click() {
-  Command_use_Click();
-  if (d.startup.save_settings())
-    d.ui.message(kSettingsSavedMessage, MsgButtons::Ok);
-  else  // the old file is still there; the settings stay in use unsaved
-    d.ui.message("设置保存失败！\r\n" + d.paths.sys(kSettingsFile), MsgButtons::Ok);
 }
 
 }  // namespace pawnkin

@@ -12,6 +12,9 @@ namespace pawnkin {
 
 class Daro;
 
+// The window's title and the question its buttons ask when a voice is installed.
+inline constexpr const char* kEngineWindowTitle = "安装语音引擎";
+inline constexpr const char* kEngineUninstallQuestion = "引擎已经安装，是否卸载？";
 inline constexpr const char* kEnginePackages = "espeak-ng espeak-ng-data libespeak-ng1";
 
 // The window's help text: "安装帮助：", "卸载帮助：", "疑难问题：", "系统设置："

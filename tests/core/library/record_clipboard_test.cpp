@@ -197,6 +197,12 @@ TEST_F(ParkingTest, AParkedRecordReopensAtItsNodeWithACaptionNamingLessonAndFile
   d.rec.RecordFileName.clear();
   park(1, MsgAnswer::Yes);
   EXPECT_EQ(ui.last(), "请打开棋谱");
+
+  // A record linked from a user course tree is parked under the tree's name.
+  d.course.tree.kind = CourseKind::User;
+  d.course.tree.path = "/tmp/我的课程.PGNgx";
+  park(3, MsgAnswer::Yes);
+  EXPECT_EQ(d.clip.menu_popselqp_000[3].text, "棋谱寄存列表  （我的课程） （第一课）");
 }
 
 }  // namespace

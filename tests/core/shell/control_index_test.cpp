@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shell/control_index.h"
-#include "shell/startup.h"
+#include "shell/settings_window.h"
 
 namespace pawnkin {
 namespace {

@@ -23,7 +23,7 @@
 #include "record/record_file.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
-#include "shell/startup.h"
+#include "shell/settings_file.h"
 #include "shell/table_store.h"
 
 namespace pawnkin {

@@ -1,6 +1,7 @@
 // The edit gate: every refusal in its order, read from the main window's
 // state; entering and leaving course-tree editing; the board pop-up entries.
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,22 +168,21 @@ TEST_F(EditGateTest, CourseTreeEditingIsEnteredAndLeft) {
   EXPECT_EQ(d.set.BoardSize, 0);  // back on the small board
 
   // A modified course tree is offered for saving; Yes saves and stays.
-  bool modified = true;
-  int saves = 0;
-  d.gate.courseTreeModified = [&] { return modified; };
-  d.gate.saveCourseTree = [&] {
-    ++saves;
-    modified = false;
-  };
+  for (const char* name : {"Kcs.ppgg", "KTP.ppgg"})
+    QFile::copy(QString::fromStdString(std::string(PAWNKIN_BINARY_DIR) + "/系统数据/") + name,
+                QString::fromStdString(d.paths.sys(name)));
+  d.course.OPEN_SGF_TP();
+  d.course.tree.modified = 1;
   ui.answers = {MsgAnswer::Yes};
   d.gate.pop_menu_edit_qipu_Click();
-  EXPECT_EQ(ui.texts(), std::vector<std::string>{"当前课程树有修改，是否保存？"});
+  EXPECT_EQ(ui.texts(),
+            (std::vector<std::string>{"当前课程树有修改，是否保存？", "ok saved  课程树"}));
   EXPECT_EQ(ui.messages[0].buttons, MsgButtons::YesNo);
-  EXPECT_EQ(saves, 1);
+  EXPECT_FALSE(d.course.modified());
   EXPECT_EQ(d.mode.CourseTreeEdit, 1);
 
   d.gate.pop_menu_edit_qipu_Click();  // saved now: no question
-  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.size(), 2u);
   EXPECT_EQ(d.mode.CourseTreeEdit, 0);
   EXPECT_EQ(d.ctl.txt_sm.back, kSystemWindowColour);
   EXPECT_EQ(d.ctl.text_ffff.back, kSystemWindowColour);
@@ -191,16 +191,16 @@ TEST_F(EditGateTest, CourseTreeEditingIsEnteredAndLeft) {
 
   // No leaves without saving; with the prompt switched off nothing is asked.
   d.gate.pop_menu_edit_kcs_Click();
-  modified = true;
+  d.course.tree.modified = 1;
   ui.answers = {MsgAnswer::No};
   d.gate.pop_menu_edit_qipu_Click();
   EXPECT_EQ(d.mode.CourseTreeEdit, 0);
-  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(d.course.modified());
   d.gate.pop_menu_edit_kcs_Click();
   d.set.SavePrompt = 1;
   d.gate.pop_menu_edit_qipu_Click();
   EXPECT_EQ(d.mode.CourseTreeEdit, 0);
-  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages.size(), 3u);
 
   // Full-screen play: course-tree editing cannot begin.
   d.board.FullScreenPlay = 1;

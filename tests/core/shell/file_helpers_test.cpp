@@ -1,4 +1,5 @@
 #include "shell/file_helpers.h"
+#include "shell/shell_open.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -126,7 +127,7 @@ TEST_F(FileHelpersDir, GivenCopiesWhenSourceOrDestinationIsBadThenZeroAndDestina
 
 TEST_F(FileHelpersDir, GivenTargetsWhenShellOpenedThenOnlyWebAddressesAndDocumentsAreHandedOn) {
   std::vector<std::string> opened;
-  const ShellOpener old = set_shell_opener([&](const std::string& url) { opened.push_back(url); });
+  const ShellOpener log = [&](const std::string& url) { opened.push_back(url); };
   spit(at("notes.txt"), "hello");
   spit(at("课程 1.html"), "<p>");
   spit(at("prog"), "#!/bin/sh\n");
@@ -165,13 +166,12 @@ TEST_F(FileHelpersDir, GivenTargetsWhenShellOpenedThenOnlyWebAddressesAndDocumen
   for (const auto& c : cases) {
     SCOPED_TRACE(c.target);
     opened.clear();
-    shell_open(c.target);
+    shell_open(c.target, log);
     if (c.url.empty())
       EXPECT_TRUE(opened.empty()) << opened.front();
     else
       EXPECT_EQ(opened, std::vector<std::string>{c.url});
   }
-  set_shell_opener(old);
 }
 
 }  // namespace

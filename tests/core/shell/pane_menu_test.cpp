@@ -69,9 +69,8 @@ class PaneTest : public ::testing::Test {
       QFile::copy(QString::fromStdString(kBuild + "/系统数据/") + name, sys + "/" + name);
     d.sound.enabled = false;
     d.voices.engineEnabled = false;
-    old = set_shell_opener([this](const std::string& url) { opened.push_back(url); });
+    d.desktopOpener = [this](const std::string& url) { opened.push_back(url); };
   }
-  ~PaneTest() override { set_shell_opener(old); }
 
   // Selects the first occurrence of `what` in the pane.
   void select(const std::string& what) {
@@ -90,7 +89,6 @@ class PaneTest : public ::testing::Test {
   FakeUi ui;
   Daro d{ui, Paths::under(tmp.path().toStdString())};
   std::vector<std::string> opened;
-  ShellOpener old;
 };
 
 TEST_F(PaneTest, ALinkIsMadeInTwoStepsAndFollowedOnlyWhenBlue) {

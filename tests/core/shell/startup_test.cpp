@@ -17,6 +17,8 @@
 #include "record/record_file.h"
 #include "rules/game_end.h"
 #include "shell/daro.h"
+#include "shell/settings_file.h"
+#include "shell/settings_window.h"
 #include "shell/startup.h"
 #include "shell/table_store.h"
 
@@ -47,7 +49,7 @@ class StartupTest : public ::testing::Test {
     const QString sys = tmp.path() + "/系统数据", rec = tmp.path() + "/内部棋谱";
     QDir().mkpath(sys);
     QDir().mkpath(rec);
-    for (const char* name : {"SETK.pset", "KQP.ppgo"})
+    for (const char* name : {"SETK.pset", "KQP.ppgo", "PLLIST.ppLST"})
       QFile::copy(QString::fromStdString(kBuild + "/系统数据/") + name, sys + "/" + name);
     for (const char* name : {"软件启动.pcgo", "布局开始.pcgo"})
       QFile::copy(QString::fromStdString(kBuild + "/内部棋谱/") + name, rec + "/" + name);
@@ -236,8 +238,9 @@ TEST_F(StartupTest, AFailedSettingsSaveKeepsTheOldFileAndTheAppliedSettings) {
   EXPECT_EQ(d.set.Speech, 2);
   const std::string failed = "设置保存失败！\r\n" + d.paths.sys(kSettingsFile);
   EXPECT_EQ(ui.last(), failed);
-  EXPECT_EQ(QDir(tmp.path() + "/系统数据").entryList(QDir::Files).size(),
-            3);  // no temporary file left
+  EXPECT_TRUE(QDir(tmp.path() + "/系统数据")
+                  .entryList({"*.tmp"}, QDir::Files | QDir::Hidden)
+                  .isEmpty());  // no temporary file left
 
   ui.clear();
   QFile::remove(QString::fromStdString(d.paths.sys(kSettingsTemplate)));
@@ -286,10 +289,12 @@ TEST_F(StartupTest, TheSettingsWindowShowsAndAppliesTheSettings) {
   c.Combo_tsjg.text = "8";
   d.formSet.Slider_e_Change(1);
   EXPECT_EQ(c.Text_tts_speed.text, "1");
-  std::vector<int> voicesPrepared;
-  d.startup.seams.prepareVoices = [&](int announce) {
-    voicesPrepared.push_back(announce);
+  int voicesPrepared = 0;
+  d.voices.engineEnabled = false;
+  d.voices.voiceAvailable = [&](SpeechLang) {
+    ++voicesPrepared;
     EXPECT_EQ(d.set.SpeechRate, c.Slider_e.Value);  // the speech settings are in place first
+    return true;
   };
   d.formSet.Command_use_Click();
   EXPECT_EQ(d.set, (Settings{1, 0, 0, 1, 1, 0, 0, 1, 8, 1, 20, 1}));
@@ -297,8 +302,9 @@ TEST_F(StartupTest, TheSettingsWindowShowsAndAppliesTheSettings) {
   EXPECT_TRUE(d.ctl.menu_set_qpdx_da.checked && d.ctl.menu_set_xs_xsnot.checked &&
               d.ctl.menu_set_wjxgts2.checked);
   EXPECT_TRUE(d.ctl.MENU_FILE_save.visible);
-  EXPECT_EQ(voicesPrepared, std::vector<int>{0});
-  EXPECT_TRUE(stored_rows().empty());  // applying stores nothing
+  EXPECT_EQ(voicesPrepared, 2);          // each voice asked for once
+  EXPECT_TRUE(d.voices.spoken.empty());  // and no greeting
+  EXPECT_TRUE(stored_rows().empty());    // applying stores nothing
 
   // Text that is not an offered number leaves its setting; an empty font box
   // means the pane's own size. Saving says so.
@@ -355,22 +361,25 @@ TEST_F(StartupTest, SettingsMenuEntriesMoveTheirCheckMarksAndStoreNothing) {
 TEST_F(StartupTest, StartUpRunsInOrderAndTheAnimationPlaysItsCues) {
   write_settings({v(5, 1), v(7, 1)});
   std::vector<std::string> steps;
-  d.startup.seams.loadCommentList = [&] { steps.push_back("comments"); };
-  d.startup.seams.prepareVoices = [&](int announce) {
-    steps.push_back("voices " + std::to_string(announce) +
-                    (d.set.StartAnimation == 1 ? " after settings" : ""));
-    d.voices.ChineseUsable = d.voices.EnglishUsable = -1;
-  };
-  d.startup.seams.openCourseTree = [&] {
-    steps.push_back(d.rec.NodeCount < 1 ? "course tree, then the record" : "course tree too late");
+  // The voices are looked for after the settings and the comment list, and
+  // before the course tree and the start-up record are opened.
+  d.voices.engineEnabled = false;
+  d.voices.voiceAvailable = [&](SpeechLang lang) {
+    if (lang == SpeechLang::English)
+      steps.push_back(
+          std::string("voices") + (d.set.StartAnimation == 1 ? " after settings" : "") +
+          (d.comments.phrases.empty() ? "" : " and comments") +
+          (d.course.tree.path.empty() && d.rec.NodeCount < 1 ? "" : ", course tree open"));
+    return true;
   };
   ui.width = 1600;
   ui.height = 900;
   d.ctl.Frame_bsb.visible = d.ctl.Frame_bfqz.visible = true;
 
   d.startup.Form_Load();
-  EXPECT_EQ(steps, (std::vector<std::string>{"comments", "voices 0 after settings",
-                                             "course tree, then the record"}));
+  EXPECT_EQ(steps, std::vector<std::string>{"voices after settings and comments"});
+  EXPECT_EQ(d.course.tree.path, d.paths.sys(kSystemCourseFile));
+  EXPECT_TRUE(d.voices.spoken.empty());
   EXPECT_EQ(d.ctl.Form_main.left, 0);
   EXPECT_EQ(d.ctl.Form_main.top, 0);
   EXPECT_EQ(d.ctl.Form_main.width, 1600);
@@ -410,7 +419,9 @@ TEST_F(StartupTest, StartUpRunsInOrderAndTheAnimationPlaysItsCues) {
   EXPECT_EQ(d.startup.Timer_tt.Interval, 0);
   EXPECT_EQ(d.rec.RecordFileName, d.paths.rec("布局开始.pcgo"));
   EXPECT_EQ(d.rec.CurrentNode, 1);
-  EXPECT_EQ(steps, std::vector<std::string>{"voices 1 after settings"});
+  EXPECT_EQ(steps,
+            std::vector<std::string>{"voices after settings and comments, course tree open"});
+  EXPECT_EQ(d.voices.spoken.back(), "en:How to play chess?");
   d.startup.Timer_tt_Timer();  // a stopped timer does nothing more
   EXPECT_EQ(steps.size(), 1u);
 }
@@ -467,16 +478,20 @@ TEST_F(StartupTest, ClosingAsksAboutTheRecordThenTheCourseTree) {
     bool recordModified, courseModified;
     std::vector<MsgAnswer> answers;
     bool cancelled;
-    std::vector<std::string> questions;
+    std::vector<std::string> messages;
     int courseSaves;
     int saveDialogs;
   };
   const std::string rq = "当前棋谱有修改，是否保存？", cq = "当前课程树有修改，是否保存？";
+  const std::string saved = "ok saved  课程树";
+  for (const char* name : {"Kcs.ppgg", "KTP.ppgg"})
+    QFile::copy(QString::fromStdString(kBuild + "/系统数据/") + name,
+                QString::fromStdString(d.paths.sys(name)));
   const Case cases[] = {
       {"nothing changed", false, false, {}, false, {}, 0, 0},
       {"record: no", true, false, {MsgAnswer::No}, false, {rq}, 0, 0},
       {"record: yes, dialog cancelled", true, false, {MsgAnswer::Yes}, true, {rq}, 0, 1},
-      {"course tree: yes", false, true, {MsgAnswer::Yes}, true, {cq}, 1, 0},
+      {"course tree: yes", false, true, {MsgAnswer::Yes}, true, {cq, saved}, 1, 0},
       {"both: no, no", true, true, {MsgAnswer::No, MsgAnswer::No}, false, {rq, cq}, 0, 0},
       {"both: yes to the record saves only it", true, true, {MsgAnswer::Yes}, true, {rq}, 0, 1},
   };
@@ -490,15 +505,15 @@ TEST_F(StartupTest, ClosingAsksAboutTheRecordThenTheCourseTree) {
       dd.file.open_pcgo(d.paths.rec("软件启动.pcgo"));
       dd.set.SavePrompt = i16(savePrompt);
       dd.rec.Modified = c.recordModified;
-      int courseSaves = 0;
-      dd.gate.courseTreeModified = [&] { return c.courseModified; };
-      dd.gate.saveCourseTree = [&] { ++courseSaves; };
+      dd.course.OPEN_SGF_TP();
+      dd.course.tree.modified = c.courseModified ? 1 : 0;
       fui.answers.assign(c.answers.begin(), c.answers.end());
       fui.fileAnswers.push_back("");  // the save dialog, if it opens, is cancelled
       EXPECT_EQ(dd.startup.Form_QueryUnload(), c.cancelled);
-      EXPECT_EQ(fui.texts(), c.questions);
-      for (const auto& m : fui.messages) EXPECT_EQ(m.buttons, MsgButtons::YesNo);
-      EXPECT_EQ(courseSaves, c.courseSaves);
+      EXPECT_EQ(fui.texts(), c.messages);
+      for (const auto& m : fui.messages)
+        EXPECT_EQ(m.buttons, m.text == saved ? MsgButtons::Ok : MsgButtons::YesNo);
+      EXPECT_EQ(int(c.courseModified && !dd.course.modified()), c.courseSaves);
       EXPECT_EQ(int(fui.dialogs.size()), c.saveDialogs);
     }
 }

@@ -14,46 +14,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.bash" convert
 PAWNKIN_DUMP_RECORD=$dump "$bin" >"$log" 2>&1 &
 pid=$!
 
-# dump_field WORD N: field N of the dump line that starts with WORD.
-dump_field() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$dump" 2>/dev/null; }
-# The move text of the current node ("-" for the root).
-current_move() {
-  awk '$1 == "record" { cur = $3 } $1 == "node" && $2 == cur { print $4; exit }' "$dump" 2>/dev/null
-}
 # The moves from the root to the current node, space separated.
 current_line() {
   awk '$1 == "record" { cur = $3 } $1 == "node" { par[$2] = $3; mov[$2] = $4 }
        END { n = cur; s = ""; for (i = 0; n > 1 && i < 10000; i++) { s = mov[n] " " s; n = par[n] } print s }' "$dump"
 }
 
-# wait_until SECONDS COMMAND...: polls every 0.1 s until COMMAND succeeds.
-wait_until() {
-  local limit=$(( $1 * 10 )); shift
-  for ((i = 0; i < limit; i++)); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-ready() { [ "$(dump_field timer 2)" = 0 ] && [ "$(dump_field record 2)" -ge 1 ] 2>/dev/null && [ "$(dump_field board 5)" = 1 ]; }
 wait_until 30 ready || fail "the program did not come up with a record to play into"
 
-# Let the window settle; the board's place on the screen is read again before each click.
-board() { read -r _ bx by cell _ < <(grep '^board ' "$dump"); }
-
-click_square() {  # file 1..8, rank 1..8
-  board
-  local x=$(( bx + cell * $1 )) y=$(( by + cell * (9 - $2) ))
-  xdotool mousemove --sync "$x" "$y" click 1
-}
 click_widget() {  # a name from the dump's "widget" lines
   local x y w h
   read -r _ _ x y w h < <(grep "^widget $1 " "$dump") || fail "no $1 on the screen"
   xdotool mousemove --sync $(( x + w / 2 )) $(( y + h / 2 )) click 1
 }
-picked() { [ "$(dump_field pick 2)$(dump_field pick 3)" = "$1" ]; }
 at_move() { [ "$(current_move)" = "$1" ] && ! grep -q '^modal' "$dump"; }
 
 # Answers every message box that comes up; notes its text.

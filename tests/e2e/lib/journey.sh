@@ -21,40 +21,17 @@
 #   fail MESSAGE / pass MESSAGE
 
 journey_begin() {
-  local screen=$1; shift
+  E2E_SCREEN=$1; shift
   bin=${1:?path to the pawnkin program}
   build=${2:-$(dirname "$bin")}
-  if [ -z "${PAWNKIN_E2E_INNER:-}" ]; then
-    for tool in xvfb-run xdotool import jq; do
-      command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
-    done
-    export PAWNKIN_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$bin" "$build"
-  fi
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-  work=$(mktemp -d)
+  source "$(dirname "${BASH_SOURCE[0]}")/common.bash" jq sqlite3
   wdump=$work/widgets.jsonl
-  rdump=$work/record.txt
-  log=$work/pawnkin.log
-  pid=
-  trap journey_end EXIT
+  rdump=$dump
 }
 
-journey_end() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "${PAWNKIN_E2E_SHOTS:-}" ]; then cp "$work"/*.png "$PAWNKIN_E2E_SHOTS"/ 2>/dev/null || true; fi
-  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
-}
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- widget dump (shown entries):" >&2
-  jq -c 'select(.shown) | {window, name, text, core: .core.text}' "$wdump" >&2 2>/dev/null | head -n 80 || true
-  echo "--- program output:" >&2; tail -n 30 "$log" >&2 2>/dev/null || true
-  import -window root "$work/fail.png" 2>/dev/null && echo "screenshot: $work/fail.png" >&2
-  KEEP_E2E=1
-  exit 1
+evidence() {
+  echo "--- widget dump (shown entries):"
+  jq -c 'select(.shown) | {window, name, text, core: .core.text}' "$wdump" 2>/dev/null | head -n 80
 }
 
 pass() { echo "PASS: $*"; }
@@ -71,6 +48,9 @@ start_program() {
   wait_until 40 started || fail "the program did not finish its start-up"
 }
 
+rfield() { dump_field "$@"; }
+started() { ready && [ -s "$wdump" ]; }
+
 set_setting() {
   local file=$work/prog/系统数据/Sysset.pset
   [ -s "$file" ] || cp "$work/prog/系统数据/SETK.pset" "$file"
@@ -78,19 +58,6 @@ set_setting() {
     sqlite3 "$file" "DELETE FROM QP WHERE II = $1; INSERT INTO QP VALUES ($1, 'stmns', $2);"
     shift 2
   done
-}
-
-rfield() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$rdump" 2>/dev/null; }
-started() { [ "$(rfield timer 2)" = 0 ] && [ "$(rfield record 2)" -ge 1 ] 2>/dev/null && [ "$(rfield board 5)" = 1 ] && [ -s "$wdump" ]; }
-
-wait_until() {
-  local limit=$(( $1 * 10 )); shift
-  for ((i = 0; i < limit; i++)); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
 }
 
 w() { jq -r --arg n "$1" "select(.name == \$n) | .${2:-text}" "$wdump" 2>/dev/null | head -n 1; }
@@ -107,15 +74,6 @@ click() {
   xdotool mousemove --sync $(( x + ww / 2 )) $(( y + hh / 2 )) click "${2:-1}"
 }
 
-click_square() {
-  local bx by cell
-  read -r _ bx by cell _ < <(grep '^board ' "$rdump")
-  xdotool mousemove --sync $(( bx + cell * $1 )) $(( by + cell * (9 - $2) )) click "${3:-1}"
-}
-
-# The move of the current node ("-" at the root).
-current_move() { awk '$1 == "record" { cur = $3 } $1 == "node" && $2 == cur { print $4; exit }' "$rdump" 2>/dev/null; }
-picked() { [ "$(rfield pick 2)$(rfield pick 3)" = "$1" ]; }
 at_move() { [ "$(current_move)" = "$1" ]; }
 
 play() {

@@ -3,38 +3,13 @@
 # journey's settings and files touch nothing else), the test dump it keeps
 # (PAWNKIN_DUMP_RECORD), and clicks on widgets, menu entries and the board.
 #   source lib/window.bash; start_program BIN BUILD [SETTING=VALUE ...]
+# (sourced with the script's own arguments, the program and the build folder)
 # Settings are rows of the settings file (4 = the edit menus).
+bin=${1:?path to the pawnkin program}
+build=${2:?build dir}
+source "$(dirname "${BASH_SOURCE[0]}")/common.bash" sqlite3
 
-# Re-runs the calling script under xvfb-run once.
-on_virtual_display() {
-  if [ -z "${PAWNKIN_E2E_INNER:-}" ]; then
-    for tool in xvfb-run xdotool import sqlite3; do
-      command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
-    done
-    export PAWNKIN_E2E_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$@"
-  fi
-  unset WAYLAND_DISPLAY
-  export QT_QPA_PLATFORM=xcb
-}
-
-work=$(mktemp -d)
-dump=$work/dump.txt
-log=$work/pawnkin.log
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "${KEEP_E2E:-}" ]; then echo "kept $work" >&2; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  echo "--- last dump:" >&2; grep -v '^node ' "$dump" >&2 2>/dev/null || true
-  echo "--- program output:" >&2; tail -n 30 "$log" >&2 2>/dev/null || true
-  import -window root "$work/fail.png" 2>/dev/null && echo "screenshot: $work/fail.png" >&2 && KEEP_E2E=1
-  exit 1
-}
+evidence() { echo "--- last dump:"; grep -v '^node ' "$dump" 2>/dev/null; }
 
 # start_program BIN BUILD [ROW=VALUE ...]: the program from a copy of its folder.
 start_program() {
@@ -51,23 +26,10 @@ start_program() {
   wait_until 30 ready || fail "the program did not come up with a record to play into"
 }
 
-dump_field() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$dump" 2>/dev/null; }
-ready() { [ "$(dump_field timer 2)" = 0 ] && [ "$(dump_field record 2)" -ge 1 ] 2>/dev/null && [ "$(dump_field board 5)" = 1 ]; }
 current_node() { dump_field record 3; }
 node_count() { dump_field record 2; }
 modal_text() { sed -n 's/^modal //p' "$dump" 2>/dev/null | head -n 1; }
 no_modal() { ! grep -q '^modal' "$dump"; }
-
-# wait_until SECONDS COMMAND...: polls every 0.1 s until COMMAND succeeds.
-wait_until() {
-  local limit=$(( $1 * 10 )); shift
-  for ((i = 0; i < limit; i++)); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 click_at() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
 # click_widget NAME: the middle of a "widget" line of the dump.
@@ -87,12 +49,6 @@ click_item() {
 # menu BAR_MENU ITEM: pulls down a menu of the menu bar and chooses an entry.
 menu() { click_widget "$1"; click_item "$2"; }
 
-board() { read -r _ bx by cell _ < <(grep '^board ' "$dump"); }
-# click_square FILE RANK [BUTTON]: files and ranks 0 and 9 are the margins.
-click_square() {
-  board
-  click_at $(( bx + cell * $1 )) $(( by + cell * (9 - $2) )) "${3:-1}"
-}
 
 # answer TEXT KEY: waits for a message box whose text contains TEXT and
 # answers it with a key (Return: the default, Escape: No or Cancel).
