@@ -10,6 +10,8 @@
 # fastest wall time and the smallest CPU time (user + system) of each; on a
 # shared machine CPU time is the steadier of the two. With APPEND=1 the table
 # is appended to bench/RESULTS.md. Installs Debian's scid when it is missing.
+# With PROFILE=1 one more replay runs under `perf record` (Debian's linux-perf,
+# installed when missing) and the functions that take the most time are listed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:?usage: bench/replay_vs_scid.sh BUILD [FILE.pgn] [RUNS]}
@@ -20,6 +22,7 @@ export PATH=$PATH:/usr/games
 need=()
 command -v tkscid >/dev/null 2>&1 || need+=(scid)
 [ -x /usr/bin/time ] || need+=(time)
+if [ "${PROFILE:-0}" = 1 ]; then command -v perf >/dev/null 2>&1 || need+=(linux-perf); fi
 if [ ${#need[@]} -gt 0 ]; then
   sudo=
   [ "$(id -u)" = 0 ] || sudo=sudo
@@ -78,3 +81,7 @@ out=$tmp/table.md
 } >"$out"
 cat "$out"
 if [ "${APPEND:-0}" = 1 ]; then cat "$out" >>bench/RESULTS.md; fi
+if [ "${PROFILE:-0}" = 1 ]; then
+  perf record -q -F 2000 -g -o "$tmp/perf.data" "$tool" replay "$file" >/dev/null 2>&1
+  perf report -i "$tmp/perf.data" --no-children --stdio 2>/dev/null | grep -E '^ +[0-9]' | head -15 || true
+fi

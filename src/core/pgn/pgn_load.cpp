@@ -88,10 +88,12 @@ class MoveReader {
     rec_.NodeCount = i16(slot);
     // The slot array grows with the game (the vector doubles its room), so a
     // short game costs a few slots, not the 500 of an interactive record.
-    if (rec_.slots.size() <= std::size_t(slot)) rec_.slots.resize(std::size_t(slot) + 1);
+    const bool made = rec_.slots.size() <= std::size_t(slot);
+    if (made) rec_.slots.resize(std::size_t(slot) + 1);
     if (rec_.NodeCapacity < slot) rec_.NodeCapacity = i16(slot);
     RecordNode& n = rec_.node(slot);
-    n = RecordNode{};
+    // A slot made just now is empty already; only a reused one is cleared.
+    if (!made) n = RecordNode{};
     n.FF = i16(parent);
     n.MOV2 = san;
     n.Level = i16(rec_.node(parent).Level + 1);

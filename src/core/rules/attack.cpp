@@ -71,12 +71,12 @@ inline bool holds(const Position& p, int layer, int x, int y, i16 side, i16 piec
   return s.colour == side && s.piece == piece;
 }
 
-// The king of `colour` on layer 2 that a scan with x outer and y inner finds
+// The king of `colour` on `layer` that a scan with x outer and y inner finds
 // last (so the scan runs backwards and stops at the first). (0, 0) when none.
-void find_king_last(const Position& p, i16 colour, int& kx, int& ky) {
+void find_king_last(const Position& p, int layer, i16 colour, int& kx, int& ky) {
   for (int x = 8; x >= 1; --x)
     for (int y = 8; y >= 1; --y) {
-      const SquareContent& s = p.sq(2, x, y);
+      const SquareContent& s = p.sq(layer, x, y);
       if (s.piece == kKing && s.colour == colour) {
         kx = x;
         ky = y;
@@ -141,33 +141,36 @@ bool square_attacked(const Position& p, int layer, int x, int y, i16 side, bool 
 
 KingSafety check_king_safety(Position& p, int x1, int y1, int x2, int y2, i16 kind) {
   if (!on_board(x1, y1) || !on_board(x2, y2)) return KingSafety::PieceExposesKing;
-  const bool movingKing = p.live(x1, y1).piece == kKing;
-  p.layers[2] = p.layers[1];  // the margin is empty on every layer
-  const SquareContent mover = p.sq(2, x1, y1);
-  switch (kind) {
-    case 1:
-    case 2:
-      p.sq(2, x1, y1) = {};
-      p.sq(2, x2, y2) = mover;
-      break;
-    case 3:
-      p.sq(2, x1, y1) = {};
-      p.sq(2, x2, y2) = mover;
-      if (on_board(p.EnPassantX, p.EnPassantY)) p.sq(2, p.EnPassantX, p.EnPassantY) = {};
-      break;
-    case 4:
-      // Castling has already tested every square the king uses.
-      return KingSafety::Safe;
-    default:
-      break;
+  // Castling has already tested every square the king uses.
+  if (kind == 4) return KingSafety::Safe;
+  const SquareContent mover = p.live(x1, y1);
+  const SquareContent target = p.live(x2, y2);
+  // The move is made on the live board itself and taken back before
+  // returning: it changes three squares at most, where copying the board
+  // onto a trial layer would move all hundred.
+  int tx = 0, ty = 0;
+  SquareContent taken{};
+  if (kind >= 1 && kind <= 3) {
+    p.live(x1, y1) = {};
+    p.live(x2, y2) = mover;
+    if (kind == 3 && on_board(p.EnPassantX, p.EnPassantY)) {
+      tx = p.EnPassantX;
+      ty = p.EnPassantY;
+      taken = p.live(tx, ty);
+      p.live(tx, ty) = {};
+    }
   }
-  const i16 enemy = mover.colour == kWhite ? kBlack : kWhite;
   int kx = 0, ky = 0;
-  find_king_last(p, mover.colour, kx, ky);
+  find_king_last(p, 1, mover.colour, kx, ky);
+  const i16 enemy = mover.colour == kWhite ? kBlack : kWhite;
   // The same answer as building the enemy's attack map and reading the king's
   // square, without touching the map: it stays as the caller left it.
-  if (!square_attacked(p, 2, kx, ky, enemy, true)) return KingSafety::Safe;
-  return movingKing ? KingSafety::KingWalksIntoCheck : KingSafety::PieceExposesKing;
+  const bool attacked = square_attacked(p, 1, kx, ky, enemy, true);
+  if (tx != 0) p.live(tx, ty) = taken;
+  p.live(x2, y2) = target;
+  p.live(x1, y1) = mover;
+  if (!attacked) return KingSafety::Safe;
+  return mover.piece == kKing ? KingSafety::KingWalksIntoCheck : KingSafety::PieceExposesKing;
 }
 
 }  // namespace pawnkin

@@ -1,5 +1,6 @@
-// Attack maps and the king-safety test. Everything here except js_dbkzd works
-// on layer 2, the trial board; callers copy layer 1 onto it first.
+// Attack maps and the king-safety test. The attack maps are built from layer 2,
+// the trial board (callers copy layer 1 onto it first); js_dbkzd and the
+// king-safety test read the live board, layer 1.
 #pragma once
 
 #include "rules/position.h"
@@ -23,8 +24,9 @@ int waqx_BJJ(Position& p, i16 side);
 enum class KingSafety { Safe, PieceExposesKing, KingWalksIntoCheck };
 
 // Try the move (kind = the move's result code: 1 ordinary, 2 promotion,
-// 3 en passant, 4 castling) on layer 2 and tell whether the mover's king is
-// attacked afterwards. The attack map is left as it was.
+// 3 en passant, 4 castling) on layer 1 and tell whether the mover's king is
+// attacked afterwards. The move is taken back before returning: every layer
+// and the attack map are left as they were.
 KingSafety check_king_safety(Position& p, int x1, int y1, int x2, int y2, i16 kind);
 
 // Whether (x, y) is attacked by `side` on the given layer, with the same marks

@@ -67,9 +67,8 @@ struct LineContext {
 };
 
 // The whole legality test of one move on layer 1 (from (x1, y1) to (x2, y2)):
-// the result code and, when it is 0, why. Changes layer 2, the attack map (it
-// is restored by the king-safety test, but castling leaves its own map) and
-// CastleBlockReason; never layer 1.
+// the result code and, when it is 0, why. Castling's test changes layer 2 and
+// the attack map; CastleBlockReason changes too; layer 1 is left as it was.
 MoveVerdict judge_move(Position& p, const LineContext& line, int x1, int y1, int x2, int y2);
 
 // The message-free legality test: the same rules in the same order, the result

@@ -106,20 +106,34 @@ TEST(KingSafety, GivenAnyMoveThenTheAttackMapIsLeftAsItWas) {
   EXPECT_TRUE(p.attack == before);
 }
 
-TEST(KingSafety, GivenMoveKindsThenTheTrialBoardTriesThem) {
-  // En passant removes the taken pawn on the trial board: the rook sees a5.
-  Position p = from_fen("8/8/8/KPp4r/8/8/8/4k3 w - c6");
-  EXPECT_EQ(check_king_safety(p, 2, 5, 3, 6, 3), KingSafety::PieceExposesKing);
-  EXPECT_TRUE(p.sq(2, 3, 5) == SquareContent{});
-  // Tried as an ordinary move the c5 pawn still shields the king.
-  EXPECT_EQ(check_king_safety(p, 2, 5, 3, 6, 1), KingSafety::Safe);
-  // Castling is never tested here.
-  Position c = from_fen("4k3/8/8/8/8/8/8/4K2r w - -");
-  EXPECT_EQ(check_king_safety(c, 5, 1, 7, 1, 4), KingSafety::Safe);
-  // A promotion tries the pawn itself on the last rank.
-  Position q = from_fen("k7/4P3/8/8/8/8/8/4K3 w - -");
-  EXPECT_EQ(check_king_safety(q, 5, 7, 5, 8, 2), KingSafety::Safe);
-  EXPECT_TRUE((q.sq(2, 5, 8) == SquareContent{kWhite, kPawn}));
+TEST(KingSafety, GivenMoveKindsThenEachIsTriedAndEveryLayerIsLeftAsItWas) {
+  struct Case {
+    const char* fen;
+    int x1, y1, x2, y2;
+    i16 kind;
+    KingSafety want;
+  };
+  const Case cases[] = {
+      // En passant removes the taken pawn for the test: the rook sees a5.
+      {"8/8/8/KPp4r/8/8/8/4k3 w - c6", 2, 5, 3, 6, 3, KingSafety::PieceExposesKing},
+      // Tried as an ordinary move the c5 pawn still shields the king.
+      {"8/8/8/KPp4r/8/8/8/4k3 w - c6", 2, 5, 3, 6, 1, KingSafety::Safe},
+      // Castling is never tested here.
+      {"4k3/8/8/8/8/8/8/4K2r w - -", 5, 1, 7, 1, 4, KingSafety::Safe},
+      // A promotion tries the pawn itself on the last rank, where it blocks the rook.
+      {"r6K/1P6/8/8/8/8/8/k7 w - -", 2, 7, 2, 8, 2, KingSafety::Safe},
+      // Taking the checking rook ends the check; stepping beside it does not.
+      {"4k3/8/8/8/4r3/8/2B5/4K3 w - -", 3, 2, 5, 4, 1, KingSafety::Safe},
+      {"4k3/8/8/8/4r3/8/2B5/4K3 w - -", 3, 2, 4, 3, 1, KingSafety::PieceExposesKing},
+      // The king steps onto the rook's file.
+      {"4k3/8/8/8/4r3/8/8/3K4 w - -", 4, 1, 5, 2, 1, KingSafety::KingWalksIntoCheck},
+  };
+  for (const Case& c : cases) {
+    Position p = from_fen(c.fen);
+    const auto layers = p.layers;
+    EXPECT_EQ(check_king_safety(p, c.x1, c.y1, c.x2, c.y2, c.kind), c.want) << c.fen;
+    EXPECT_TRUE(p.layers == layers) << c.fen;
+  }
 }
 
 // square_attacked answers what the attack map would say, on every square,
