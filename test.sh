@@ -7,9 +7,12 @@ cd "$(dirname "$0")"
 
 sanitize=OFF
 build=build
+flags=()
 for a in "$@"; do
   case "$a" in
-    --sanitize) sanitize=ON; build=build-asan ;;
+    # -O1 and line tables only: the sanitizer build compiles and runs faster,
+    # and its reports still name file and line.
+    --sanitize) sanitize=ON; build=build-asan; flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG") ;;
     *) echo "unknown option: $a" >&2; exit 2 ;;
   esac
 done
@@ -17,7 +20,7 @@ done
 bash scripts/install-deps.sh
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAWNKIN_SANITIZE=$sanitize \
-  -DPAWNKIN_BENCH=OFF >/dev/null
+  -DPAWNKIN_BENCH=OFF "${flags[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen

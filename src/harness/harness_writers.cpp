@@ -6,10 +6,15 @@
 #include <iterator>
 
 #include "board/board_painter.h"
+#include "course/course_tree.h"
+#include "course/linked_record.h"
 #include "harness.h"
+#include "library/opening_library.h"
 #include "pgn/batch.h"
 #include "pgn/game_db.h"
+#include "pgn/pgn_export.h"
 #include "record/record_file.h"
+#include "shell/comment_list.h"
 #include "shell/daro.h"
 #include "shell/safe_file.h"
 #include "shell/settings_file.h"
@@ -170,6 +175,121 @@ const WriterRegistrar bmp{{"bmp", "board.bmp",
                              return BoardPainter().save_bmp(d.pic, t);
                            },
                            [](const Paths&, const std::string& t) { return file_bytes(t); }, true}};
+
+// A course tree of `count` named entries, each the child of the one before.
+CourseTree chain_course(CourseKind kind, const std::string& path, int count,
+                        const std::string& tag) {
+  CourseTree t;
+  t.kind = kind;
+  t.path = path;
+  t.make_room(count);
+  for (int i = 1; i <= count; ++i) {
+    CourseNode& n = t.at(i);
+    n.MC = tag + " lesson " + std::to_string(i);
+    n.SM = tag + " text " + std::to_string(i);
+    if (i < count) n.ZZ = std::to_string(i + 1) + ",";
+    if (kind == CourseKind::System) n.TZM = "ABCDEF" + std::to_string(i);  // fixed, to compare
+  }
+  t.highest = count;
+  return t;
+}
+
+// A new user course file as MENU_FILE_zdy_kcs_new_Click makes it: a copy of
+// the template.
+bool new_user_course(const Paths& p, const std::string& target) {
+  ::unlink(target.c_str());
+  SafeFileWriter w(target, p.sys(kUserCourseTemplate));
+  return w.begin() && w.commit();
+}
+
+const WriterRegistrar course{
+    {"course", "Kcs.ppgg",
+     [](const Paths& p, int v, const std::string& t) {
+       return write_course_file(
+           chain_course(CourseKind::System, t, v ? 8000 : 5, v ? "new" : "old"),
+           p.sys(kSystemCourseTemplate));
+     },
+     [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+// The user layout is rewritten through a copy of itself: the linked record
+// stored in version 0 must survive in version 1.
+const WriterRegistrar usercourse{
+    {"usercourse", "lessons.PGNgx",
+     [](const Paths& p, int v, const std::string& t) {
+       if (v == 1) return write_course_file(chain_course(CourseKind::User, t, 8000, "new"), {});
+       return new_user_course(p, t) &&
+              write_course_file(chain_course(CourseKind::User, t, 5, "old"), {}) &&
+              write_linked_record(t, 2, line_record(5, "linked"));
+     },
+     [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+const WriterRegistrar linked{{"linked", "linked.PGNgx",
+                              [](const Paths& p, int v, const std::string& t) {
+                                if (v == 1)
+                                  return write_linked_record(t, 2, line_record(5000, "new"));
+                                return new_user_course(p, t) &&
+                                       write_course_file(
+                                           chain_course(CourseKind::User, t, 5, "old"), {}) &&
+                                       write_linked_record(t, 2, line_record(5, "old"));
+                              },
+                              [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+const WriterRegistrar library{{"library", "openings.pcBJK",
+                               [](const Paths& p, int v, const std::string& t) {
+                                 OpeningLibrary lib;
+                                 const int count = v ? 20000 : 5;
+                                 for (int i = 1; i <= count; ++i) {
+                                   LibraryNode& n = lib.entries[std::size_t(bjkz_new(lib))];
+                                   n.parent = i - 1;
+                                   n.depth = i - 1;
+                                   if (i > 1) n.move = i % 2 ? "Nf6" : "Nf3";
+                                   if (i < count) n.children = std::to_string(i + 1) + ",";
+                                 }
+                                 return write_library_file(t, p.sys(kLibraryTemplate), lib);
+                               },
+                               [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+const WriterRegistrar comments{
+    {"comments", "PLLIST.ppLST",
+     [](const Paths& p, int v, const std::string& t) {
+       std::vector<std::string> phrases;
+       for (int i = 1; i <= kMaxPhrases; ++i)
+         phrases.push_back(v ? std::string(20000, 'a' + char(i % 26)) : "old " + std::to_string(i));
+       return write_comment_list(t, p.sys(kCommentListTemplate), phrases);
+     },
+     [](const Paths&, const std::string& t) { return table_dump(t); }}};
+
+// The merge's save as in the program: the file is opened as the mother, a
+// record with another first move is merged into it ("合并到母谱"), and the
+// grown mother is written over its file.
+const WriterRegistrar mother{{"mother", "mother.pcgo",
+                              [](const Paths& p, int v, const std::string& t) {
+                                if (v == 0)
+                                  return write_record_file(t, p.sys(kRecordTemplate),
+                                                           line_record(5, "old"));
+                                QuietUi ui;
+                                Daro d(ui, p);
+                                if (!read_record_file(t, d.rec).ok()) return false;
+                                d.rec.RecordFileName = t;
+                                d.merge.menu_kifu_hebing_set_Click();
+                                d.merge.Mother.Modified = true;  // until the save succeeds
+                                d.rec = line_record(3000, "new");
+                                d.rec.node(2).MOV = "4244";
+                                d.rec.RecordFileName = t + ".other.pcgo";
+                                d.merge.menu_kifu_hebing_HB_Click();
+                                return !d.rec.Modified && d.rec.RecordFileName == t;
+                              },
+                              [](const Paths&, const std::string& t) { return read_record(t); }}};
+
+const WriterRegistrar pgn{{"pgn", "game.pgn",
+                           [](const Paths&, int v, const std::string& t) {
+                             std::string text;
+                             for (int i = 1; i <= (v ? 100000 : 1); ++i)
+                               text += "[Event \"" + std::to_string(i) +
+                                       "\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n";
+                             return write_text_file(t, text);
+                           },
+                           [](const Paths&, const std::string& t) { return file_bytes(t); }}};
 
 }  // namespace
 }  // namespace pawnkin::harness

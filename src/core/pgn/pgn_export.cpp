@@ -1,8 +1,5 @@
 #include "pgn/pgn_export.h"
 
-#include <QSaveFile>
-#include <QString>
-
 #include "pgn/fen_state.h"
 #include "pgn/pgn_comment.h"
 #include "pgn/pgn_resolve.h"
@@ -10,6 +7,7 @@
 #include "record/record_file.h"
 #include "rules/attack.h"
 #include "rules/game_end.h"
+#include "shell/safe_file.h"
 
 namespace pawnkin {
 
@@ -331,14 +329,7 @@ PgnExport export_pgn_game(const GameRecord& r, const std::string& title) {
 }
 
 bool write_text_file(const std::string& path, const std::string& text, std::string* error) {
-  QSaveFile f(QString::fromStdString(path));
-  if (!f.open(QIODevice::WriteOnly) ||
-      f.write(text.data(), qint64(text.size())) != qint64(text.size()) || !f.commit()) {
-    if (error) *error = f.errorString().toStdString();
-    f.cancelWriting();
-    return false;
-  }
-  return true;
+  return write_file_safely(path, text, error);
 }
 
 }  // namespace pawnkin

@@ -30,8 +30,10 @@ struct PgnExport {
 // the other tags of the seven-tag roster are unknown ("?"), the result "*".
 PgnExport export_pgn_game(const GameRecord& r, const std::string& title);
 
-// Writes a text file whole: into a temporary file beside `path`, renamed over
-// it only when complete, so a failed write leaves an old file as it was.
+// Writes a text file whole through the safe writer (shell/safe_file.h): a
+// hidden temporary file beside `path`, renamed over it only when complete, so
+// a failed or killed write leaves an old file as it was and no visible
+// leftovers.
 bool write_text_file(const std::string& path, const std::string& text,
                      std::string* error = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "pgn/pgn_resolve.h"
 #include "pgn/san.h"
 #include "record/record_edit.h"
+#include "shell/safe_file.h"
 
 using namespace pawnkin;
 
@@ -156,14 +158,25 @@ TEST(PgnExport, GivenReferencesAndASetUpNode_ThenTheyAreCommentsAndWhatHangsBelo
   EXPECT_EQ(out.leftOut, 2);
 }
 
-TEST(PgnExport, GivenAFileThatCannotBeWritten_ThenTheOldFileStays) {
-  const std::string dir = ::testing::TempDir();
-  const std::string path = dir + "/export_keep.pgn";
+TEST(PgnExport, GivenAWriteThatFailsAtTheEnd_ThenTheOldFileStaysAndNothingIsLeftBeside) {
+  const std::string dir = ::testing::TempDir() + "/export_keep";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string path = dir + "/game.pgn";
   ASSERT_TRUE(write_text_file(path, "old"));
+  const RenameFn real =
+      set_rename_for_tests([](const std::string&, const std::string&) { return false; });
+  std::string error;
+  EXPECT_FALSE(write_text_file(path, "new", &error));
+  set_rename_for_tests(real);
+  EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_FALSE(write_text_file(dir + "/no such folder/x.pgn", "new"));
   std::ifstream in(path);
   std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text, "old");
+  int files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir)) ++files;
+  EXPECT_EQ(files, 1);
 }
 
 }  // namespace
