@@ -4,7 +4,8 @@
 # and a comment) is opened and exported with "导出PGN" > "当前棋谱..."; the file
 # is the one pawnkin-tool export-pgn writes. After 1.e4 on the board,
 # "复制局面(FEN)" and "粘贴局面(FEN)" start a new record from that position,
-# whose export carries the FEN of 1.e4 in its tags.
+# whose export carries the FEN of 1.e4 in its tags. Help > "使用说明" hands the
+# guide's first page to the desktop (PAWNKIN_OPEN_LOG records it instead).
 #   export_fen_journey.sh <path to pawnkin> <build dir>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,6 +16,7 @@ build=${2:?build dir}
 printf '[Event "r"]\n\n1. e4 {中心} e5 (1... c5) 2. Nf3 *\n' >"$work/one.pgn"
 "$build/pawnkin-tool" import "$work/one.pgn" 1 "$work/rec.pcgo" >/dev/null 2>&1
 "$build/pawnkin-tool" export-pgn "$work/rec.pcgo" "$work/tool.pgn"
+export PAWNKIN_OPEN_LOG=$work/opened.txt PAWNKIN_DUMP_WIDGETS=$work/widgets.txt
 start_program "${1:?path to pawnkin}" "$build"
 at_node() { [ "$(current_node)" = "$1" ]; }
 shot() { import -window root "$work/$1.png" 2>/dev/null || true; }
@@ -47,4 +49,12 @@ choose_file "$work/pasted.pgn"
 answer "已导出PGN文件" Return
 fen=$("$build/pawnkin-tool" fen "$work/rec.pcgo" 2)
 grep -qF "[FEN \"$fen\"]" "$work/pasted.pgn" || fail "the pasted record's FEN is not 1.e4's ($fen): $(cat "$work/pasted.pgn")"
-echo "PASS: exported from the menu as the tool does; FEN copied and pasted as a new record"
+
+cp -r "$build/帮助" "$app/"
+read -r x y w h < <(jq -r 'select(.name == "menu_help" and .shown) | "\(.x) \(.y) \(.w) \(.h)"' \
+  "$PAWNKIN_DUMP_WIDGETS" | head -n 1) || fail "no Help menu in the widget dump"
+click_at $(( x + w / 2 )) $(( y + h / 2 ))
+click_item menu_help_guide
+wait_until 5 grep -q "^file://$app/%E5%B8%AE%E5%8A%A9/index.html\$" "$PAWNKIN_OPEN_LOG" ||
+  fail "the guide was not opened: $(cat "$PAWNKIN_OPEN_LOG" 2>/dev/null)"
+echo "PASS: exported from the menu as the tool does; FEN copied and pasted as a new record; guide opened"
