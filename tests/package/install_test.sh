@@ -16,6 +16,11 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 deb=${1:-}
 [ -n "$deb" ] || deb=$("$root/scripts/make-deb.sh" | tail -n 1)
 deb=$(readlink -f "$deb")
+# The test's own tool: the desktop entry checker.
+command -v desktop-file-validate >/dev/null || {
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get install -y -q --no-install-recommends desktop-file-utils >/dev/null
+}
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -45,9 +50,7 @@ for f in usr/bin/pawnkin usr/bin/pawnkin-tool usr/bin/pawnkin-tool-gui \
   [ -e "$inst/$f" ] || fail "the package has no $f"
 done
 grep -qx 'Categories=Education;Game;' "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry not valid"
-fi
+desktop-file-validate "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry not valid"
 [ -z "$(find "$inst/usr/share/pawnkin" -perm /022)" ] || fail "data files writable by others"
 echo "ok: files in place"
 
