@@ -1,6 +1,7 @@
 // pawnkin: the program. Finds its data folders, opens the main window full
 // screen and draws the empty board.
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -10,6 +11,10 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   pawnkin::app::setup_application(app);
+  // The icon: the installed one from the icon theme, else the one the build
+  // draws beside the program.
+  app.setWindowIcon(
+      QIcon::fromTheme("pawnkin", QIcon(QCoreApplication::applicationDirPath() + "/pawnkin.png")));
 
   const std::string dir =
       pawnkin::find_program_dir(QCoreApplication::applicationDirPath().toStdString());

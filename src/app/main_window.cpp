@@ -31,6 +31,7 @@
 #include "board_panels.h"
 #include "board/drawn_position.h"
 #include "pgn/fen.h"
+#include "shell/help_guide.h"
 #include "board_widget.h"
 #include "control_binding.h"
 #include "form_pcl.h"
@@ -330,6 +331,8 @@ void MainWindow::build_menus() {
   file->addSeparator();
   add_action(file, &c.MENU_FILE_saveasbmp, "MENU_FILE_saveasbmp", QStringLiteral("另存为BMP图片"),
              &MainWindow::on_saveasbmp);
+  pgnOut_ = std::make_unique<PgnExportMenu>(*d_);
+  add_model_menu(file, pgnOut_->menu.name, pgnOut_->MENU_FILE_export_pgn);
   build_game_menus(file);
   build_library_menus(file);
   file->addSeparator();
@@ -369,6 +372,11 @@ void MainWindow::build_menus() {
   QMenu* help = bar->addMenu(QStringLiteral("帮助"));
   help->setObjectName("menu_help");
   topMenus_.push_back({help, &c.menu_help});
+  QAction* guide =
+      add_action(help, nullptr, "menu_help_guide", QStringLiteral("使用说明"), nullptr);
+  guide->setShortcut(QKeySequence::HelpContents);
+  connect(guide, &QAction::triggered, this,
+          [this] { run_call([this] { menu_help_guide_Click(*d_); }); });
   add_action(help, nullptr, "menu_help_about", QStringLiteral("关于 Pawnkin"),
              &MainWindow::on_about);
 
@@ -550,7 +558,8 @@ void MainWindow::on_about() {
       this, QStringLiteral("关于 Pawnkin"),
       QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
                      "<p>教孩子下国际象棋，帮老师准备课程。</p>"
-                     "<p>A chess teaching program for children and their teachers.</p>")
+                     "<p>A chess teaching program for children and their teachers.</p>"
+                     "<p>作者：Pawnkin 开发组 · Authors: the Pawnkin developers</p>")
           .arg(PAWNKIN_VERSION_TEXT));
 }
 

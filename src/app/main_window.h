@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "pgn/pgn_export_menu.h"
 #include "qt_ui.h"
 #include "shell/daro.h"
 
@@ -157,6 +158,7 @@ class MainWindow : public QMainWindow {
 
   QtUi ui_;
   std::unique_ptr<Daro> d_;
+  std::unique_ptr<PgnExportMenu> pgnOut_;  // the File menu's "导出PGN"
   std::unique_ptr<ControlBinding> binding_;
   WidgetDump* widgetDump_ = nullptr;  // PAWNKIN_DUMP_WIDGETS
   unsigned drawnRevision_ = ~0u;      // the board picture's revision last shown

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
   } steps[] = {
       {"templates", make_templates}, {"pictures", make_pictures}, {"sounds", make_sounds},
       {"records", make_records},     {"course", make_course},     {"comments", make_comments},
+      {"icon", make_icon},           {"help", make_help},
   };
   QString timings;
   for (const auto& s : steps) {

@@ -80,4 +80,10 @@ bool make_course(const QString& sourceDataDir, Output& out, QString* err);
 // templates: it is written through the comment-list template).
 bool make_comments(const QString& sourceDataDir, Output& out, QString* err);
 
+// The program's icon, pawnkin.png beside the data folders (icon.cpp).
+bool make_icon(const QString& sourceDataDir, Output& out, QString* err);
+// The user guide, the folder "帮助" beside the data folders, from data/help/
+// (after the pictures: its board pictures use the piece pictures).
+bool make_help(const QString& sourceDataDir, Output& out, QString* err);
+
 }  // namespace pawnkin::mkdata

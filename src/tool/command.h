@@ -38,7 +38,8 @@ inline const char* const kJumpUsage =
     "(k: main-line node k, back, start, branch, e2e4); the state after each step as FEN";
 // export-pgn makes rich-text comments plain with a text document.
 inline const char* const kExportPgnUsage =
-    "export-pgn IN.pcgo OUT.pgn   an own record as a PGN game (variations, comments, names, marks)";
+    "export-pgn IN.pcgo|COURSE.PGNgx OUT.pgn   an own record as a PGN game (variations, comments, "
+    "names, marks); a user course as one game per linked record";
 
 inline const char* const kCourseUsage =
     "course FILE.ppgg|FILE.PGNgx    the displayed course tree: index, name, link, tag, description "

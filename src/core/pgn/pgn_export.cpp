@@ -332,4 +332,14 @@ bool write_text_file(const std::string& path, const std::string& text, std::stri
   return write_file_safely(path, text, error);
 }
 
+PgnFileExport export_record_pgn_file(const GameRecord& r, const std::string& title,
+                                     const std::string& path) {
+  PgnFileExport out;
+  const PgnExport pgn = export_pgn_game(r, title);
+  out.games = 1;
+  out.leftOut = pgn.leftOut;
+  out.ok = write_text_file(path, pgn.text, &out.error);
+  return out;
+}
+
 }  // namespace pawnkin

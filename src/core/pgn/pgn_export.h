@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "record/game_record.h"
 #include "rules/legality.h"
@@ -36,5 +37,20 @@ PgnExport export_pgn_game(const GameRecord& r, const std::string& title);
 // leftovers.
 bool write_text_file(const std::string& path, const std::string& text,
                      std::string* error = nullptr);
+
+// What writing an export to a file gave. `skipped` names the parts that could
+// not be read and were left out (a damaged linked record of a course).
+struct PgnFileExport {
+  bool ok = false;
+  int games = 0;
+  int leftOut = 0;  // nodes not written, summed over the games
+  std::string error;
+  std::vector<std::string> skipped;
+};
+
+// export-pgn and the File menu's "导出PGN": the record as one game in the file
+// `path`, written whole (write_text_file).
+PgnFileExport export_record_pgn_file(const GameRecord& r, const std::string& title,
+                                     const std::string& path);
 
 }  // namespace pawnkin

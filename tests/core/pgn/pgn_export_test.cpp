@@ -13,6 +13,7 @@
 #include "pgn/pgn_load.h"
 #include "pgn/pgn_resolve.h"
 #include "pgn/san.h"
+#include "pgn_round_trip.h"
 #include "record/record_edit.h"
 #include "shell/safe_file.h"
 
@@ -25,33 +26,6 @@ std::string read_fixture(const std::string& name) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// A game read with its comments and every move resolved, as the import does.
-GameRecord import_game(const std::string& text) {
-  PgnGame g = pgn_load_game(text, true);
-  EXPECT_TRUE(g.ok) << g.message;
-  const ResolveStats st = resolve_game(g.record);
-  EXPECT_EQ(st.unresolved, 0) << text;
-  return std::move(g.record);
-}
-
-// The tree in playing order, one line a node: depth, move (a Pass as "pass",
-// whichever square marks it), name, comment, marks.
-std::string tree_dump(const GameRecord& r) {
-  std::string out;
-  std::vector<std::pair<int, int>> todo{{1, 0}};
-  while (!todo.empty()) {
-    const auto [n, depth] = todo.back();
-    todo.pop_back();
-    const RecordNode& node = r.node(n);
-    out += std::to_string(depth) + " " +
-           (classify_move(node.MOV) == MoveKind::Pass ? "pass" : node.MOV) + " " + node.MC + " |" +
-           node.SM + "| " + node.BJ + "\n";
-    const std::vector<int> kids = children_of(r, n);
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.push_back({*it, depth + 1});
-  }
-  return out;
 }
 
 TEST(PgnExport,

@@ -1,0 +1,97 @@
+#include "pgn/pgn_export_menu.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "course/course_export.h"
+#include "shell/daro.h"
+#include "shell/file_helpers.h"
+
+namespace pawnkin {
+namespace {
+
+constexpr const char* kBreak = "\r\n";
+
+// The folder and name part of a path written with "/" or "\".
+std::filesystem::path as_path(const std::string& p) {
+  return std::filesystem::path(native_path(p));
+}
+
+}  // namespace
+
+PgnExportMenu::PgnExportMenu(Daro& d) : d(d) {
+  menu.entries.push_back({"MENU_FILE_export_pgn_record", &MENU_FILE_export_pgn_record,
+                          [this] { MENU_FILE_export_pgn_record_Click(); }});
+  menu.entries.push_back({"MENU_FILE_export_pgn_course", &MENU_FILE_export_pgn_course,
+                          [this] { MENU_FILE_export_pgn_course_Click(); }});
+  d.menus.add(menu);
+}
+
+std::string PgnExportMenu::ask_target(const std::string& proposed) {
+  FileDialogRequest req;
+  req.title = "导出PGN";
+  const std::filesystem::path p = as_path(proposed);
+  req.initialDir =
+      p.has_parent_path() ? p.parent_path().string() : d.paths.ProgramDir + "/内部棋谱";
+  req.filter = "PGN|*.pgn";
+  req.defaultExt = "pgn";
+  req.fileName = (std::filesystem::path(req.initialDir) /
+                  (p.stem().empty() ? std::string("新棋谱") : p.stem().string()))
+                     .string() +
+                 ".pgn";
+  const std::string chosen = d.ui.save_file(req);
+  if (chosen.empty()) return {};
+  std::error_code ec;
+  if (std::filesystem::exists(as_path(chosen), ec) &&
+      d.ui.message("文件已经存在，是否替换？", MsgButtons::YesNo) != MsgAnswer::Yes)
+    return {};
+  return chosen;
+}
+
+bool PgnExportMenu::report(const PgnFileExport& result, const std::string& path) {
+  if (!result.ok) {
+    d.ui.message("导出失败：" + result.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+  }
+  std::string text = "已导出PGN文件：" + path;
+  if (result.games > 1) text += "（" + std::to_string(result.games) + "盘）";
+  if (!result.skipped.empty())
+    text += kBreak + std::to_string(result.skipped.size()) + "个关联棋谱已损坏，没有导出";
+  if (result.leftOut > 0)
+    text += kBreak + std::to_string(result.leftOut) + "个节点无法写成PGN，没有导出";
+  d.ui.message(text, MsgButtons::Ok);
+  return true;
+}
+
+bool PgnExportMenu::MENU_FILE_export_pgn_record_Click() {
+  if (d.rec.NodeCount < 1) {
+    d.ui.message("请打开或者编辑棋谱！或者点摆子结束", MsgButtons::Ok);
+    return false;
+  }
+  if (d.mode.SetupActive) {
+    d.ui.message("点摆子结束", MsgButtons::Ok);
+    return false;
+  }
+  const std::string path = ask_target(d.rec.RecordFileName);
+  if (path.empty()) return false;
+  const std::string title = as_path(d.rec.RecordFileName).stem().string();
+  return report(export_record_pgn_file(d.rec, title, path), path);
+}
+
+bool PgnExportMenu::MENU_FILE_export_pgn_course_Click() {
+  const CourseTree& t = d.course.tree;
+  if (t.kind != CourseKind::User || t.path.empty()) {
+    d.ui.message(kExportNoCourseMessage, MsgButtons::Ok);
+    return false;
+  }
+  const std::string path = ask_target(t.path);
+  if (path.empty()) return false;
+  const PgnFileExport result = export_course_pgn_file(t, t.path, path);
+  if (result.games == 0) {
+    d.ui.message(kExportNoLinkedMessage, MsgButtons::Ok);
+    return false;
+  }
+  return report(result, path);
+}
+
+}  // namespace pawnkin

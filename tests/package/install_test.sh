@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Install test of the Debian package (not part of ./test.sh: it builds the
+# package first, which takes minutes).
+#   tests/package/install_test.sh [pawnkin_*.deb]
+# Without a package it runs scripts/make-deb.sh. Then:
+#  1. the declared dependencies resolve on a machine with nothing installed:
+#     apt-get install --simulate of the package against an empty package
+#     status (needs the Debian archive in the apt lists);
+#  2. the package's files are where they belong (dpkg -x into a fresh root):
+#     the programs, the desktop entry, the icon, the read-only data folders;
+#  3. the installed program, started by an ordinary user on a virtual display,
+#     copies the data folders to that user's ~/.local/share/pawnkin and shows
+#     its main window (the widget dump PAWNKIN_DUMP_WIDGETS).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+deb=${1:-}
+[ -n "$deb" ] || deb=$("$root/scripts/make-deb.sh" | tail -n 1)
+deb=$(readlink -f "$deb")
+# The test's own tool: the desktop entry checker.
+command -v desktop-file-validate >/dev/null || {
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get install -y -q --no-install-recommends desktop-file-utils >/dev/null
+}
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# 1. Dependencies, as a clean Debian 12 would resolve them.
+: >"$work/status"
+apt-get install --simulate -o Dir::State::status="$work/status" "$deb" >"$work/apt.txt" 2>&1 ||
+  { cat "$work/apt.txt" >&2; fail "the dependencies do not resolve"; }
+for p in libqt6widgets6 libqt6multimedia6 libsqlite3-0 libespeak-ng1 fonts-wqy-microhei espeak-ng-data \
+         gstreamer1.0-plugins-good; do
+  grep -q "^Inst $p " "$work/apt.txt" || fail "installing the package would not bring $p"
+done
+echo "ok: dependencies resolve ($(grep -c '^Inst ' "$work/apt.txt") packages on a clean system)"
+
+# 2. The files.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no library dependencies (dpkg-shlibdeps)"
+inst=$work/root
+dpkg -x "$deb" "$inst"
+for f in usr/bin/pawnkin usr/bin/pawnkin-tool usr/bin/pawnkin-tool-gui \
+         usr/share/applications/pawnkin.desktop usr/share/icons/hicolor/256x256/apps/pawnkin.png \
+         usr/share/pawnkin/系统数据/Kcs.ppgg usr/share/pawnkin/内部棋谱; do
+  [ -e "$inst/$f" ] || fail "the package has no $f"
+done
+grep -qx 'Categories=Education;Game;' "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry"
+desktop-file-validate "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry not valid"
+[ -z "$(find "$inst/usr/share/pawnkin" -perm /022)" ] || fail "data files writable by others"
+echo "ok: files in place"
+
+# 3. The installed program, run by an ordinary user.
+user=nobody
+home=$work/home
+mkdir -p "$home"
+chown "$user" "$home"
+chmod 755 "$work"
+dump=$work/home/dump.txt
+runuser -u "$user" -- env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
+  PAWNKIN_DUMP_WIDGETS="$dump" QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$inst/usr/bin/pawnkin" >"$work/log.txt" 2>&1 &
+pid=$!
+for ((i = 0; i < 300; i++)); do
+  grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || { cat "$work/log.txt" >&2; fail "the program ended"; }
+  sleep 0.1
+done
+grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null || { cat "$work/log.txt" >&2; fail "no widget dump"; }
+grep -q '"name":"Picturego"' "$dump" || fail "no board in the widget dump"
+[ -f "$home/.local/share/pawnkin/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data folders"
+echo "ok: the installed program starts for $user with its own copy of the data"
+echo "PASS: $(basename "$deb")"
