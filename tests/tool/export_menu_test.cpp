@@ -81,8 +81,14 @@ TEST_F(ExportMenuTest, GivenAnOpenRecord_WhenExportedFromTheMenu_ThenTheFileIsTh
   EXPECT_EQ(ui.last(), "已导出PGN文件：" + out);
   EXPECT_EQ(read_text(out), read_text(pd + "/tool.pgn"));
 
+  // A game of a PGN collection: the collection itself is not proposed.
+  d.rec.RecordFileName = pd + "/games.pgn";
+  ui.answers.push_back(MsgAnswer::Yes);  // menu.pgn is there already
+  export_from_menu("MENU_FILE_export_pgn_record", out);
+  EXPECT_EQ(ui.dialogs.back().fileName, pd + "/games_导出.pgn");
+
   // An existing file is replaced only when the user says so.
-  std::ofstream(out) << "old";
+  std::ofstream(out, std::ios::trunc) << "old";
   ui.answers.push_back(MsgAnswer::No);
   export_from_menu("MENU_FILE_export_pgn_record", out);
   EXPECT_EQ(ui.last(), "文件已经存在，是否替换？");

@@ -35,10 +35,10 @@ std::string PgnExportMenu::ask_target(const std::string& proposed) {
       p.has_parent_path() ? p.parent_path().string() : d.paths.ProgramDir + "/内部棋谱";
   req.filter = "PGN|*.pgn";
   req.defaultExt = "pgn";
-  req.fileName = (std::filesystem::path(req.initialDir) /
-                  (p.stem().empty() ? std::string("新棋谱") : p.stem().string()))
-                     .string() +
-                 ".pgn";
+  std::string name = p.stem().empty() ? std::string("新棋谱") : p.stem().string();
+  // A game of a PGN collection: never propose the collection itself.
+  if (get_file_ext(proposed) == "pgn") name += "_导出";
+  req.fileName = (std::filesystem::path(req.initialDir) / name).string() + ".pgn";
   const std::string chosen = d.ui.save_file(req);
   if (chosen.empty()) return {};
   std::error_code ec;
