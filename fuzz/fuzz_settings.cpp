@@ -66,10 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::remove_side_files(path);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(data, 1, size, f);
-      std::fclose(f);
-    }
+    fuzz::write_bytes(path, data, size);
   } else if (!write_rows(path, bytes)) {
     return 0;
   }
