@@ -82,9 +82,8 @@ StepResult click_node(Daro& d, JumpUi& ui, int plies) {
 // The two clicks of a move in long algebraic notation.
 StepResult board_move(Daro& d, JumpUi& ui, const std::string& step) {
   const std::string m = lower(step);
-  const auto file = [](char c) { return c >= 'a' && c <= 'h'; };
-  const auto rank = [](char c) { return c >= '1' && c <= '8'; };
-  if ((m.size() != 4 && m.size() != 5) || !file(m[0]) || !rank(m[1]) || !file(m[2]) || !rank(m[3]))
+  if ((m.size() != 4 && m.size() != 5) || !is_file(m[0]) || !is_rank(m[1]) || !is_file(m[2]) ||
+      !is_rank(m[3]))
     return {StepResult::Error, "not a step: " + step};
   int promotion = -1;
   if (m.size() == 5) {
@@ -93,7 +92,7 @@ StepResult board_move(Daro& d, JumpUi& ui, const std::string& step) {
     if (at == std::string::npos) return {StepResult::Error, "not a promotion piece: " + step};
     promotion = int(at);
   }
-  const int x1 = m[0] - 'a' + 1, y1 = m[1] - '0', x2 = m[2] - 'a' + 1, y2 = m[3] - '0';
+  const auto [x1, y1, x2, y2] = square_pair(m);
   const int before = d.rec.CurrentNode;
   const double c = d.pic.CellSize;
   ui.last.clear();

@@ -18,7 +18,7 @@
 #include "command.h"
 #include "library/opening_library.h"
 #include "library/record_merge.h"
-#include "pgn/game_db.h"
+#include "pgn/collection_file.h"
 #include "library/same_position.h"
 #include "record/record_file.h"
 

@@ -13,7 +13,7 @@
 
 #include "command.h"
 #include "pgn/fen.h"
-#include "pgn/game_db.h"
+#include "pgn/collection_file.h"
 #include "pgn/pgn_cut.h"
 #include "pgn/pgn_load.h"
 #include "pgn/pgn_resolve.h"

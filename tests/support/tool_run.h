@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace pawnkin::testing_support {
 
@@ -35,6 +37,26 @@ inline ToolRun run_tool(const std::string& args) {
     std::fclose(e);
   }
   std::remove(errFile.c_str());
+  return r;
+}
+
+// `s` single-quoted for the shell.
+inline std::string shell_quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// The tool with each of `args` as one argument and `input` on its standard input.
+inline ToolRun run_tool_args(const std::vector<std::string>& args, const std::string& input = {}) {
+  static int runs = 0;
+  const std::string inFile = ::testing::TempDir() + "tool_in_" + std::to_string(::getpid()) + "_" +
+                             std::to_string(++runs) + ".txt";
+  std::ofstream(inFile, std::ios::binary) << input;
+  std::string line;
+  for (const std::string& a : args) line += shell_quoted(a) + " ";
+  ToolRun r = run_tool(line + "<" + shell_quoted(inFile));
+  std::remove(inFile.c_str());
   return r;
 }
 

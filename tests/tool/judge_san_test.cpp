@@ -1,33 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
 #include <string>
 #include <vector>
 
+#include "tool_run.h"
+
+namespace pawnkin {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-ToolRun tool(const std::vector<std::string>& args, const std::string& input = {}) {
-  QProcess proc;
-  QStringList list;
-  for (const auto& a : args) list << QString::fromStdString(a);
-  proc.start(QStringLiteral(PAWNKIN_TOOL), list);
-  if (!proc.waitForStarted(10000)) return {};
-  proc.write(input.data(), qint64(input.size()));
-  proc.closeWriteChannel();
-  if (!proc.waitForFinished(30000)) {
-    proc.kill();
-    return {};
-  }
-  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(),
-          proc.readAllStandardError().toStdString()};
-}
+using testing_support::run_tool_args;
+using testing_support::ToolRun;
 
 const char* kMate = "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3";
 const char* kStalemate = "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1";
@@ -42,7 +24,7 @@ TEST(ToolJudge, GivenAFenArgumentThenOneVerdictWord) {
                                                       {kCheck, "check\n"},
                                                       {kOpening, "none\n"}};
   for (const auto& [fen, word] : rows) {
-    const ToolRun r = tool({"judge", fen});
+    const ToolRun r = run_tool_args({"judge", fen});
     EXPECT_EQ(r.status, 0) << fen;
     EXPECT_EQ(r.out, word) << fen;
   }
@@ -50,7 +32,7 @@ TEST(ToolJudge, GivenAFenArgumentThenOneVerdictWord) {
 
 TEST(ToolJudge, GivenFensOnStandardInputThenOneLineEachInOrderWithErrorForRefused) {
   const ToolRun r =
-      tool({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
+      run_tool_args({"judge"}, std::string(kMate) + "\n" + kOverflow + "\r\n" + kOpening + "\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "checkmate\nerror\nnone\n");
 }
@@ -59,30 +41,32 @@ TEST(ToolSan, GivenFenAndSanArgumentsThenTheMoveTextOrAnEmptyLine) {
   const std::pair<const char*, const char*> rows[] = {
       {"e4", "5254\n"}, {"Nf3+", "7163\n"}, {"e5", "\n"}, {"Qh5#", "\n"}};
   for (const auto& [san, line] : rows) {
-    const ToolRun r = tool({"san", kStart, san});
+    const ToolRun r = run_tool_args({"san", kStart, san});
     EXPECT_EQ(r.status, 0) << san;
     EXPECT_EQ(r.out, line) << san;
   }
-  EXPECT_EQ(tool({"san", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "O-O-O"}).out, "5838\n");
+  EXPECT_EQ(run_tool_args({"san", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "O-O-O"}).out, "5838\n");
 }
 
 TEST(ToolSan, GivenLinesOnStandardInputThenOneResultEach) {
   const std::string input = std::string(kStart) + "\te4\n" + kStart + "\tNc3\n" + kStart +
                             "\tKe2\n" + "no tab here\n" + kOverflow + "\te4\n";
-  const ToolRun r = tool({"san"}, input);
+  const ToolRun r = run_tool_args({"san"}, input);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "5254\n2133\n\nerror\nerror\n");
 }
 
 TEST(ToolJudgeSan, GivenARefusedFenArgumentThenOneErrorLineAndStatus2) {
-  for (const ToolRun& r : {tool({"judge", kOverflow}), tool({"san", kOverflow, "e4"})}) {
+  for (const ToolRun& r :
+       {run_tool_args({"judge", kOverflow}), run_tool_args({"san", kOverflow, "e4"})}) {
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     // One line of our own (the platform may add its own notes before it).
     EXPECT_NE(r.err.find("not a valid FEN"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.back(), '\n');
   }
-  EXPECT_EQ(tool({"san", kStart}).status, 2);  // the SAN is missing
+  EXPECT_EQ(run_tool_args({"san", kStart}).status, 2);  // the SAN is missing
 }
 
 }  // namespace
+}  // namespace pawnkin

@@ -1,31 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
 #include <string>
+#include <vector>
 
+#include "tool_run.h"
+
+namespace pawnkin {
 namespace {
 
-struct ToolResult {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-ToolResult run_tool(const QStringList& args) {
-  QProcess proc;
-  proc.start(QString::fromUtf8(PAWNKIN_TOOL), args);
-  ToolResult r;
-  if (!proc.waitForFinished(60000)) {
-    ADD_FAILURE() << "pawnkin-tool did not finish";
-    proc.kill();
-    proc.waitForFinished();
-    return r;
-  }
-  r.exitCode = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
-  r.out = proc.readAllStandardOutput().toStdString();
-  r.err = proc.readAllStandardError().toStdString();
-  return r;
-}
+using testing_support::run_tool_args;
+using testing_support::ToolRun;
 
 // Lines of a text that are not Qt's own start-up chatter.
 int own_lines(const std::string& text) {
@@ -52,26 +36,27 @@ TEST(ToolPerft, GivenFenAndDepthThenOneLineWithTheCount) {
       {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", "0", "1\n"},
   };
   for (const Row& row : rows) {
-    const ToolResult r = run_tool({"perft", row.fen, row.depth});
-    EXPECT_EQ(r.exitCode, 0) << row.fen;
+    const ToolRun r = run_tool_args({"perft", row.fen, row.depth});
+    EXPECT_EQ(r.status, 0) << row.fen;
     EXPECT_EQ(r.out, row.out) << row.fen;
   }
 }
 
 TEST(ToolPerft, GivenBadInputThenOneLineErrorAndExitTwo) {
-  const QStringList cases[] = {
+  const std::vector<std::string> cases[] = {
       {"perft", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", "2"},  // nine squares
       {"perft", "8/8/8/8/8/8/8/8/8 w - -", "1"},                                // nine ranks
       {"perft", "8/8/8/8/8/8/8/K6k w - -", "-1"},
       {"perft", "8/8/8/8/8/8/8/K6k w - -", "x"},
       {"perft", "8/8/8/8/8/8/8/K6k w - -"},
   };
-  for (const QStringList& args : cases) {
-    const ToolResult r = run_tool(args);
-    EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
-    EXPECT_EQ(r.out, "") << args.join(' ').toStdString();
+  for (const std::vector<std::string>& args : cases) {
+    const ToolRun r = run_tool_args(args);
+    EXPECT_EQ(r.status, 2) << args[1];
+    EXPECT_EQ(r.out, "") << args[1];
     EXPECT_EQ(own_lines(r.err), 1) << r.err;
   }
 }
 
 }  // namespace
+}  // namespace pawnkin

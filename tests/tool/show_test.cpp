@@ -1,6 +1,4 @@
 // pawnkin-tool show: a record file as tab-separated text, one line per node.
-#include <QProcess>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -9,27 +7,13 @@
 #include <vector>
 
 #include "record/record_file.h"
+#include "tool_run.h"
 
 namespace pawnkin {
 namespace {
 
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
-
-ToolRun tool(const std::vector<std::string>& args) {
-  QProcess proc;
-  QStringList list;
-  for (const auto& a : args) list << QString::fromStdString(a);
-  proc.start(QStringLiteral(PAWNKIN_TOOL), list);
-  if (!proc.waitForStarted(10000) || !proc.waitForFinished(30000)) {
-    proc.kill();
-    return {};
-  }
-  return {proc.exitCode(), proc.readAllStandardOutput().toStdString(),
-          proc.readAllStandardError().toStdString()};
-}
+using testing_support::run_tool_args;
+using testing_support::ToolRun;
 
 const std::string kTemplate = PAWNKIN_BINARY_DIR "/系统数据/KQP.ppgo";
 
@@ -51,7 +35,7 @@ TEST(ToolShow, GivenARecordThenOneLinePerNodeInSlotOrderWithItsFields) {
   std::string err;
   ASSERT_TRUE(write_record_file(path, kTemplate, r, &err)) << err;
 
-  const ToolRun run = tool({"show", path});
+  const ToolRun run = run_tool_args({"show", path});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "slot\tparent\tmove\tsan\tname\tmarks\tkey\tcomment\n"
@@ -75,7 +59,7 @@ TEST(ToolShow, GivenNoRecordThenTheProgramsMessageAndStatusOne) {
       {{"show"}, 2, "usage: pawnkin-tool show FILE.pcgo"},
   };
   for (const Case& c : cases) {
-    const ToolRun run = tool(c.args);
+    const ToolRun run = run_tool_args(c.args);
     EXPECT_EQ(run.status, c.status) << c.errStart;
     EXPECT_EQ(run.out, "") << c.errStart;
     EXPECT_NE(run.err.find(c.errStart), std::string::npos) << run.err;

@@ -44,11 +44,6 @@ constexpr int kSchemeSecond = 1;   // "第2方案": friendly pictures for kings 
 
 // The view transform's square mapping, bbb_HHH, is in board/transforms.h.
 
-// A square is light when x + y is odd (a1 is dark).
-inline bool square_is_light(int x, int y) {
-  return (x + y) % 2 != 0;
-}
-
 // The file name (below SystemDataDir) of the picture for a piece of `colour`
 // (1 White, 2 Black) on a light or dark square in the given scheme; "" when
 // colour or piece is not a real one.
@@ -60,7 +55,7 @@ std::string piece_picture_name(int colour, int piece, bool squareLight, int sche
 // 0 or 9 are the margin; points outside the picture give -1 or 10.
 struct ScreenSquare {
   int x = 0, y = 0;
-  bool on_board() const { return x >= 1 && x <= 8 && y >= 1 && y <= 8; }
+  bool on_board() const { return pawnkin::on_board(x, y); }
 };
 ScreenSquare square_at(int cellSize, double px, double py);
 

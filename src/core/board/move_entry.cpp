@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kBreak = "\r\n";
 constexpr const char* kPromotionCaption = "小兵立功升大将（国王有旨 升什么官 任你选择）";
 
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
 }  // namespace
 
 std::string promotion_piece_name(int piece) {

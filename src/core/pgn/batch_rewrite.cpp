@@ -1,12 +1,13 @@
 // Rewriting record files in the current layout and walking a folder tree of
 // them: the work of the batch window without the window.
+#include "pgn/batch_rewrite.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 #include <vector>
 
-#include "pgn/batch.h"
 #include "record/record_file.h"
 #include "shell/file_helpers.h"
 #include "shell/table_store.h"

@@ -1,8 +1,9 @@
 // Collections as files: the grid row of a game, the game database (.pcbu)
 // read and written, and a whole collection read from either kind of file.
+#include "pgn/collection_file.h"
+
 #include <utility>
 
-#include "pgn/game_db.h"
 #include "pgn/pgn_game.h"
 #include "shell/file_helpers.h"
 #include "shell/table_store.h"

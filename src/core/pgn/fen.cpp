@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "rules/setup.h"
+#include "rules/setup_check.h"
 
 namespace pawnkin {
 
@@ -49,6 +49,7 @@ inline char letter_of_piece(const SquareContent& s) {
   return colour < 3 && piece < 8 ? kLetters[colour][piece] : 0;
 }
 
+// A digit of the placement that counts empty squares.
 bool is_square_count(char c) {
   return c >= '1' && c <= '8';
 }
@@ -71,9 +72,9 @@ void load_fen_fields(Position& p, const std::string& fields, RootState* out) {
   }
 
   for (std::size_t i = 0; i + 1 < fields.size(); ++i) {
-    if (fields[i] >= 'a' && fields[i] <= 'h' && is_square_count(fields[i + 1])) {
-      epX = fields[i] - 'a' + 1;
-      epY = fields[i + 1] - '0';
+    if (is_file(fields[i]) && is_rank(fields[i + 1])) {
+      epX = file_x(fields[i]);
+      epY = rank_y(fields[i + 1]);
       break;
     }
   }

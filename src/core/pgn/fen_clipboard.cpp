@@ -3,7 +3,7 @@
 #include "pgn/fen.h"
 #include "pgn/fen_state.h"
 #include "record/line_walk.h"
-#include "rules/setup.h"
+#include "rules/setup_check.h"
 #include "shell/daro.h"
 
 namespace pawnkin {

@@ -26,13 +26,13 @@ bool castling_right(Position& p, const LineContext& line, i16 side, int x2) {
 // pawn of the side to move can legally take it; else "-".
 std::string en_passant_field(Position& p, const LineContext& line) {
   const int x = p.EnPassantX, y = p.EnPassantY;
-  if (x < 1 || x > 8 || y < 1 || y > 8) return "-";
+  if (!on_board(x, y)) return "-";
   const int dir = p.SideToMove == kWhite ? 1 : -1;
   for (int fx : {x - 1, x + 1}) {
     if (fx < 1 || fx > 8) continue;
     if (!(p.live(fx, y) == SquareContent{p.SideToMove, kPawn})) continue;
     if (test_move_silent(p, line, fx, y, x, y + dir) == kMoveEnPassant)
-      return std::string{char('a' + x - 1), char('0' + y + dir)};
+      return square_name(x, y + dir);
   }
   return "-";
 }

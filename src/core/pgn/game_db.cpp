@@ -43,16 +43,8 @@ class TitleWhileReading {
 
 GameDb::GameDb(Daro& d) : d(d) {
   // The file's name is set first: the record tree built for its first game is titled with it.
-  d.file.seams.openPgn = [this](const std::string& p) {
-    const std::string before = this->d.rec.RecordFileName;
-    this->d.rec.RecordFileName = p;
-    if (!open_pgn(p)) this->d.rec.RecordFileName = before;
-  };
-  d.file.seams.openPcbu = [this](const std::string& p) {
-    const std::string before = this->d.rec.RecordFileName;
-    this->d.rec.RecordFileName = p;
-    if (!open_pcbu(p)) this->d.rec.RecordFileName = before;
-  };
+  d.file.seams.openPgn = [this](const std::string& p) { open_under_name(p, false); };
+  d.file.seams.openPcbu = [this](const std::string& p) { open_under_name(p, true); };
 }
 
 const std::string& GameDb::game_text(int n) const {
@@ -81,11 +73,15 @@ void GameDb::MENU_FILE_open_png_Click() {
   if (path.empty()) return;
   const std::string ext = get_file_ext(path);
   if (ext != "pgn" && ext != "pcbu") return;
-  // The name is the collection's while it is read (the tree's root shows it);
-  // a collection that cannot be opened leaves the record and its name as they were.
+  open_under_name(path, ext == "pcbu");
+}
+
+bool GameDb::open_under_name(const std::string& path, bool database) {
   const std::string before = d.rec.RecordFileName;
   d.rec.RecordFileName = path;
-  if (!(ext == "pgn" ? open_pgn(path) : open_pcbu(path))) d.rec.RecordFileName = before;
+  if (database ? open_pcbu(path) : open_pgn(path)) return true;
+  d.rec.RecordFileName = before;
+  return false;
 }
 
 bool GameDb::open_pgn(const std::string& path) {

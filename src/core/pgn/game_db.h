@@ -6,8 +6,8 @@
 // grid; the main window steps through all of them.
 //
 // The pure part (grid rows, reading and writing .pcbu files, reading either
-// kind of collection) serves the tool too; GameDb (d.games) holds the
-// commands of the main window and of the list window.
+// kind of collection: pgn/collection_file.h) serves the tool too; GameDb
+// (d.games) holds the commands of the main window and of the list window.
 #pragma once
 
 #include <array>
@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pgn/collection_file.h"
 #include "pgn/pgn_cut.h"
 #include "rules/position.h"
 
@@ -24,11 +25,8 @@ namespace pawnkin {
 
 class Daro;
 
-inline constexpr const char* kGameDbTable = "QP";
-inline constexpr const char* kGameDbTemplate = "ppbk.ppgo";  // in SystemDataDir
 // The grid lists at most this many games; a database is shown once it holds them.
 constexpr int kGridRows = 100;
-constexpr int kGridColumns = 8;
 // Games are counted out to the user every so many games while saving or cutting.
 constexpr int kProgressEveryGames = 30;
 // The piece count is shown after every so many pieces of a PGN file.
@@ -42,53 +40,6 @@ inline constexpr const char* kReplaceFileQuestion = "文件已经存在，是否
 inline constexpr const char* kNoGameMessage = "文件中没有棋局，无法打开！";
 inline constexpr const char* kPgnUnreadableMessage = "PGN文件无法读取！";
 inline constexpr const char* kPgnTooLargeMessage = "PGN文件太大（超过1024 MB），无法打开！";
-
-// The grid's header texts, column 0 first.
-const std::array<std::string, kGridColumns>& game_grid_headers();
-
-using GridRow = std::array<std::string, kGridColumns>;
-
-// GET_XXpgn: fill columns 1..7 of a grid row from the game's tags: White,
-// Black, Event, Site, Date, Result, PlyCount. A missing tag leaves its cell
-// as it was. Column 0 (the row number) is not touched.
-void GET_XXpgn(std::string_view gameText, GridRow& row);
-
-// ---- game database files ----
-
-struct PcbuRead {
-  bool opened = false;    // the file is a data file of ours with table "QP"
-  bool complete = false;  // every row read without an error
-  int skippedRows = 0;    // rows whose "II" is not a game number 1..kMaxPgnGames
-  std::string error;      // why reading failed or ended early
-};
-
-// Reads a game database into `texts` (1-based: texts[n] is game n; texts[0]
-// stays empty) and `count` (the largest game number read). A file that does
-// not open as a game database (`opened` false) leaves both untouched. Rows may come in
-// any order; a number that is missing in between leaves an empty text.
-// `onRow` is called after every row with the count so far. On an error half-way
-// the rows read so far stay.
-PcbuRead read_pcbu_file(const std::string& path, std::vector<std::string>& texts, int& count,
-                        const std::function<void(int count)>& onRow = {});
-
-// Writes games (0-based: games[i] is game i + 1) into a new game database at
-// `path` made from `templatePath`, rows numbered 1..n in order. The file is
-// written beside the target and renamed over it only when complete, so a
-// failure leaves `path` as it was. `onRow` is called after every row.
-bool write_pcbu_file(const std::string& path, const std::string& templatePath,
-                     const std::vector<std::string>& games, std::string* error = nullptr,
-                     const std::function<void(int row)>& onRow = {});
-
-// A whole collection, from a .pgn or a .pcbu file chosen by the extension.
-struct CollectionRead {
-  bool ok = false;                 // the file was read (possibly with warnings)
-  bool partial = false;            // reading stopped early: games may be missing
-  std::vector<std::string> games;  // 0-based
-  std::string error;               // why it failed, or a warning when ok
-};
-// For a .pgn file `progress` is passed to read_pgn_file (a caller may take
-// settled games while the file is read; their places stay as empty texts).
-CollectionRead read_collection(const std::string& path, const PgnReadCallback& progress = {});
 
 // ---- the commands ----
 
@@ -123,6 +74,11 @@ class GameDb {
   // the record then stay as they were. Returns whether it was opened.
   bool open_pgn(const std::string& path);
   bool open_pcbu(const std::string& path);
+  // open_pgn or, for a game database, open_pcbu under the collection's name:
+  // the record's file name is `path` while it is read (the tree's root shows
+  // it); a collection that cannot be opened leaves the record and its name as
+  // they were. Returns whether it was opened.
+  bool open_under_name(const std::string& path, bool database);
   // PGN_open: replace the record by one game of the collection and show it
   // from its start. A game that cannot be read as standard chess is refused
   // with its reason and the record stays as it was. Returns whether it opened.

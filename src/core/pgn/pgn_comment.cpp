@@ -22,13 +22,6 @@ std::string_view trim_blank(std::string_view t) {
   return t;
 }
 
-bool is_file(char c) {
-  return c >= 'a' && c <= 'h';
-}
-bool is_rank(char c) {
-  return c >= '1' && c <= '8';
-}
-
 // Whether an arrow "e2e4" shows the move written as `san` (check marks and
 // all): castling from the king's square, any other move by its destination.
 bool arrow_is_move(std::string_view arrow, std::string_view san) {
@@ -58,7 +51,7 @@ void for_each_entry(std::string_view args, Fn&& fn) {
 
 void add_mark(SquareTextGrid& g, char colour, char file, char rank) {
   if (!is_file(file) || !is_rank(rank)) return;
-  g[std::size_t(file - 'a' + 1)][std::size_t(rank - '0')] = colour_mark(colour);
+  g[std::size_t(file_x(file))][std::size_t(rank_y(rank))] = colour_mark(colour);
 }
 
 }  // namespace
@@ -84,8 +77,7 @@ std::string marks_command(const std::string& bj) {
       if (m.empty()) continue;
       if (!entries.empty()) entries += ',';
       entries += mark_colour(m);
-      entries += char('a' + x - 1);
-      entries += char('0' + y);
+      entries += square_name(x, y);
     }
   return entries.empty() ? std::string() : "[%csl " + entries + "]";
 }

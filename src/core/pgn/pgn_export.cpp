@@ -13,10 +13,6 @@ namespace pawnkin {
 
 namespace {
 
-std::string square_name(int x, int y) {
-  return {char('a' + x - 1), char('0' + y)};
-}
-
 char piece_letter(i16 piece) {
   switch (piece) {
     case kKing:
@@ -252,8 +248,7 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
   if (kind == MoveKind::Pass) return "--";
   if (kind != MoveKind::Ordinary && kind != MoveKind::Promotion) return {};
   const MoveSquares m = move_squares(mov);
-  if (m.x1 < 1 || m.x1 > 8 || m.y1 < 1 || m.y1 > 8 || m.x2 < 1 || m.x2 > 8 || m.y2 < 1 || m.y2 > 8)
-    return {};
+  if (!on_board(m.x1, m.y1) || !on_board(m.x2, m.y2)) return {};
   const SquareContent from = p.live(m.x1, m.y1);
   if (from.piece == kNoPiece || from.colour != p.SideToMove) return {};
   const i16 code = test_move_silent(p, line, m.x1, m.y1, m.x2, m.y2);
@@ -263,7 +258,7 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
   if (code == kMoveCastling) {
     san = m.x2 > m.x1 ? "O-O" : "O-O-O";
   } else if (from.piece == kPawn) {
-    if (capture) san = {char('a' + m.x1 - 1), 'x'};
+    if (capture) san = {file_char(m.x1), 'x'};
     san += square_name(m.x2, m.y2);
     if (code == kMovePromotion) {
       i16 promo = kQueen;
@@ -285,8 +280,8 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
         sameFile = sameFile || x == m.x1;
         sameRank = sameRank || y == m.y1;
       }
-    if (other && (!sameFile || sameRank)) san += char('a' + m.x1 - 1);
-    if (other && sameFile) san += char('0' + m.y1);
+    if (other && (!sameFile || sameRank)) san += file_char(m.x1);
+    if (other && sameFile) san += rank_char(m.y1);
     if (capture) san += 'x';
     san += square_name(m.x2, m.y2);
   }
@@ -295,9 +290,9 @@ std::string move_san(Position& p, const LineContext& line, const std::string& mo
   if (play_move_text(after, line, mov)) {
     LineContext next = line;
     next.moves.push_back(mov);
-    if (waqx_wjsPD(after, next, from.colour) == 1)
+    if (waqx_wjsPD(after, next, from.colour))
       san += '#';
-    else if (waqx_BJJ(after, from.colour) == 1)
+    else if (waqx_BJJ(after, from.colour))
       san += '+';
   }
   return san;

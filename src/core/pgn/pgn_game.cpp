@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rules/position.h"
+
 namespace pawnkin {
 
 const char* const kChess960Message =
@@ -22,6 +24,18 @@ bool is_digit(char c) {
 
 bool is_name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c) || c == '_';
+}
+
+// Steps over the space or line break at i (noting that a line starts); false
+// for any other character.
+bool skip_blank(std::string_view s, std::size_t& i, bool& lineStart) {
+  if (s[i] == '\n') {
+    lineStart = true;
+  } else if (!is_space(s[i])) {
+    return false;
+  }
+  ++i;
+  return true;
 }
 
 std::size_t line_end(std::string_view s, std::size_t i) {
@@ -61,16 +75,8 @@ std::size_t walk_tags(std::string_view s, Fn&& fn) {
   std::size_t after = 0;  // just after the last tag
   bool lineStart = true;
   while (i < s.size()) {
+    if (skip_blank(s, i, lineStart)) continue;
     const char c = s[i];
-    if (c == '\n') {
-      lineStart = true;
-      ++i;
-      continue;
-    }
-    if (is_space(c)) {
-      ++i;
-      continue;
-    }
     if (s.compare(i, 3, "\xEF\xBB\xBF") == 0) {
       i += 3;
       continue;
@@ -104,13 +110,6 @@ constexpr std::string_view kFigurines[] = {"\u2654", "\u2655", "\u2656", "\u2657
                                            "\u2658", "\u2659", "\u265A", "\u265B",
                                            "\u265C", "\u265D", "\u265E", "\u265F"};
 constexpr char kFigurineLetters[] = "KQRBNPKQRBNP";
-
-bool is_file(char c) {
-  return c >= 'a' && c <= 'h';
-}
-bool is_rank(char c) {
-  return c >= '1' && c <= '8';
-}
 
 std::string castling_form(const std::string& s) {
   // O-O, 0-0, o-o, with or without the dashes, two or three letters.
@@ -259,154 +258,128 @@ std::string pgn_clean_move(std::string_view raw) {
   return s;
 }
 
-std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bool keepComments) {
-  std::vector<PgnToken> out;
-  out.reserve(std::min<std::size_t>(s.size() / 4, 4096) +
-              8);  // about one token per move and number
-  if (unclosedComment) *unclosedComment = false;
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  std::size_t depth = 0;
-  bool lineStart = true;
-  auto push = [&](PgnTokenKind k, std::size_t at, std::string text = {}) {
+namespace {
+
+// Cuts one movetext into tokens; each step reads one thing at `i` and tells
+// whether the movetext goes on after it.
+class Tokenizer {
+ public:
+  Tokenizer(std::string_view s, bool* unclosedComment, bool keepComments)
+      : s(s), n(s.size()), unclosedComment(unclosedComment), keepComments(keepComments) {
+    out.reserve(std::min<std::size_t>(n / 4, 4096) + 8);  // about one token per move and number
+    if (unclosedComment) *unclosedComment = false;
+  }
+
+  std::vector<PgnToken> run() {
+    bool lineStart = true;
+    while (i < n) {
+      if (skip_blank(s, i, lineStart)) continue;
+      const char c = s[i];
+      const bool atLineStart = lineStart;
+      lineStart = false;
+      if (!step(c, atLineStart)) break;
+    }
+    return std::move(out);
+  }
+
+ private:
+  void push(PgnTokenKind k, std::size_t at, std::string text = {}) {
     PgnToken t;
     t.kind = k;
     t.text = std::move(text);
     t.offset = at;
     out.push_back(std::move(t));
-  };
-  while (i < n) {
-    const char c = s[i];
-    if (c == '\n') {
-      lineStart = true;
-      ++i;
-      continue;
-    }
-    if (is_space(c)) {
-      ++i;
-      continue;
-    }
-    const bool atLineStart = lineStart;
-    lineStart = false;
+  }
+
+  // One comment, variation bracket, mark or word starting with `c`.
+  bool step(char c, bool atLineStart) {
     switch (c) {
-      case '{': {
-        const void* close = std::memchr(s.data() + i + 1, '}', n - i - 1);
-        if (!close) {
-          if (unclosedComment) *unclosedComment = true;
-          return out;
-        }
-        const std::size_t end = std::size_t(static_cast<const char*>(close) - s.data());
-        if (keepComments) push(PgnTokenKind::Comment, i, std::string(s.substr(i + 1, end - i - 1)));
-        i = end + 1;
-        continue;
-      }
+      case '{':
+        return brace_comment();
       case ';':
         i = line_end(s, i);
-        continue;
+        return true;
       case '%':
-        if (atLineStart)
-          i = line_end(s, i);
-        else
-          ++i;
-        continue;
+        i = atLineStart ? line_end(s, i) : i + 1;
+        return true;
       case '(':
         push(PgnTokenKind::VariationStart, i);
         ++depth;
         ++i;
-        continue;
+        return true;
       case ')':
         if (depth > 0) {
           push(PgnTokenKind::VariationEnd, i);
           --depth;
         }
         ++i;
-        continue;
-      case '[': {
-        // The next game's tags end this movetext; any other bracket is skipped.
-        if (atLineStart &&
-            read_tag(s, i, [](std::string_view, std::string&) {}) != std::string_view::npos)
-          return out;
-        const std::size_t close = s.find(']', i);
-        const std::size_t end = line_end(s, i);
-        i = (close != std::string_view::npos && close < end) ? close + 1 : i + 1;
-        continue;
-      }
+        return true;
+      case '[':
+        return bracket(atLineStart);
       case ']':
       case '}':
         ++i;
-        continue;
+        return true;
       case '$':
         ++i;
         while (i < n && is_digit(s[i])) ++i;
-        continue;
+        return true;
       case '!':
       case '?':
         while (i < n && (s[i] == '!' || s[i] == '?')) ++i;
-        continue;
+        return true;
       case '*':
         ++i;
-        if (depth == 0) {
-          push(PgnTokenKind::Result, i - 1, "*");
-          return out;
-        }
-        continue;
+        if (depth > 0) return true;
+        push(PgnTokenKind::Result, i - 1, "*");
+        return false;
       default:
-        break;
+        return word();
     }
-    // A word: up to a space or a character that starts something else.
+  }
+
+  // A {...} comment; one never closed runs to the end of the movetext.
+  bool brace_comment() {
+    const void* close = std::memchr(s.data() + i + 1, '}', n - i - 1);
+    if (!close) {
+      if (unclosedComment) *unclosedComment = true;
+      return false;
+    }
+    const std::size_t end = std::size_t(static_cast<const char*>(close) - s.data());
+    if (keepComments) push(PgnTokenKind::Comment, i, std::string(s.substr(i + 1, end - i - 1)));
+    i = end + 1;
+    return true;
+  }
+
+  // The next game's tags end this movetext; any other bracket is skipped.
+  bool bracket(bool atLineStart) {
+    if (atLineStart &&
+        read_tag(s, i, [](std::string_view, std::string&) {}) != std::string_view::npos)
+      return false;
+    const std::size_t close = s.find(']', i);
+    const std::size_t end = line_end(s, i);
+    i = (close != std::string_view::npos && close < end) ? close + 1 : i + 1;
+    return true;
+  }
+
+  // A word: up to a space or a character that starts something else. It holds
+  // a result, a move number (maybe with the move glued on), a move or a sign.
+  bool word() {
     const std::size_t start = i;
     while (i < n && !is_space(s[i]) && !std::strchr("{}()[];$", s[i])) ++i;
     std::string_view w = s.substr(start, i - start);
     std::size_t at = start;
     while (!w.empty()) {
       if (is_result_word(w)) {
-        if (depth == 0) {
-          std::string r(w);
-          if (r == "1/2" || r == "\u00BD-\u00BD" || r == "\u00BD") r = "1/2-1/2";
-          push(PgnTokenKind::Result, at, r);
-          return out;
-        }
-        break;
+        if (depth > 0) return true;
+        std::string r(w);
+        if (r == "1/2" || r == "\u00BD-\u00BD" || r == "\u00BD") r = "1/2-1/2";
+        push(PgnTokenKind::Result, at, r);
+        return false;
       }
       if (is_digit(w[0])) {
-        if (w[0] == '0') {
-          // Castling written with zeros.
-          std::string m = pgn_clean_move(w);
-          if (m == "OO" || m == "OOO") {
-            push(PgnTokenKind::Move, at, std::move(m));
-            break;
-          }
-        }
-        // A move number: digits, then dots (or an ellipsis), and maybe the move glued on.
-        std::size_t k = 0;
-        std::int64_t num = 0;
-        while (k < w.size() && is_digit(w[k])) {
-          num = std::min<std::int64_t>(num * 10 + (w[k] - '0'), kMaxMoveNumber);
-          ++k;
-        }
-        std::size_t dots = 0;
-        for (;;) {
-          if (k < w.size() && w[k] == '.') {
-            ++k;
-            ++dots;
-          } else if (w.substr(k, 3) == "\u2026") {
-            k += 3;
-            dots += 3;
-          } else {
-            break;
-          }
-        }
-        if (dots == 0) {
-          // A bare number is no marker; digits glued to letters are no move we could read.
-          if (k < w.size()) push(PgnTokenKind::Move, at, pgn_clean_move(w));
-          break;
-        }
-        PgnToken t;
-        t.kind = PgnTokenKind::MoveNumber;
-        t.number = num;
-        t.black = dots >= 2;
-        t.offset = at;
-        out.push_back(std::move(t));
+        const std::size_t k = numbered(w, at);
+        if (k == 0) return true;
         w.remove_prefix(k);
         at += k;
         continue;
@@ -414,19 +387,73 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bo
       if (w.find_first_not_of('.') == std::string_view::npos) {
         // "12. ... Nf6": the dots on their own say Black's move follows.
         if (!out.empty() && out.back().kind == PgnTokenKind::MoveNumber) out.back().black = true;
-        break;
-      }
-      if (w.starts_with("--") || w == "Z0") {
+      } else if (w.starts_with("--") || w == "Z0") {
         push(PgnTokenKind::Move, at, "--");
+      } else if (!is_annotation_word(w)) {
+        std::string m = pgn_clean_move(w);
+        if (!m.empty()) push(PgnTokenKind::Move, at, std::move(m));
+      }
+      return true;
+    }
+    return true;
+  }
+
+  // A word starting with a digit: castling written with zeros, or a move
+  // number (digits, then dots or an ellipsis). Returns how much of the word
+  // the number took, 0 when nothing of the word is left to read.
+  std::size_t numbered(std::string_view w, std::size_t at) {
+    if (w[0] == '0') {
+      std::string m = pgn_clean_move(w);
+      if (m == "OO" || m == "OOO") {
+        push(PgnTokenKind::Move, at, std::move(m));
+        return 0;
+      }
+    }
+    std::size_t k = 0;
+    std::int64_t num = 0;
+    while (k < w.size() && is_digit(w[k])) {
+      num = std::min<std::int64_t>(num * 10 + (w[k] - '0'), kMaxMoveNumber);
+      ++k;
+    }
+    std::size_t dots = 0;
+    for (;;) {
+      if (k < w.size() && w[k] == '.') {
+        ++k;
+        ++dots;
+      } else if (w.substr(k, 3) == "\u2026") {
+        k += 3;
+        dots += 3;
+      } else {
         break;
       }
-      if (is_annotation_word(w)) break;
-      std::string m = pgn_clean_move(w);
-      if (!m.empty()) push(PgnTokenKind::Move, at, std::move(m));
-      break;
     }
+    if (dots == 0) {
+      // A bare number is no marker; digits glued to letters are no move we could read.
+      if (k < w.size()) push(PgnTokenKind::Move, at, pgn_clean_move(w));
+      return 0;
+    }
+    PgnToken t;
+    t.kind = PgnTokenKind::MoveNumber;
+    t.number = num;
+    t.black = dots >= 2;
+    t.offset = at;
+    out.push_back(std::move(t));
+    return k;
   }
-  return out;
+
+  const std::string_view s;
+  const std::size_t n;
+  bool* const unclosedComment;
+  const bool keepComments;
+  std::size_t i = 0;
+  std::size_t depth = 0;  // open variations
+  std::vector<PgnToken> out;
+};
+
+}  // namespace
+
+std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bool keepComments) {
+  return Tokenizer(s, unclosedComment, keepComments).run();
 }
 
 std::string pgn_clean_text(std::string_view game) {

@@ -6,16 +6,6 @@ namespace pawnkin {
 
 namespace {
 
-bool is_file(char c) {
-  return c >= 'a' && c <= 'h';
-}
-bool is_rank(char c) {
-  return c >= '1' && c <= '8';
-}
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
 i16 promotion_digit(char c) {
   switch (c) {
     case 'R':
@@ -162,8 +152,8 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
   SanMove m;  // kind stays 0 until a test has passed
   if (san.size() == 2 && is_file(san[0]) && is_rank(san[1])) {
     // A pawn advance: one or two squares back from the target.
-    m.x2 = san[0] - 'a' + 1;
-    m.y2 = san[1] - '0';
+    m.x2 = file_x(san[0]);
+    m.y2 = rank_y(san[1]);
     int counting = 0;
     for (int step : {1, 2}) {
       const Square c{m.x2, m.y2 - step * d};
@@ -179,7 +169,7 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
   } else if (san.size() == 3 && is_file(san[0]) && san[1] == 'x' && is_file(san[2]) &&
              (san[0] - san[2] == 1 || san[2] - san[0] == 1)) {
     // A pawn capture named by its files only: the lowest rank that fits.
-    const int fx = san[0] - 'a' + 1, tx = san[2] - 'a' + 1;
+    const int fx = file_x(san[0]), tx = file_x(san[2]);
     for (int r = 2; r <= 7; ++r) {
       const SquareContent& pawn = p.live(fx, r);
       const SquareContent& target = p.live(tx, r + d);
@@ -206,14 +196,14 @@ SanMove san_resolve(Position& p, const LineContext& line, std::string_view sanIn
   } else {
     const char rank = san[san.size() - 1], file = san[san.size() - 2];
     if (!is_rank(rank) || !is_file(file)) return {};
-    const Square to{file - 'a' + 1, rank - '0'};
+    const Square to{file_x(file), rank_y(rank)};
     std::string rest = san.substr(0, san.size() - 2);
     if (!rest.empty() && rest.back() == 'x') rest.pop_back();
     const i16 piece = piece_of_san(rest);
     int fromFile = 0, fromRank = 0;
     for (char c : rest) {
-      if (is_file(c)) fromFile = c - 'a' + 1;
-      if (is_rank(c)) fromRank = c - '0';
+      if (is_file(c)) fromFile = file_x(c);
+      if (is_rank(c)) fromRank = rank_y(c);
     }
     if (fromFile != 0 && fromRank != 0) {
       // A named from-square must hold a piece of the side to move of the kind named.

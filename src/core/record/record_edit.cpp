@@ -14,10 +14,6 @@ constexpr const char* kBreak = "\r\n";
 constexpr const char* kMarksBegin = "<PDF>";
 constexpr const char* kMarksEnd = "<PDE>";
 
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
 // Length in bytes of the UTF-8 character starting with `lead` (1 for a stray byte).
 std::size_t char_length(unsigned char lead) {
   if (lead >= 0xF0 && lead <= 0xF7) return 4;

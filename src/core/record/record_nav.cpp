@@ -13,14 +13,6 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
-std::string square_name(int x, int y) {
-  return std::string(1, char(96 + x)) + std::to_string(y);
-}
-
 int child_kind(const std::string& mov) {
   switch (classify_move(mov)) {
     case MoveKind::Pass:

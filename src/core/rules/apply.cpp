@@ -4,10 +4,6 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
 // Call f(move) for every legal move of the side to move, in square order. The
 // live board may be changed inside f as long as it is put back before f returns.
 template <class F>

@@ -4,16 +4,8 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
-constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
-                                    {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
 constexpr int kNeighbours[8][2] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
                                    {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
 
 // Mark along one direction from (x, y): every square up to and including the
 // first occupied one on `layer`, or up to the edge.
@@ -103,7 +95,7 @@ void js_dbkzd(Position& p, i16 colour, i16 piece, int x, int y) {
   mark_piece(p, 1, colour, piece, x, y, true);
 }
 
-int waqx_BJJ(Position& p, i16 side) {
+bool waqx_BJJ(Position& p, i16 side) {
   copy_board_layer(p, 1, 2);
   build_attack_map(p, side, true);
   const i16 other = opponent(side);
@@ -117,7 +109,7 @@ int waqx_BJJ(Position& p, i16 side) {
         break;  // the first king of this file; a later file overrides
       }
     }
-  return kx >= 1 && ky >= 1 && p.attack.at(kx, ky) == 1 ? 1 : 0;
+  return kx >= 1 && ky >= 1 && p.attack.at(kx, ky) == 1;
 }
 
 bool square_attacked(const Position& p, int layer, int x, int y, i16 side, bool includeKings) {

@@ -15,9 +15,9 @@ void build_attack_map(Position& p, i16 side, bool includeKings);
 // standing on (x, y), reading blocking pieces from layer 1.
 void js_dbkzd(Position& p, i16 colour, i16 piece, int x, int y);
 
-// waqx_BJJ: 1 when `side` gives check on the live board, else 0. Copies layer 1
+// waqx_BJJ: whether `side` gives check on the live board. Copies layer 1
 // to layer 2 and leaves that side's attack map (kings included) behind.
-int waqx_BJJ(Position& p, i16 side);
+bool waqx_BJJ(Position& p, i16 side);
 
 // Whether the mover's king survives a move, and if not, which of the two
 // reasons applies (a piece moved off a line, or the king stepped into it).

@@ -7,10 +7,6 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
 constexpr const char* kBreak = "\r\n";
 
 }  // namespace

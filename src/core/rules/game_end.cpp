@@ -8,15 +8,6 @@ namespace pawnkin {
 
 namespace {
 
-bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-
-constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
-                                    {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
-
 const std::string& initial_key() {
   static const std::string key = [] {
     Position p;
@@ -126,7 +117,7 @@ bool has_legal_move(Position& p, const LineContext& line, i16 side) {
 
 Verdict judge_after_move(Position& p, const LineContext& line, i16 mover) {
   if (mover != kWhite && mover != kBlack) return Verdict::None;
-  const bool check = waqx_BJJ(p, mover) == 1;
+  const bool check = waqx_BJJ(p, mover);
   const bool canMove = has_legal_move(p, line, opponent(mover));
   if (check) return canMove ? Verdict::Check : Verdict::Checkmate;
   return canMove ? Verdict::None : Verdict::Stalemate;
@@ -146,12 +137,31 @@ const char* verdict_word(Verdict v) {
   return "none";
 }
 
-int waqx_wjsPD(Position& p, const LineContext& line, i16 mover) {
-  return judge_after_move(p, line, mover) == Verdict::Checkmate ? 1 : 0;
+MoveOutcome outcome_after_move(Position& p, const LineContext& line, const GameRecord& r, int node,
+                               i16 mover) {
+  MoveOutcome out;
+  if (mover != kWhite && mover != kBlack) return out;
+  const Verdict v = judge_after_move(p, line, mover);
+  out.check = v == Verdict::Check || v == Verdict::Checkmate;
+  if (out.check) {
+    out.announced.push_back(v == Verdict::Check ? Outcome::Check : Outcome::Mate);
+  } else {
+    const int ply = p.PlyCount;
+    const bool capture = ply >= kHistoryMin && p.CapturedHistory[ply] >= 1;
+    out.announced.push_back(capture ? Outcome::Capture : Outcome::Move);
+    if (v == Verdict::Stalemate) out.announced.push_back(Outcome::Stalemate);
+  }
+  if (Cfjm_3Cpd(r, node)) out.announced.push_back(Outcome::Repetition);
+  if (BCZ_50bpd(p, p.PlyCount)) out.announced.push_back(Outcome::FiftyMoves);
+  return out;
 }
 
-int waqx_wbbh(Position& p, const LineContext& line, i16 mover) {
-  return judge_after_move(p, line, mover) == Verdict::Stalemate ? 1 : 0;
+bool waqx_wjsPD(Position& p, const LineContext& line, i16 mover) {
+  return judge_after_move(p, line, mover) == Verdict::Checkmate;
+}
+
+bool waqx_wbbh(Position& p, const LineContext& line, i16 mover) {
+  return judge_after_move(p, line, mover) == Verdict::Stalemate;
 }
 
 std::vector<std::string> line_keys(const GameRecord& r, int node) {
@@ -178,15 +188,15 @@ bool third_repetition(const std::vector<std::string>& keysUpward) {
   return false;
 }
 
-int Cfjm_3Cpd(const GameRecord& r, int node) {
-  return third_repetition(line_keys(r, node)) ? 1 : 0;
+bool Cfjm_3Cpd(const GameRecord& r, int node) {
+  return third_repetition(line_keys(r, node));
 }
 
-int BCZ_50bpd(const Position& p, int plyCount) {
-  if (plyCount < 100) return 0;
-  for (int ply = plyCount - 99; ply <= plyCount; ++ply)
-    if (p.CapturedHistory[ply] >= 1 || p.MovedHistory[ply] == kPawn) return 0;
-  return 1;
+bool BCZ_50bpd(const Position& p, int plyCount) {
+  if (plyCount < kFiftyMovePlies) return false;
+  for (int ply = plyCount - kFiftyMovePlies + 1; ply <= plyCount; ++ply)
+    if (p.CapturedHistory[ply] >= 1 || p.MovedHistory[ply] == kPawn) return false;
+  return true;
 }
 
 int jsqb_BD(Position& p, const LineContext& line, i16 side, bool includeKing, ReachMap& out) {
@@ -212,15 +222,15 @@ int jsqb_BD(Position& p, const LineContext& line, i16 side, bool includeKing, Re
   return count;
 }
 
-int waqx_czjw_knxpd(Position& p, const LineContext& line, i16 side, int x, int y) {
-  if (!on_board(x, y)) return 0;
+bool waqx_czjw_knxpd(Position& p, const LineContext& line, i16 side, int x, int y) {
+  if (!on_board(x, y)) return false;
   for (int fx = 1; fx <= 8; ++fx)
     for (int fy = 1; fy <= 8; ++fy) {
       const SquareContent s = p.live(fx, fy);
       if (s.colour != side || s.piece == 0 || s.piece == kKing) continue;
-      if (test_move_silent(p, line, fx, fy, x, y) >= 1) return 1;
+      if (test_move_silent(p, line, fx, fy, x, y) >= 1) return true;
     }
-  return 0;
+  return false;
 }
 
 int waqx_SSSjjj(Position& p, int kx, int ky, i16 kingSide, CheckerList& out) {

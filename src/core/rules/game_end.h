@@ -1,10 +1,10 @@
 // Game end: what the move just played did (check, checkmate, stalemate,
-// threefold repetition, the fifty-move rule) and how it is announced, plus the
-// destination hints shown when a piece is picked up.
+// threefold repetition, the fifty-move rule), plus the destination hints shown
+// when a piece is picked up.
 //
-// The decisions are free functions over a position and the record's line; the
-// GameEnd class runs them on the main window's state and announces the outcome
-// through the Ui port, the sound effects and the voices.
+// The decisions are free functions over a position and the record's line;
+// GameEnd (rules/game_outcome.h) runs them on the main window's state and
+// announces the outcome.
 #pragma once
 
 #include <array>
@@ -17,17 +17,15 @@
 
 namespace pawnkin {
 
-class Daro;
-
-// Outcome codes handed to the announcements.
-enum : i16 {
-  kOutcomeMove = 0,
-  kOutcomeCheck = 1,
-  kOutcomeMate = 2,
-  kOutcomeStalemate = 3,
-  kOutcomeRepetition = 4,
-  kOutcomeFiftyMoves = 5,
-  kOutcomeCapture = 6
+// What a move led to, as it is announced.
+enum class Outcome : i16 {
+  Move = 0,
+  Check = 1,
+  Mate = 2,
+  Stalemate = 3,
+  Repetition = 4,
+  FiftyMoves = 5,
+  Capture = 6
 };
 
 // What the position is for the side to move after the other side's move.
@@ -72,10 +70,24 @@ Verdict judge_after_move(Position& p, const LineContext& line, i16 mover);
 // The verdict's word as the tool prints it: checkmate, stalemate, check, none.
 const char* verdict_word(Verdict v);
 
-// waqx_wjsPD: 1 when the opponent of `mover` is in check and has no legal move.
-int waqx_wjsPD(Position& p, const LineContext& line, i16 mover);
-// waqx_wbbh: 1 when the opponent of `mover` is not in check and has no legal move.
-int waqx_wbbh(Position& p, const LineContext& line, i16 mover);
+// Everything to announce after a move by `mover` that led to `node` of `r`.
+struct MoveOutcome {
+  bool check = false;              // the mover gives check (or mate)
+  std::vector<Outcome> announced;  // in the order they are announced
+};
+
+// The outcome of a move by `mover` (1 or 2; anything else gives nothing): Check
+// or Mate, else Capture or Move followed by Stalemate when the other side cannot
+// move; then Repetition when the node's position occurs for the third time on
+// its line, and FiftyMoves under the fifty-move rule. One move can give several.
+// Uses the scratch layers as judge_after_move does.
+MoveOutcome outcome_after_move(Position& p, const LineContext& line, const GameRecord& r, int node,
+                               i16 mover);
+
+// waqx_wjsPD: whether the opponent of `mover` is in check and has no legal move.
+bool waqx_wjsPD(Position& p, const LineContext& line, i16 mover);
+// waqx_wbbh: whether the opponent of `mover` is not in check and has no legal move.
+bool waqx_wbbh(Position& p, const LineContext& line, i16 mover);
 
 // The position keys on the line of `node`, from the node up to the root: entry
 // k is the key k steps above the node. An empty root key stands for the initial
@@ -87,12 +99,15 @@ std::vector<std::string> line_keys(const GameRecord& r, int node);
 // Empty keys never match.
 bool third_repetition(const std::vector<std::string>& keysUpward);
 
-// Cfjm_3Cpd: 1 when the node's position occurs for the third time on its line.
-int Cfjm_3Cpd(const GameRecord& r, int node);
+// Cfjm_3Cpd: whether the node's position occurs for the third time on its line.
+bool Cfjm_3Cpd(const GameRecord& r, int node);
 
-// BCZ_50bpd: 1 when the last 100 plies up to `plyCount` hold no capture and no
-// pawn move (CapturedHistory, MovedHistory), else 0; 0 below 100 plies.
-int BCZ_50bpd(const Position& p, int plyCount);
+// The fifty-move rule counts this many plies.
+constexpr int kFiftyMovePlies = 100;
+
+// BCZ_50bpd: whether the last 100 plies up to `plyCount` hold no capture and no
+// pawn move (CapturedHistory, MovedHistory); false below 100 plies.
+bool BCZ_50bpd(const Position& p, int plyCount);
 
 // jsqb_bd_cb: mark one piece's candidate squares in `out` (cleared first),
 // reading layer 3: pawn steps and captures of `opp`'s pieces, knight jumps,
@@ -107,9 +122,9 @@ void jsqb_bd_cb(const Position& p, i16 colour, i16 piece, int x, int y, bool inc
 // the number of marked squares.
 int jsqb_BD(Position& p, const LineContext& line, i16 side, bool includeKing, ReachMap& out);
 
-// waqx_czjw_knxpd: 1 when some piece of `side` other than its king has a legal
-// move to (x, y), else 0.
-int waqx_czjw_knxpd(Position& p, const LineContext& line, i16 side, int x, int y);
+// waqx_czjw_knxpd: whether some piece of `side` other than its king has a legal
+// move to (x, y).
+bool waqx_czjw_knxpd(Position& p, const LineContext& line, i16 side, int x, int y);
 
 // waqx_SSSjjj: the number (at most 3) of pieces of the king's opponent that
 // attack the king on (kx, ky), listed in `out` from entry 1 on.
@@ -119,38 +134,5 @@ int waqx_SSSjjj(Position& p, int kx, int ky, i16 kingSide, CheckerList& out);
 // only (the mover's king is not tested; castling asks only for the rook and the
 // empty squares between).
 HintList destination_hints(const Position& p, int x, int y);
-
-// ---- the procedures on the main window's state ----
-
-class GameEnd {
- public:
-  explicit GameEnd(Daro& d) : d(d) {}
-
-  // wbjj_PD: after a move by `mover` (1 or 2; anything else does nothing),
-  // announce check or checkmate, else the capture or plain move and then any
-  // stalemate; then a threefold repetition and the fifty-move rule. One move
-  // can give several announcements. Paints Text_wbjj red on check.
-  void wbjj_PD(i16 mover);
-
-  // play_out: announce an outcome (codes above), spoken when the speech switch
-  // is on and both voices are usable, else (and once right after a spoken
-  // capture comment) through play_out2.
-  void play_out(i16 outcome);
-  // play_out2: the announcement by sound effects and message boxes only.
-  void play_out2(i16 outcome);
-
-  // Cfjm_3Cpd and BCZ_50bpd on the main window's record and history.
-  int Cfjm_3Cpd(int node) const;
-  int BCZ_50bpd(int plyCount) const;
-
-  // jshf_QB: fill `hints` with the destinations of the piece on (x, y).
-  void jshf_QB(int x, int y);
-
-  HintList hints;  // what jshf_QB found, drawn by the move entry
-
- private:
-  void set_pane_if_empty(const std::string& text);
-  Daro& d;
-};
 
 }  // namespace pawnkin

@@ -1,35 +1,108 @@
 // The outcome procedures on the main window's state (d.outcome): the check,
 // mate and draw tests after a move, with their sounds, voices and messages.
-#include "rules/game_end.h"
+#include "rules/game_outcome.h"
+
+#include <array>
+
 #include "shell/daro.h"
 #include "speech/sound.h"
 
 namespace pawnkin {
 
-void GameEnd::wbjj_PD(i16 mover) {
-  if (mover != kWhite && mover != kBlack) return;
-  Position& p = d.pos;
-  const LineContext line = d.rules.current_line();
-  const bool check = waqx_BJJ(p, mover) == 1;
-  const bool canMove = has_legal_move(p, line, opponent(mover));
-  if (check) {
-    d.ctl.Text_wbjj.back = rgb(255, 0, 0);
-    play_out(canMove ? kOutcomeCheck : kOutcomeMate);
-  } else {
-    const int ply = p.PlyCount;
-    const bool capture = ply >= kHistoryMin && p.CapturedHistory[ply] >= 1;
-    play_out(capture ? kOutcomeCapture : kOutcomeMove);
-    if (!canMove) play_out(kOutcomeStalemate);
-  }
-  if (Cfjm_3Cpd(d.rec.CurrentNode)) play_out(kOutcomeRepetition);
-  if (BCZ_50bpd(p.PlyCount)) play_out(kOutcomeFiftyMoves);
+namespace {
+
+constexpr ColorRef kNoCheckColour = rgb(192, 255, 192);
+constexpr ColorRef kCheckColour = rgb(255, 0, 0);
+
+// How an outcome sounds without speech: a message box, then a sound effect;
+// a plain move also turns the check indicator back to green.
+struct QuietForm {
+  const char* message = nullptr;
+  MsgIcon icon = MsgIcon::None;
+  const char* sound = nullptr;
+  bool clearsCheck = false;
+};
+
+// One of the spoken forms of an outcome, chosen by a draw r of 0..10.
+enum class Say {
+  Pair,           // English, then Chinese; both on the pane when it is empty
+  PairOnPane,     // English, then Chinese; both on the pane
+  Chinese,        // the Chinese text only
+  ChineseOnPane,  // the Chinese text, also on the pane
+  Quiet,          // the quiet form
+  CaptureComment  // a comment on the piece just taken
+};
+struct SpokenForm {
+  int upTo = 10;  // chosen when r is at most this (the first that fits)
+  Say say = Say::Quiet;
+  const char* english = nullptr;
+  const char* chinese = nullptr;
+};
+
+struct OutcomeForms {
+  QuietForm quiet;
+  std::array<SpokenForm, 5> spoken;
+  const char* soundAfterSpeech = nullptr;  // after every spoken form but the quiet one
+  bool forgetsRemark = false;              // clears this announcement's remark flag
+};
+
+// Indexed by Outcome.
+const OutcomeForms kForms[] = {
+    // Move
+    {{.sound = kMoveSound, .clearsCheck = true}, {{{10, Say::Quiet}}}, nullptr, true},
+    // Check
+    {{.sound = kCheckSound},
+     {{{3, Say::Pair, "Check", "将军"},
+       {6, Say::Pair, "Heroes, life ah!", "大侠，饶命啊！"},
+       {7, Say::Chinese, nullptr, "将军！"},
+       {8, Say::Chinese, nullptr, "大侠，饶命啊！"},
+       {10, Say::Quiet}}}},
+    // Mate
+    {{kMateText, MsgIcon::Exclamation, kWinSound},
+     {{{2, Say::ChineseOnPane, nullptr, kMateText},
+       {8, Say::PairOnPane, "I win! Checkmate.", "我赢了， 将杀 。"},
+       {10, Say::Quiet}}},
+     kWinSound},
+    // Stalemate
+    {{kStalemateText, MsgIcon::Critical},
+     {{{5, Say::PairOnPane, "Tie.  Peace. Stalemate.", "对方的王被逼和了!无子可动 "},
+       {8, Say::ChineseOnPane, nullptr, kStalemateText},
+       {10, Say::Quiet}}}},
+    // Repetition
+    {{kRepetitionText, MsgIcon::Exclamation},
+     {{{4, Say::Chinese, nullptr, kRepetitionText}, {10, Say::Quiet}}}},
+    // FiftyMoves
+    {{kFiftyMovesText, MsgIcon::Exclamation},
+     {{{4, Say::Chinese, nullptr, kFiftyMovesText}, {10, Say::Quiet}}}},
+    // Capture
+    {{.sound = kCaptureSound}, {{{10, Say::CaptureComment}}}},
+};
+
+const OutcomeForms* forms_of(Outcome o) {
+  const auto i = std::size_t(o);
+  return i < std::size(kForms) ? &kForms[i] : nullptr;
 }
 
-int GameEnd::Cfjm_3Cpd(int node) const {
+const SpokenForm& spoken_form(const OutcomeForms& f, int r) {
+  for (const SpokenForm& s : f.spoken)
+    if (r <= s.upTo) return s;
+  return f.spoken.back();
+}
+
+}  // namespace
+
+void GameEnd::wbjj_PD(i16 mover) {
+  const MoveOutcome o =
+      outcome_after_move(d.pos, d.rules.current_line(), d.rec, d.rec.CurrentNode, mover);
+  if (o.check) d.ctl.Text_wbjj.back = kCheckColour;
+  for (Outcome a : o.announced) play_out(a);
+}
+
+bool GameEnd::Cfjm_3Cpd(int node) const {
   return pawnkin::Cfjm_3Cpd(d.rec, node);
 }
 
-int GameEnd::BCZ_50bpd(int plyCount) const {
+bool GameEnd::BCZ_50bpd(int plyCount) const {
   return pawnkin::BCZ_50bpd(d.pos, plyCount);
 }
 
@@ -37,41 +110,15 @@ void GameEnd::jshf_QB(int x, int y) {
   hints = destination_hints(d.pos, x, y);
 }
 
-void GameEnd::play_out2(i16 outcome) {
-  switch (outcome) {
-    case kOutcomeMove:
-      d.ctl.Text_wbjj.back = rgb(192, 255, 192);
-      d.sound.play_wav(kMoveSound);
-      break;
-    case kOutcomeCheck:
-      d.sound.play_wav(kCheckSound);
-      break;
-    case kOutcomeMate:
-      d.ui.message(kMateText, MsgButtons::Ok, MsgIcon::Exclamation);
-      d.sound.play_wav(kWinSound);
-      break;
-    case kOutcomeStalemate:
-      d.ui.message(kStalemateText, MsgButtons::Ok, MsgIcon::Critical);
-      break;
-    case kOutcomeRepetition:
-      d.ui.message(kRepetitionText, MsgButtons::Ok, MsgIcon::Exclamation);
-      break;
-    case kOutcomeFiftyMoves:
-      d.ui.message(kFiftyMovesText, MsgButtons::Ok, MsgIcon::Exclamation);
-      break;
-    case kOutcomeCapture:
-      d.sound.play_wav(kCaptureSound);
-      break;
-    default:
-      break;
-  }
+void GameEnd::play_out2(Outcome outcome) {
+  const OutcomeForms* f = forms_of(outcome);
+  if (!f) return;
+  if (f->quiet.clearsCheck) d.ctl.Text_wbjj.back = kNoCheckColour;
+  if (f->quiet.message) d.ui.message(f->quiet.message, MsgButtons::Ok, f->quiet.icon);
+  if (f->quiet.sound) d.sound.play_wav(f->quiet.sound);
 }
 
-void GameEnd::set_pane_if_empty(const std::string& text) {
-  if (d.ctl.txt_sm.text.empty()) d.ctl.txt_sm.text = text;
-}
-
-void GameEnd::play_out(i16 outcome) {
+void GameEnd::play_out(Outcome outcome) {
   Voices& v = d.voices;
   if (v.CaptureCommentFlag) {
     // The capture comment is still being said: this announcement only sounds.
@@ -85,69 +132,32 @@ void GameEnd::play_out(i16 outcome) {
   }
   const i16 count = v.next_announcement();
   const int r = v.draw(10);
-  auto pair = [&](const std::string& en, const std::string& cn, bool paneAlways) {
-    v.ec_speak(en, cn);
-    if (paneAlways)
-      d.ctl.txt_sm.text = en + "\r\n" + cn;
-    else
-      set_pane_if_empty(en + "\r\n" + cn);
-  };
-  switch (outcome) {
-    case kOutcomeMove:
-      d.ctl.Text_wbjj.back = rgb(192, 255, 192);
-      d.sound.play_wav(kMoveSound);
-      v.RemarkFlags[std::size_t(count - 1)] = 0;
-      break;
-    case kOutcomeCheck:
-      if (r <= 3)
-        pair("Check", "将军", false);
-      else if (r <= 6)
-        pair("Heroes, life ah!", "大侠，饶命啊！", false);
-      else if (r == 7)
-        v.c_speak("将军！");
-      else if (r == 8)
-        v.c_speak("大侠，饶命啊！");
-      else
-        d.sound.play_wav(kCheckSound);
-      break;
-    case kOutcomeMate:
-      if (r <= 2) {
-        d.ctl.txt_sm.text = kMateText;
-        v.c_speak(kMateText);
-      } else if (r <= 8) {
-        pair("I win! Checkmate.", "我赢了， 将杀 。", true);
-      } else {
-        d.ui.message(kMateText, MsgButtons::Ok, MsgIcon::Exclamation);
+  if (const OutcomeForms* f = forms_of(outcome)) {
+    const SpokenForm& s = spoken_form(*f, r);
+    std::string& pane = d.ctl.txt_sm.text;
+    switch (s.say) {
+      case Say::Pair:
+      case Say::PairOnPane: {
+        v.ec_speak(s.english, s.chinese);
+        const std::string both = std::string(s.english) + "\r\n" + s.chinese;
+        if (s.say == Say::PairOnPane || pane.empty()) pane = both;
+        break;
       }
-      d.sound.play_wav(kWinSound);
-      break;
-    case kOutcomeStalemate:
-      if (r <= 5) {
-        pair("Tie.  Peace. Stalemate.", "对方的王被逼和了!无子可动 ", true);
-      } else if (r <= 8) {
-        d.ctl.txt_sm.text = kStalemateText;
-        v.c_speak(kStalemateText);
-      } else {
-        d.ui.message(kStalemateText, MsgButtons::Ok, MsgIcon::Critical);
-      }
-      break;
-    case kOutcomeRepetition:
-      if (r <= 4)
-        v.c_speak(kRepetitionText);
-      else
-        d.ui.message(kRepetitionText, MsgButtons::Ok, MsgIcon::Exclamation);
-      break;
-    case kOutcomeFiftyMoves:
-      if (r <= 4)
-        v.c_speak(kFiftyMovesText);
-      else
-        d.ui.message(kFiftyMovesText, MsgButtons::Ok, MsgIcon::Exclamation);
-      break;
-    case kOutcomeCapture:
-      v.any_say_chizi();
-      break;
-    default:
-      break;
+      case Say::ChineseOnPane:
+        pane = s.chinese;
+        [[fallthrough]];
+      case Say::Chinese:
+        v.c_speak(s.chinese);
+        break;
+      case Say::Quiet:
+        play_out2(outcome);
+        break;
+      case Say::CaptureComment:
+        v.any_say_chizi();
+        break;
+    }
+    if (s.say != Say::Quiet && f->soundAfterSpeech) d.sound.play_wav(f->soundAfterSpeech);
+    if (f->forgetsRemark) v.RemarkFlags[std::size_t(count - 1)] = 0;
   }
   v.any_say_say(d.set.RemarkInterval);
 }

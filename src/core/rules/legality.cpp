@@ -8,13 +8,6 @@ namespace pawnkin {
 
 namespace {
 
-inline bool on_board(int x, int y) {
-  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
-}
-inline int sign(int v) {
-  return (v > 0) - (v < 0);
-}
-
 // Whether any square strictly between the two squares (on one line or
 // diagonal) is occupied on the live board.
 bool path_blocked(const Position& p, int x1, int y1, int x2, int y2) {

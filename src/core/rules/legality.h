@@ -33,8 +33,9 @@ enum class Refusal {
   KingIntoCheck
 };
 
-// Move result codes.
-enum : i16 {
+// Move result codes. They are numbers the record and the move entry compare
+// with stored kinds, so they stay plain i16 values with names.
+enum MoveCode : i16 {
   kMoveIllegal = 0,
   kMoveOrdinary = 1,
   kMovePromotion = 2,
@@ -43,7 +44,7 @@ enum : i16 {
 };
 
 // Castling results of check_castling.
-enum : i16 {
+enum CastleResult : i16 {
   kCastleAllowed = 0,
   kCastleHistory = -1,
   kCastleAttacked = -2,
@@ -53,9 +54,9 @@ enum : i16 {
 };
 
 struct MoveVerdict {
-  i16 code = 0;  // result code 0..4
+  i16 code = 0;  // a MoveCode
   Refusal reason = Refusal::None;
-  i16 castleResult = 0;       // check_castling's result when castling was tried
+  i16 castleResult = 0;       // a CastleResult, when castling was tried
   i16 castleBlockReason = 0;  // 1 king moved, 2 rook moved (castleResult -1)
 };
 

@@ -92,7 +92,7 @@ void set_root_state(Position& p, i16 rootSide, const std::string& enPassantText,
   p.EnPassantX = p.EnPassantY = 0;
   if (enPassantText.size() >= 2) {
     int x = enPassantText[0] - '0', y = enPassantText[1] - '0';
-    if (x >= 1 && x <= 8 && y >= 1 && y <= 8) {
+    if (on_board(x, y)) {
       p.EnPassantX = i16(x);
       p.EnPassantY = i16(y);
     }
@@ -106,6 +106,10 @@ void set_root_state(Position& p, i16 rootSide, const std::string& enPassantText,
 
 std::string square_text(int x, int y) {
   return std::string{char('0' + x), char('0' + y)};
+}
+
+std::string square_name(int x, int y) {
+  return file_char(x) + std::to_string(y);
 }
 
 }  // namespace pawnkin

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pawnkin {
@@ -79,6 +80,58 @@ struct Position {
 
 inline i16 opponent(i16 side) {
   return side == kWhite ? kBlack : kWhite;
+}
+
+// ---- squares and steps ----
+
+// Whether (x, y) is one of the 64 playing squares.
+constexpr bool on_board(int x, int y) {
+  return x >= 1 && x <= 8 && y >= 1 && y <= 8;
+}
+// A square is light when x + y is odd (a1 is dark).
+constexpr bool square_is_light(int x, int y) {
+  return (x + y) % 2 != 0;
+}
+// -1, 0 or 1: the step along a line towards a difference of v.
+constexpr int sign(int v) {
+  return (v > 0) - (v < 0);
+}
+
+// The knight's eight jumps, and the straight and diagonal directions of the
+// line pieces, as (dx, dy).
+inline constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                           {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+inline constexpr int kLines[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+inline constexpr int kDiagonals[4][2] = {{1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+
+// Algebraic names: files 'a'..'h' are x 1..8, ranks '1'..'8' are y 1..8.
+constexpr bool is_file(char c) {
+  return c >= 'a' && c <= 'h';
+}
+constexpr bool is_rank(char c) {
+  return c >= '1' && c <= '8';
+}
+constexpr int file_x(char file) {
+  return file - 'a' + 1;
+}
+constexpr int rank_y(char rank) {
+  return rank - '0';
+}
+constexpr char file_char(int x) {
+  return char('a' + x - 1);
+}
+constexpr char rank_char(int y) {
+  return char('0' + y);
+}
+// The square's algebraic name: "e2" for (5, 2).
+std::string square_name(int x, int y);
+// The four squares of a move written "e2e4" (the first four characters; the
+// caller checks them with is_file and is_rank).
+struct SquarePair {
+  int x1, y1, x2, y2;
+};
+constexpr SquarePair square_pair(std::string_view m) {
+  return {file_x(m[0]), rank_y(m[1]), file_x(m[2]), rank_y(m[3])};
 }
 
 // cls_BDsj: empty every playing square of a layer.

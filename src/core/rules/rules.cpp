@@ -42,7 +42,7 @@ i16 Rules::CAN_move_ts(int x1, int y1, int x2, int y2) {
 
 void Rules::c_speak(const std::string& text) {
   spoken.push_back(text);
-  if (speaker) speaker(text);
+  d.voices.c_speak(text);
 }
 
 void Rules::csh_JBXX() {

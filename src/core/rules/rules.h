@@ -2,7 +2,6 @@
 // explanations to the child, and resetting the position state from the record.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ class Rules {
   // promotion opens the promotion panel, en passant and castling get a notice.
   i16 CAN_move_ts(int x1, int y1, int x2, int y2);
 
-  // c_speak: hand a Chinese phrase to the speech.
+  // c_speak: hand a Chinese phrase to the voices (d.voices.c_speak).
   void c_speak(const std::string& text);
 
   // csh_JBXX: reset the position state for showing the record from its root
@@ -35,8 +34,7 @@ class Rules {
   // history test reads it.
   LineContext current_line() const;
 
-  std::vector<std::string> spoken;                  // every phrase handed to c_speak
-  std::function<void(const std::string&)> speaker;  // the voices, once wired
+  std::vector<std::string> spoken;  // every phrase handed to c_speak
 
  private:
   Daro& d;

@@ -88,7 +88,7 @@ bool Setup::place(int x, int y, SquareContent content, bool trial) {
 }
 
 bool Setup::board_press(int x, int y, int shift) {
-  if (x < 1 || x > 8 || y < 1 || y > 8) return false;
+  if (!on_board(x, y)) return false;
   const bool keys = d.board.FullScreenPlay == 0 && d.board.TransformMode == 0 &&
                     !d.board.ColourSwap && d.set.KeyboardSetup == 0;
   if (keys) {
@@ -170,7 +170,7 @@ void Setup::baiF_QZ2(int code, int x, int y) {
       d.ui.message("摆子结束，才能标记盘点", MsgButtons::Ok);
       return;
     }
-    if (markSquare) markSquare(code == kKeyMark ? "⊙" : "", x, y);
+    d.edit.mark_with_key(code == kKeyMark ? "⊙" : "", x, y);
     return;
   }
   SquareContent content;
@@ -200,7 +200,7 @@ void Setup::paste_qz(int x, int y) {
 bool Setup::ask_save_if_modified() {
   if (!d.rec.Modified || d.set.SavePrompt != 0) return false;
   if (d.ui.message("当前棋谱有修改，是否保存？", MsgButtons::YesNo) != MsgAnswer::Yes) return false;
-  if (saveRecord) saveRecord();
+  d.file.MENU_FILE_save_Click();
   return true;
 }
 

@@ -6,15 +6,15 @@
 // All editing happens on layer 1; layer 4 keeps the board as it was when the
 // set-up began, layer 2 is the trial board of the placement tests.
 //
-// The checks are free functions over a position; Setup (d.setup) holds the
-// set-up state of the main window and its commands.
+// The checks are free functions over a position (rules/setup_check.h); Setup
+// (d.setup) holds the set-up state of the main window and its commands.
 #pragma once
 
-#include <functional>
 #include <set>
 #include <string>
 
 #include "rules/position.h"
+#include "rules/setup_check.h"
 
 namespace pawnkin {
 
@@ -38,23 +38,6 @@ enum : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
 // A S D F G H, Z X C V B N, O, L, then Alt alone; 0 when none applies.
 i16 setup_key_code(int shift, const std::set<char>& heldKeys);
 
-// The quick test of a trial placement on `layer`: "" when it passes, else the
-// reasons joined as they are shown (too many kings or pawns of a colour,
-// pawns on the first or last rank).
-std::string setup_quick_refusal(const Position& p, int layer);
-
-// The full validation at the end of a set-up.
-struct SetupVerdict {
-  bool ok = false;
-  std::string refusal;   // the text shown when refused
-  i16 CheckedSide = 0;   // 0 no king in check, 1 White in check, 2 Black in check, 3 both
-  std::string reminder;  // the bishop reminder shown on success ("" for none)
-};
-// Copies layer 1 to layer 2 and judges it: kings, pawns on the edge ranks,
-// piece counts, both kings in check; on success the side in check and the
-// reminder about several bishops on squares of one colour.
-SetupVerdict setup_full_check(Position& p);
-
 // Whether layer 1 differs from layer 4 on any playing square.
 bool setup_board_changed(const Position& p);
 
@@ -73,13 +56,6 @@ class Setup {
   explicit Setup(Daro& d) : d(d) {}
 
   SetupState st;
-
-  // Saving the record when the user asks to before a set-up discards it;
-  // returns whether it was saved. Unset: nothing is saved.
-  std::function<bool()> saveRecord;
-  // The marker keys O and L: put `mark` ("⊙" or "") on a square and store the
-  // node's marks. Unset: the keys do nothing.
-  std::function<void(const std::string& mark, int x, int y)> markSquare;
 
   // READ_key: the keyboard tool code for a board press with this shift state.
   i16 READ_key(int shift) const;

@@ -1,10 +1,6 @@
-// The set-up's placement tests as free functions over a position: the quick
-// test of a trial placement and the full validation at the end of a set-up.
-// Kept apart from the set-up commands so that readers of positions from files
-// (a FEN tag) judge a position by the same rules without the main window.
-#include "board/board_view.h"
+#include "rules/setup_check.h"
+
 #include "rules/attack.h"
-#include "rules/setup.h"
 
 namespace pawnkin {
 
@@ -65,8 +61,8 @@ SetupVerdict setup_full_check(Position& p) {
   if (c.pieces[kBlack] > 16) reason("黑子数可以超过16个么！");
   if (!v.refusal.empty()) return v;
 
-  const bool whiteChecks = waqx_BJJ(p, kWhite) == 1;
-  const bool blackChecks = waqx_BJJ(p, kBlack) == 1;
+  const bool whiteChecks = waqx_BJJ(p, kWhite);
+  const bool blackChecks = waqx_BJJ(p, kBlack);
   if (whiteChecks && blackChecks) {
     v.CheckedSide = 3;
     reason("双方的王都被将军，合理么！");

@@ -3,7 +3,6 @@
 namespace pawnkin {
 
 Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
-  rules.speaker = [this](const std::string& text) { voices.c_speak(text); };
   record.seams.editGate = [this](int kind) { return gate.allows(kind); };
   record.seams.courseTreeEditing = [this] { return mode.CourseTreeEdit == 1; };
   record.seams.setupActive = [this] { return mode.SetupActive; };
@@ -12,10 +11,6 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   record.seams.pickUp = [this](int x, int y) { entry.SHOW_ts_xb(x, y); };
   record.seams.showMarks = [this](int node) { edit.show_BJPD(node, 0); };
   entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
-  setup.saveRecord = [this] { return file.MENU_FILE_save_Click(); };
-  setup.markSquare = [this](const std::string& mark, int x, int y) {
-    edit.mark_with_key(mark, x, y);
-  };
   file.seams.courseNode = [this] { return course.tree.current; };
   file.seams.courseNodeName = [this] {
     return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC

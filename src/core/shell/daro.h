@@ -22,7 +22,7 @@
 #include "record/record_nav.h"
 #include "rules/control_maps.h"
 #include "rules/position.h"
-#include "rules/game_end.h"
+#include "rules/game_outcome.h"
 #include "rules/rules.h"
 #include "rules/setup.h"
 #include "shell/comment_list.h"

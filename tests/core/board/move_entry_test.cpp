@@ -12,6 +12,7 @@
 
 #include "board/move_entry.h"
 #include "fake_ui.h"
+#include "fen_start.h"
 #include "pgn/fen.h"
 #include "rules/game_end.h"
 #include "shell/daro.h"
@@ -31,18 +32,7 @@ class MoveEntryTest : public ::testing::Test {
 
   // A record whose root is the FEN's position (the initial position when empty).
   void start(const std::string& fen = "") {
-    if (fen.empty()) {
-      new_record(d.rec, "", kWhite);
-    } else {
-      Position p;
-      RootState root;
-      ASSERT_TRUE(load_fen(p, fen, &root));
-      new_record(d.rec, position_key(p, 1), root.FF);
-      d.rec.node(1).MOV = root.MOV;
-      d.rec.node(1).MOV2 = root.MOV2;
-    }
-    d.rec.Modified = false;
-    d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
+    testing_support::start_from_fen(d, fen);
     ui.clear();
   }
 

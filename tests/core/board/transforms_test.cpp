@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_ui.h"
+#include "fen_start.h"
 #include "pgn/fen.h"
 #include "shell/daro.h"
 
@@ -99,16 +100,7 @@ class TransformTest : public ::testing::Test {
   }
 
   void start(const std::string& fen = "") {
-    if (fen.empty()) {
-      new_record(d.rec, "", kWhite);
-    } else {
-      Position p;
-      RootState root;
-      ASSERT_TRUE(load_fen(p, fen, &root));
-      new_record(d.rec, position_key(p, 1), root.FF);
-    }
-    d.rec.Modified = false;
-    d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
+    testing_support::start_from_fen(d, fen);
     ui.clear();
   }
   // A left press on the centre of a screen square.

@@ -203,9 +203,9 @@ TEST_F(RecordEditTest, MarkingASquareWithAHintAsksFirst) {
 TEST_F(RecordEditTest, TheMarkKeysMarkAndStoreAtOnce) {
   go(3);
   d.rec.node(3).BJ = "<PDF>11□<PDE>";
-  d.setup.markSquare("⊙", 2, 2);
+  d.edit.mark_with_key("⊙", 2, 2);
   EXPECT_EQ(d.rec.node(3).BJ, "<PDF>11□22⊙<PDE>");
-  d.setup.markSquare("", 1, 1);
+  d.edit.mark_with_key("", 1, 1);
   EXPECT_EQ(d.rec.node(3).BJ, "<PDF>22⊙<PDE>");
 }
 

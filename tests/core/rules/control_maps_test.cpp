@@ -12,6 +12,7 @@
 #include <set>
 
 #include "fake_ui.h"
+#include "fen_start.h"
 #include "rules/apply.h"
 #include "rules/legality.h"
 #include "rules_test_util.h"
@@ -179,16 +180,7 @@ class ControlDisplayTest : public ::testing::Test {
   }
 
   void start(const std::string& fen = "") {
-    if (fen.empty()) {
-      new_record(d.rec, "", kWhite);
-    } else {
-      Position p;
-      RootState root;
-      ASSERT_TRUE(load_fen(p, fen, &root));
-      new_record(d.rec, position_key(p, 1), root.FF);
-    }
-    d.rec.Modified = false;
-    d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
+    testing_support::start_from_fen(d, fen);
     ui.clear();
   }
   // Plays a move as the move entry does and records it.

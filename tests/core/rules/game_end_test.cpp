@@ -60,14 +60,53 @@ TEST_P(JudgeAfterMove, GivenPositionThenVerdictForTheSideToMove) {
   const i16 sideToMove = p.SideToMove;
   LineContext line{{}, root.FF};
   EXPECT_EQ(judge_after_move(p, line, opponent(p.SideToMove)), c.verdict);
-  EXPECT_EQ(waqx_wjsPD(p, line, opponent(p.SideToMove)), c.verdict == Verdict::Checkmate ? 1 : 0);
-  EXPECT_EQ(waqx_wbbh(p, line, opponent(p.SideToMove)), c.verdict == Verdict::Stalemate ? 1 : 0);
+  EXPECT_EQ(waqx_wjsPD(p, line, opponent(p.SideToMove)), c.verdict == Verdict::Checkmate);
+  EXPECT_EQ(waqx_wbbh(p, line, opponent(p.SideToMove)), c.verdict == Verdict::Stalemate);
   EXPECT_EQ(p.layers[1], before);
   EXPECT_EQ(p.SideToMove, sideToMove);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, JudgeAfterMove, ::testing::ValuesIn(kVerdicts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OutcomeAfterMove, GivenTheMoversResultThenTheAnnouncementsComeInTheirOrder) {
+  const struct {
+    const char* fen;  // after the move; the mover is the side not to move
+    bool captured;    // the move took a piece
+    bool check;
+    std::vector<Outcome> announced;
+  } rows[] = {
+      {"r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4",
+       true,
+       true,
+       {Outcome::Mate}},
+      {"rnbqkbnr/ppp2ppp/3p4/1B2p3/4P3/8/PPPP1PPP/RNBQK1NR b KQkq - 1 3",
+       false,
+       true,
+       {Outcome::Check}},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", false, false, {Outcome::Move, Outcome::Stalemate}},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", true, false, {Outcome::Capture, Outcome::Stalemate}},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+       false,
+       false,
+       {Outcome::Move}},
+  };
+  for (const auto& r : rows) {
+    Position p;
+    RootState root;
+    ASSERT_TRUE(load_fen(p, r.fen, &root));
+    p.PlyCount = 1;
+    if (r.captured) p.CapturedHistory[1] = kPawn;
+    GameRecord rec;
+    rec.NodeCount = 1;
+    rec.node(1).QIP = jlbz_XX(p);
+    const MoveOutcome o = outcome_after_move(p, {{}, root.FF}, rec, 1, opponent(p.SideToMove));
+    EXPECT_EQ(o.check, r.check) << r.fen;
+    EXPECT_EQ(o.announced, r.announced) << r.fen;
+  }
+  Position p;
+  EXPECT_TRUE(outcome_after_move(p, {}, GameRecord{}, 1, kNoColour).announced.empty());
+}
 
 // ---- repetition and the fifty-move rule ----
 
@@ -87,7 +126,7 @@ TEST(Bcz50bpd, GivenHistoriesThenTheRuleHoldsOnlyAfter100QuietPlies) {
     int plyCount;
     int captureAt;  // 0 = none
     int pawnAt;     // 0 = none
-    int expected;
+    bool expected;
   };
   const Row rows[] = {
       {99, 0, 0, 0},  {100, 0, 0, 1},  {100, 1, 0, 0},  {101, 1, 0, 1},  {100, 0, 1, 0},
@@ -112,7 +151,7 @@ TEST(LineKeys, GivenParentsThatLoopThenTheWalkStops) {
   r.node(2).QIP = r.node(3).QIP = "1111,";
   r.node(2).MOV = r.node(3).MOV = "1112";
   EXPECT_LE(line_keys(r, 2).size(), 4u);
-  EXPECT_EQ(Cfjm_3Cpd(r, 2), 0);
+  EXPECT_FALSE(Cfjm_3Cpd(r, 2));
   EXPECT_TRUE(line_keys(r, 0).empty());
   EXPECT_TRUE(line_keys(r, 99).empty());
 }
@@ -317,7 +356,7 @@ TEST_F(AfterMove, GivenNoMoverThenNothingHappens) {
 
 struct SpokenCase {
   const char* name;
-  i16 outcome;
+  Outcome outcome;
   double draw;  // the uniform draw: r = draw * 10 rounded half to even (2.5 -> 2, 7.5 -> 8)
   std::vector<std::string> spoken;
   std::string pane;  // text pane afterwards (it starts empty)
@@ -346,38 +385,38 @@ const std::string kFifty = "两国国王被授予国际象棋和平奖\r\n理由
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SpokenAnnouncement,
-    ::testing::Values(SpokenCase{"move", 0, 0.5, {}, "", {"wav:MOVE.WAV"}},
-                      SpokenCase{
-                          "check_pair", 1, 0.3, {"en:Check", "cn:将军"}, "Check\r\n将军", {}},
-                      SpokenCase{"check_heroes",
-                                 1,
-                                 0.6,
-                                 {"en:Heroes, life ah!", "cn:大侠，饶命啊！"},
-                                 "Heroes, life ah!\r\n大侠，饶命啊！",
-                                 {}},
-                      SpokenCase{"check_cn", 1, 0.7, {"cn:将军！"}, "", {}},
-                      SpokenCase{"check_cn_mercy", 1, 0.75, {"cn:大侠，饶命啊！"}, "", {}},
-                      SpokenCase{"check_sound", 1, 0.96, {}, "", {"wav:CHECK.WAV"}},
-                      SpokenCase{"mate_cn", 2, 0.25, {"cn:" + kMate}, kMate, {"wav:WIN.WAV"}},
-                      SpokenCase{"mate_pair",
-                                 2,
-                                 0.5,
-                                 {"en:I win! Checkmate.", "cn:我赢了， 将杀 。"},
-                                 "I win! Checkmate.\r\n我赢了， 将杀 。",
-                                 {"wav:WIN.WAV"}},
-                      SpokenCase{"mate_box", 2, 0.9, {}, "", {"msg:" + kMate, "wav:WIN.WAV"}},
-                      SpokenCase{"stalemate_pair",
-                                 3,
-                                 0.5,
-                                 {"en:Tie.  Peace. Stalemate.", "cn:对方的王被逼和了!无子可动 "},
-                                 "Tie.  Peace. Stalemate.\r\n对方的王被逼和了!无子可动 ",
-                                 {}},
-                      SpokenCase{"stalemate_cn", 3, 0.8, {"cn:" + kStale}, kStale, {}},
-                      SpokenCase{"stalemate_box", 3, 0.95, {}, "", {"msg:" + kStale}},
-                      SpokenCase{"repetition_cn", 4, 0.4, {"cn:" + kRep}, "", {}},
-                      SpokenCase{"repetition_box", 4, 0.5, {}, "", {"msg:" + kRep}},
-                      SpokenCase{"fifty_cn", 5, 0.0, {"cn:" + kFifty}, "", {}},
-                      SpokenCase{"fifty_box", 5, 0.55, {}, "", {"msg:" + kFifty}}),
+    ::testing::Values(
+        SpokenCase{"move", Outcome::Move, 0.5, {}, "", {"wav:MOVE.WAV"}},
+        SpokenCase{"check_pair", Outcome::Check, 0.3, {"en:Check", "cn:将军"}, "Check\r\n将军", {}},
+        SpokenCase{"check_heroes",
+                   Outcome::Check,
+                   0.6,
+                   {"en:Heroes, life ah!", "cn:大侠，饶命啊！"},
+                   "Heroes, life ah!\r\n大侠，饶命啊！",
+                   {}},
+        SpokenCase{"check_cn", Outcome::Check, 0.7, {"cn:将军！"}, "", {}},
+        SpokenCase{"check_cn_mercy", Outcome::Check, 0.75, {"cn:大侠，饶命啊！"}, "", {}},
+        SpokenCase{"check_sound", Outcome::Check, 0.96, {}, "", {"wav:CHECK.WAV"}},
+        SpokenCase{"mate_cn", Outcome::Mate, 0.25, {"cn:" + kMate}, kMate, {"wav:WIN.WAV"}},
+        SpokenCase{"mate_pair",
+                   Outcome::Mate,
+                   0.5,
+                   {"en:I win! Checkmate.", "cn:我赢了， 将杀 。"},
+                   "I win! Checkmate.\r\n我赢了， 将杀 。",
+                   {"wav:WIN.WAV"}},
+        SpokenCase{"mate_box", Outcome::Mate, 0.9, {}, "", {"msg:" + kMate, "wav:WIN.WAV"}},
+        SpokenCase{"stalemate_pair",
+                   Outcome::Stalemate,
+                   0.5,
+                   {"en:Tie.  Peace. Stalemate.", "cn:对方的王被逼和了!无子可动 "},
+                   "Tie.  Peace. Stalemate.\r\n对方的王被逼和了!无子可动 ",
+                   {}},
+        SpokenCase{"stalemate_cn", Outcome::Stalemate, 0.8, {"cn:" + kStale}, kStale, {}},
+        SpokenCase{"stalemate_box", Outcome::Stalemate, 0.95, {}, "", {"msg:" + kStale}},
+        SpokenCase{"repetition_cn", Outcome::Repetition, 0.4, {"cn:" + kRep}, "", {}},
+        SpokenCase{"repetition_box", Outcome::Repetition, 0.5, {}, "", {"msg:" + kRep}},
+        SpokenCase{"fifty_cn", Outcome::FiftyMoves, 0.0, {"cn:" + kFifty}, "", {}},
+        SpokenCase{"fifty_box", Outcome::FiftyMoves, 0.55, {}, "", {"msg:" + kFifty}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AfterMove, GivenASpokenCaptureCommentThenTheNextAnnouncementOnlySounds) {
@@ -397,10 +436,10 @@ TEST_F(AfterMove, GivenASpokenCaptureCommentThenTheNextAnnouncementOnlySounds) {
 TEST_F(AfterMove, GivenSpeechSwitchOffOrNoVoicesThenAnnouncementsOnlySound) {
   d.set.Speech = 0;
   d.voices.ChineseUsable = d.voices.EnglishUsable = -1;
-  d.outcome.play_out(kOutcomeCheck);
+  d.outcome.play_out(Outcome::Check);
   d.set.Speech = 1;
   d.voices.EnglishUsable = 0;
-  d.outcome.play_out(kOutcomeCheck);
+  d.outcome.play_out(Outcome::Check);
   EXPECT_TRUE(d.voices.spoken.empty());
   EXPECT_EQ(events(), (std::vector<std::string>{"wav:CHECK.WAV", "wav:CHECK.WAV"}));
 }
@@ -472,8 +511,8 @@ TEST(ReachScan, GivenTheInitialPositionThenSixteenSquaresAndNonKingMovers) {
   EXPECT_EQ(jsqb_BD(p, line, kWhite, false, reach), 16);
   EXPECT_EQ(reach.at(6, 3), 1);
   EXPECT_EQ(reach.at(5, 2), 0);  // own pieces are never marked
-  EXPECT_EQ(waqx_czjw_knxpd(p, line, kWhite, 5, 4), 1);
-  EXPECT_EQ(waqx_czjw_knxpd(p, line, kWhite, 5, 5), 0);
+  EXPECT_TRUE(waqx_czjw_knxpd(p, line, kWhite, 5, 4));
+  EXPECT_FALSE(waqx_czjw_knxpd(p, line, kWhite, 5, 5));
 }
 
 TEST(Checkers, GivenADoubleCheckThenBothCheckersAreListed) {

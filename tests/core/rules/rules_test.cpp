@@ -17,10 +17,9 @@ class RulesFixture : public ::testing::Test {
  protected:
   FakeUi ui;
   Daro d{ui, Paths::under(::testing::TempDir())};
-  std::vector<std::string> heard;
-
   void SetUp() override {
-    d.rules.speaker = [this](const std::string& t) { heard.push_back(t); };
+    d.set.Speech = 1;
+    d.voices.ChineseUsable = -1;
     d.ctl.Frame_bsb.visible = false;
   }
   void set_up(const std::string& fen) {
@@ -64,7 +63,7 @@ TEST_F(RulesFixture, GivenRefusedMovesThenTheReasonIsShownAndSomeAreSpoken) {
     set_up(r.fen);
     ui.clear();
     d.rules.spoken.clear();
-    heard.clear();
+    d.voices.spoken.clear();
     const BoardLayer before = d.pos.layers[1];
     EXPECT_EQ(move(r.move), 0) << r.move;
     ASSERT_EQ(ui.messages.size(), 1u) << r.move;
@@ -73,7 +72,9 @@ TEST_F(RulesFixture, GivenRefusedMovesThenTheReasonIsShownAndSomeAreSpoken) {
     const std::vector<std::string> expectSpoken =
         r.spoken ? std::vector<std::string>{r.text} : std::vector<std::string>{};
     EXPECT_EQ(d.rules.spoken, expectSpoken) << r.move;
-    EXPECT_EQ(heard, expectSpoken) << r.move;
+    EXPECT_EQ(d.voices.spoken, r.spoken ? std::vector<std::string>{std::string("cn:") + r.text}
+                                        : std::vector<std::string>{})
+        << r.move;
     EXPECT_TRUE(d.pos.layers[1] == before);
   }
 }

@@ -7,18 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "fake_ui.h"
+#include "fen_start.h"
 #include "pgn/fen.h"
 #include "rules/setup.h"
 #include "shell/daro.h"
 
 namespace pawnkin {
 namespace {
-
-Position board(const std::string& fen) {
-  Position p;
-  if (!load_fen(p, fen)) ADD_FAILURE() << fen;
-  return p;
-}
 
 TEST(SetupKeysTest, HeldKeysGiveToolCodesInTheirOrder) {
   const struct {
@@ -59,7 +54,7 @@ TEST(SetupChecksTest, QuickTestOfATrialPlacement) {
       {"P3k3/8/8/8/8/8/8/p3K3", "\r\n一路有兵天下乱！\r\n八路兵的死拉死拉的有！"},
   };
   for (const auto& c : cases) {
-    Position p = board(c.fen);
+    Position p = testing_support::from_fen(c.fen);
     copy_board_layer(p, 1, 2);
     EXPECT_EQ(setup_quick_refusal(p, 2), c.refusal) << c.fen;
   }
@@ -92,7 +87,7 @@ TEST(SetupChecksTest, FullValidationAtTheEnd) {
       {"4k3/8/8/8/8/8/8/2B1K2B", true, "", 0, ""},
   };
   for (const auto& c : cases) {
-    Position p = board(c.fen);
+    Position p = testing_support::from_fen(c.fen);
     const SetupVerdict v = setup_full_check(p);
     EXPECT_EQ(v.ok, c.ok) << c.fen;
     EXPECT_EQ(v.refusal, c.refusal) << c.fen;
@@ -384,10 +379,9 @@ TEST_F(SetupTest, ClearingTheBoardLeavesNoRecord) {
   start_record();
   d.rec.Modified = true;
   ui.answers = {MsgAnswer::Yes};
-  int saves = 0;
-  s.saveRecord = [&] { return ++saves > 0; };
-  s.Cmd_qkqp_Click();  // Yes saves and stops there
-  EXPECT_EQ(saves, 1);
+  ui.fileAnswers = {""};
+  s.Cmd_qkqp_Click();  // Yes goes to saving (here its file dialog is cancelled) and stops there
+  EXPECT_EQ(ui.dialogs.size(), 1u);
   EXPECT_EQ(d.rec.NodeCount, 1);
 
   ui.answers = {MsgAnswer::No};
@@ -446,22 +440,21 @@ TEST_F(SetupTest, OpeningAToolOffersToSaveAModifiedRecord) {
   EXPECT_FALSE(d.ctl.Frame_BJPD.visible);
 }
 
-TEST_F(SetupTest, MarkerKeysWaitUntilTheSetUpHasEnded) {
+TEST_F(SetupTest, GivenMarkerKeysThenTheNodesMarksChangeOnlyOutsideSetUp) {
   start_record();
-  std::vector<std::string> marks;
-  s.markSquare = [&](const std::string& m, int x, int y) {
-    marks.push_back(m + std::to_string(x) + std::to_string(y));
-  };
+  const auto mark_at = [&](int x, int y) { return parse_marks(d.rec.node(1).BJ)[x][y]; };
   d.heldKeys = {'O'};
   press("e4");
+  EXPECT_EQ(mark_at(5, 4), "⊙");
   d.heldKeys = {'L'};
   press("e4");
-  EXPECT_EQ(marks, (std::vector<std::string>{"⊙54", "54"}));
+  EXPECT_EQ(mark_at(5, 4), "");
+  d.rec.Modified = false;  // the marks were stored: no question about saving
   s.SHOW_tool(0);
   d.heldKeys = {'O'};
   press("e5");
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"摆子结束，才能标记盘点"});
-  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(mark_at(5, 5), "");
 }
 
 }  // namespace
