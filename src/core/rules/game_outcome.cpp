@@ -13,7 +13,7 @@ void GameEnd::wbjj_PD(i16 mover) {
   const bool check = waqx_BJJ(p, mover) == 1;
   const bool canMove = has_legal_move(p, line, opponent(mover));
   if (check) {
-    d.ctl.Text_wbjj.back = rgb(255, 0, 0);
+    d.ctl.Text_wbjj.back = kInCheckColour;
     play_out(canMove ? kOutcomeCheck : kOutcomeMate);
   } else {
     const int ply = p.PlyCount;
@@ -40,7 +40,7 @@ void GameEnd::jshf_QB(int x, int y) {
 void GameEnd::play_out2(i16 outcome) {
   switch (outcome) {
     case kOutcomeMove:
-      d.ctl.Text_wbjj.back = rgb(192, 255, 192);
+      d.ctl.Text_wbjj.back = kNoCheckColour;
       d.sound.play_wav(kMoveSound);
       break;
     case kOutcomeCheck:
@@ -94,7 +94,7 @@ void GameEnd::play_out(i16 outcome) {
   };
   switch (outcome) {
     case kOutcomeMove:
-      d.ctl.Text_wbjj.back = rgb(192, 255, 192);
+      d.ctl.Text_wbjj.back = kNoCheckColour;
       d.sound.play_wav(kMoveSound);
       v.RemarkFlags[std::size_t(count - 1)] = 0;
       break;

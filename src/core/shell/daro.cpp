@@ -4,14 +4,6 @@ namespace pawnkin {
 
 Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   rules.speaker = [this](const std::string& text) { voices.c_speak(text); };
-  record.seams.editGate = [this](int kind) { return gate.allows(kind); };
-  record.seams.courseTreeEditing = [this] { return mode.CourseTreeEdit == 1; };
-  record.seams.setupActive = [this] { return mode.SetupActive; };
-  record.seams.endSetup = [this] { mode.SetupActive = false; };
-  record.seams.startSetup = [this] { setup.pop_menu_bfqiedit_Click(0); };
-  record.seams.pickUp = [this](int x, int y) { entry.SHOW_ts_xb(x, y); };
-  record.seams.showMarks = [this](int node) { edit.show_BJPD(node, 0); };
-  entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
   setup.saveRecord = [this] { return file.MENU_FILE_save_Click(); };
   setup.markSquare = [this](const std::string& mark, int x, int y) {
     edit.mark_with_key(mark, x, y);
@@ -34,8 +26,6 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   edit.add_board_menu_entries();
   startup.seams.prepareVoices = [this](int announce) { voices.test_load_tts(announce); };
   startup.seams.loadCommentList = [this] { comments.load_pllist(); };
-  entry.seams.sayMyName = [this](int piece) { voices.say_my_name(piece); };
-  entry.seams.demoToolbox = [this] { paneMenu.toggle_toolbox(); };
   menus.add(paneMenu.menu_poptxt);
   fenClip.add_board_menu_entries();
 }
