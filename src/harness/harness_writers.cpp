@@ -171,7 +171,7 @@ const WriterRegistrar bmp{{"bmp", "board.bmp",
                              QuietUi ui;
                              Daro d(ui, p);
                              d.pic.CellSize = 200;
-                             d.board.SHOW_JB(1, 1);
+                             d.board.SHOW_JB(1, Layer1::FromNode);
                              return BoardPainter().save_bmp(d.pic, t);
                            },
                            [](const Paths&, const std::string& t) { return file_bytes(t); }, true}};

@@ -96,7 +96,7 @@ int run(const std::vector<std::string>& args) {
   Daro d(ui, Paths::under(dir));
   d.pic.CellSize = (size + 4) / 9;
   d.board.set_piece_scheme(scheme);
-  d.board.SHOW_JB(1, 1);  // an empty record root: the initial position
+  d.board.SHOW_JB(1, Layer1::FromNode);  // an empty record root: the initial position
 
   BoardPainter painter;
   bool ok = false;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/board_layout.h"
 #include "board/board_painter.h"
 #include "shell/file_helpers.h"
 
@@ -183,7 +184,8 @@ void BoardView::PLAY_bb(int x, int y, int colour, int piece) {
   push(img);
 }
 
-void BoardView::print_yuan_font(int x, int y, ColorRef colour, const std::string& text, int style) {
+void BoardView::print_yuan_font(int x, int y, ColorRef colour, const std::string& text,
+                                LabelAt at) {
   if (x < 1 || x > 8 || y < 1 || y > 8) return;
   bbb_HHH(TransformMode, x, y);
   const int c = CellSize();
@@ -196,9 +198,9 @@ void BoardView::print_yuan_font(int x, int y, ColorRef colour, const std::string
   dot.fill = dot.line = colour;
   if (!text.empty()) {
     double a = 0, b = 0;
-    if (style == 1)
+    if (at == LabelAt::Above)
       a = 0.3, b = 0.8;
-    else if (style == 2)
+    else if (at == LabelAt::UpperLeft)
       a = 0.7, b = 0.7;
     dot.text = text;
     dot.textX = int(std::lround(dot.x - r * a));
@@ -216,8 +218,8 @@ void BoardView::redraw() {
     }
 }
 
-void BoardView::SHOW_JB(int node, int rebuild) {
-  if (rebuild == 1) {
+void BoardView::SHOW_JB(int node, Layer1 from) {
+  if (from == Layer1::FromNode) {
     const bool known = d.rec.valid_slot(node);
     const std::string key = known ? d.rec.node(node).QIP : std::string();
     if (node == 1 && key.empty())
@@ -229,7 +231,7 @@ void BoardView::SHOW_JB(int node, int rebuild) {
 }
 
 void BoardView::show_ts_hb(int side) {
-  ColorRef first = kSystemWindowColour, second = 0x000000;
+  ColorRef first = kSystemWindowColour, second = kColourBlack;
   if (IndicatorInverted) std::swap(first, second);
   if (side == kWhite)
     d.ctl.text_xhs.back = first;
@@ -247,29 +249,16 @@ void BoardView::bfqz_xsqz() {
 }
 
 // ---------------------------------------------------------------------------
-// Sizes and layout
+// Sizes (the layout itself is in board_layout.cpp)
 
 void BoardView::show_menu(bool visible) {
-  Controls& c = d.ctl;
-  for (Control* m : {&c.MENU_FILE, &c.menu_set, &c.menu_help, &c.MENU_FIRST, &c.MENU_syfck,
-                     &c.MENU_PRI, &c.MENU_PASS, &c.MENU_sss, &c.MENU_888})
-    m->visible = visible;
+  show_menu_bar(d.ctl, visible);
 }
 
-void BoardView::set_size_checks(int size) {
-  d.ctl.menu_set_qpdx_xiao.checked = size == 0;
-  d.ctl.menu_set_qpdx_da.checked = size == 1;
-  d.ctl.menu_set_qpdx_all.checked = size == 2;
+void BoardView::set_cell_size(int cell) {
+  d.pic.CellSize = cell;
+  ++d.pic.revision;
 }
-
-namespace {
-
-// Cell size for a board picture of `height` pixels: round(height / 9), at least 1.
-int cell_for(int height) {
-  return std::max(1, int(std::lround(height / 9.0)));
-}
-
-}  // namespace
 
 void BoardView::set_QPdx(int size) {
   size = size == 1 ? 1 : 0;  // a stored setting out of range means the small board
@@ -278,76 +267,10 @@ void BoardView::set_QPdx(int size) {
   c.Frame_tool.visible = false;
   FullScreenPlay = 0;
   d.set.BoardSize = i16(size);
-  c.Frame_kcs.visible = true;
-  c.txt_sm.visible = true;
-  c.Frame_play.visible = size == 0;
-
-  c.Form_main.width = std::max(0, d.ui.screen_width());
-  c.Form_main.height = std::max(0, d.ui.screen_height() - twips(500));
-  c.Picturego.top = 0;
-  c.Picturego.left = twips(120);
-  const int bh = int(std::lround(c.Form_main.height * (size == 0 ? 0.82 : 0.93)));
-  c.Picturego.height = c.Picturego.width = bh;
-  d.pic.CellSize = cell_for(bh);
-  ++d.pic.revision;
-
-  place_panels(size);
-  set_size_checks(size);
+  set_cell_size(layout_main_window(c, d.ui.screen_width(), d.ui.screen_height(), size));
+  set_size_checks(c, size);
   c.menu_set_qpdx_alltuic.text = "全屏播放";
   redisplay_current_node();
-}
-
-void BoardView::place_panels(int size) {
-  Controls& c = d.ctl;
-  const int winW = c.Form_main.width, winH = c.Form_main.height;
-  const Control& board = c.Picturego;
-  const auto nonneg = [](int v) { return std::max(0, v); };
-
-  Control& kcs = c.Frame_kcs;
-  kcs.left = board.width + twips(300);
-  kcs.top = board.top;
-  kcs.width = nonneg(winW - board.width - twips(500));
-  // The large board has no play panel below it: the course tree takes the upper
-  // part of the right-hand column and the text pane the rest.
-  kcs.height =
-      nonneg(size == 0 ? board.height - twips(2000) : int(std::lround(board.height * 0.55)));
-
-  c.TV_SGF.width = nonneg(kcs.width - twips(250));
-  c.TV_SGF.height = nonneg(kcs.height - twips(400));
-  for (Control* tv : {&c.TV_CMD, &c.Tv_goputree}) {
-    tv->left = c.TV_SGF.left;
-    tv->width = c.TV_SGF.width;
-    tv->height = c.TV_SGF.height;
-  }
-
-  Control& txt = c.txt_sm;
-  txt.left = kcs.left;
-  txt.width = kcs.width;
-  if (size == 0) {
-    Control& play = c.Frame_play;
-    play.top = board.height + twips(200);
-    play.width = board.width;
-    // The panel's three rows of boxes and buttons stay whole where the window
-    // has room for them below the board (1280x720 screens and up).
-    play.height = std::max(nonneg(winH - play.top - twips(700)),
-                           std::min(kPlayPanelMinHeight, nonneg(winH - play.top)));
-    txt.top = play.top - twips(2000);
-    txt.height = play.height + twips(2000);
-  } else {
-    txt.top = kcs.top + kcs.height + twips(200);
-    txt.height = nonneg(winH - txt.top - twips(700));
-  }
-
-  for (Control* f : {&c.Frame_bfqz, &c.Frame_BJPD}) {
-    f->left = txt.left;
-    f->top = txt.top;
-    f->width = txt.width;
-    f->height = txt.height;
-  }
-  c.Frame_bsb.left = board.left;
-  c.Frame_bsb.top = board.top;
-  c.Frame_bsb.width = board.width;
-  c.Frame_tree.top = c.Tv_goputree.height + twips(300);
 }
 
 void BoardView::menu_set_qpdx_xiao_Click() {
@@ -365,30 +288,8 @@ void BoardView::menu_set_qpdx_all_Click() {
   FullScreenPlay = 1;
   c.menu_set_qpdx_alltuic.text = "退出全屏";
   show_menu(false);
-
-  c.Form_main.left = 0;
-  c.Form_main.top = 0;
-  c.Form_main.width = std::max(0, d.ui.screen_width());
-  c.Form_main.height = std::max(0, d.ui.screen_height());
-  c.Frame_kcs.visible = false;
-  c.txt_sm.visible = false;
-  c.Frame_play.visible = false;
-
-  // The board in the middle of the screen, the tool panel to its right.
-  const int bh = int(std::lround(c.Form_main.height * 0.9));
-  c.Picturego.height = c.Picturego.width = bh;
-  c.Picturego.top = std::max(0, (c.Form_main.height - bh) / 2);
-  c.Picturego.left = std::max(0, (c.Form_main.width - bh) / 2);
-  d.pic.CellSize = cell_for(bh);
-  ++d.pic.revision;
-  c.Frame_bsb.left = c.Picturego.left;
-  c.Frame_bsb.top = c.Picturego.top;
-  c.Frame_bsb.width = c.Picturego.width;
-
-  c.Frame_tool.visible = true;
-  c.Frame_tool.left = c.Picturego.left + c.Picturego.width + twips(300);
-  c.Frame_tool.top = c.Picturego.top;
-  set_size_checks(2);
+  set_cell_size(layout_full_screen(c, d.ui.screen_width(), d.ui.screen_height()));
+  set_size_checks(c, 2);
 
   redisplay_current_node();
   c.Frame_bfqz.visible = false;
@@ -460,7 +361,7 @@ void BoardView::redisplay_current_node() {
   if (d.rec.NodeCount >= 1 && !d.mode.SetupActive)
     d.nav.show_nod(d.rec.CurrentNode);
   else
-    SHOW_JB(d.rec.CurrentNode, 0);
+    SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
 }
 
 void BoardView::enter_record_editing() {

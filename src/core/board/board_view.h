@@ -1,11 +1,11 @@
 // The board view: drawing the board into the display list (d.pic), the piece
 // pictures and their schemes, the view transform's square mapping, the board
-// sizes and the layout of the main window's panels around the board, and
+// size commands (their layout arithmetic is in board/board_layout.h), and
 // saving the board as a picture.
 //
 // Pure helpers (square mapping, square colour, picture choice, point to
-// square, layout arithmetic) are free functions; the procedures that change
-// the main window's state live in BoardView (d.board).
+// square) are free functions; the procedures that change the main window's
+// state live in BoardView (d.board).
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "board/board_picture.h"
+#include "board/palette.h"
 #include "board/transforms.h"
 #include "rules/position.h"
 #include "shell/controls.h"
@@ -26,17 +27,19 @@ namespace pawnkin {
 class Daro;
 class BoardPainter;
 
-// Board colours (system colour numbers, red in the low byte).
-constexpr ColorRef kLightSquare = 0x65C3C8;
-constexpr ColorRef kDarkSquare = 0x6DA277;
-constexpr ColorRef kOutline = 0x000000;
-constexpr ColorRef kMarginColour = 0xD2E6F0;  // warm paper colour around the board
-// Colours of the dots and markers the other subsystems draw.
-constexpr ColorRef kDotCyan = 0xFFFF00;
-constexpr ColorRef kDotRed = 255;
-constexpr ColorRef kDotGreen = 65280;
-constexpr ColorRef kDotYellow = 65535;
-constexpr ColorRef kDotBlue = 0xFF0000;
+// Where print_yuan_font puts a dot's label, r being the dot's radius: its
+// top-left corner at the centre moved left and up by the given parts of r.
+enum class LabelAt {
+  Centre = 0,     // the dot's centre itself
+  Above = 1,      // 0.3r left, 0.8r up
+  UpperLeft = 2,  // 0.7r left, 0.7r up
+};
+
+// What SHOW_JB draws the board from.
+enum class Layer1 {
+  Keep = 0,      // layer 1 as it is
+  FromNode = 1,  // layer 1 rebuilt from the node's position key first
+};
 
 // Piece schemes.
 constexpr int kSchemeDefault = 0;  // "默认方案": square-coloured bitmaps for every piece
@@ -58,18 +61,6 @@ struct ScreenSquare {
   bool on_board() const { return pawnkin::on_board(x, y); }
 };
 ScreenSquare square_at(int cellSize, double px, double py);
-
-// Window units: the layout's fixed numbers are given in
-// twips. At 96 dpi a pixel is 15 twips, and the screen measures
-// screen_width() x 15 by screen_height() x 15 twips, so every fixed offset
-// becomes round(twips / 15) pixels and every fraction of the screen is taken of
-// its pixel size.
-constexpr int kTwipsPerPixel = 15;
-constexpr int twips(int tw) {
-  return (tw + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-// The play panel's height for its three rows, in pixels.
-constexpr int kPlayPanelMinHeight = 110;
 
 // The pictures of the set-up panel (filled at start-up by bfqz_xsqz): full
 // paths, indexed [colour 1..2][piece 1..6], and the two tool pictures.
@@ -104,13 +95,13 @@ class BoardView {
   // 0, else the chosen piece picture; honours the colour swap and the transform.
   void PLAY_bb(int x, int y, int colour, int piece);
   // print_yuan_font: a dot of `colour` at the square's centre, radius
-  // round(CellSize * 0.15), with an optional black label placed by `style`
-  // (1: offset 0.3r, 0.8r; 2: 0.7r, 0.7r; else none). Squares outside 1..8 are skipped.
-  void print_yuan_font(int x, int y, ColorRef colour, const std::string& text, int style);
-  // SHOW_JB: show a record node's position: with rebuild 1, rebuild layer 1 from
-  // the node's key (the root with an empty key shows the initial position; another
-  // node with an empty key leaves the board); then redraw the whole board.
-  void SHOW_JB(int node, int rebuild);
+  // round(CellSize * 0.15), with an optional black label placed at `at`.
+  // Squares outside 1..8 are skipped.
+  void print_yuan_font(int x, int y, ColorRef colour, const std::string& text, LabelAt at);
+  // SHOW_JB: show a record node's position: with Layer1::FromNode, rebuild layer 1
+  // from the node's key (the root with an empty key shows the initial position;
+  // another node with an empty key leaves the board); then redraw the whole board.
+  void SHOW_JB(int node, Layer1 from);
   // Redraw the whole board from layer 1 (empty board, then every piece).
   void redraw();
   // show_ts_hb: paint the side-to-move indicator text_xhs for side 1 or 2.
@@ -154,8 +145,7 @@ class BoardView {
   void push(DrawItem item);
   // Drop what lies wholly inside a square about to be painted over.
   void cover_square(int left, int top, int size);
-  void place_panels(int size);
-  void set_size_checks(int size);
+  void set_cell_size(int cell);
 
   Daro& d;
   std::unique_ptr<BoardPainter> painter_;

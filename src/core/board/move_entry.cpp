@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/palette.h"
 #include "rules/apply.h"
 #include "shell/daro.h"
 
@@ -45,16 +46,12 @@ HotSpot hot_spot(int x, int y) {
   return HotSpot::Nothing;
 }
 
-MoveEntry::MoveEntry(Daro& d) : d(d) {}
-MoveEntry::~MoveEntry() = default;
-
 void MoveEntry::pop_up(const std::string& menu) {
   // Menus of parts of the program that are not there yet stay shut.
   if (d.menus.find(menu)) d.ctl.PopupMenu = menu;
 }
 
 void MoveEntry::toggle_marks_panel() {
-  if (!marks_available()) return;
   if (d.ctl.Frame_BJPD.visible)
     d.ctl.Frame_BJPD.visible = false;
   else
@@ -62,106 +59,127 @@ void MoveEntry::toggle_marks_panel() {
 }
 
 void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
-  Controls& c = d.ctl;
   // A point that is no point at all (or a board without size) hits nothing.
   if (!std::isfinite(X) || !std::isfinite(Y) || d.pic.CellSize <= 0) return;
   const ScreenSquare s = d.board.square_at(X, Y);
   int x = s.x, y = s.y;
+  if (margin_press(hot_spot(x, y)) || square_wanted(x, y)) return;
+  bbb_HHH(d.board.TransformMode, x, y);
+  if (mode_press(button, shift, x, y) || move_entry_blocked() || marker_press(x, y)) return;
+  piece_press(x, y);
+}
 
-  switch (hot_spot(x, y)) {
+bool MoveEntry::margin_press(HotSpot spot) {
+  Controls& c = d.ctl;
+  switch (spot) {
     case HotSpot::None:
-      break;
+      return false;
     case HotSpot::SetupPanel:
       if (c.Frame_bfqz.visible)
         c.Frame_bfqz.visible = false;
       else
         d.setup.SHOW_tool(0);
-      return;
+      break;
     case HotSpot::SmallToolbox:
       if (c.Frame_tsmall.visible)
         c.Frame_tsmall.visible = false;
       else
         d.setup.SHOW_tool(2);
-      return;
+      break;
     case HotSpot::MarksPanel:
       toggle_marks_panel();
-      return;
+      break;
     case HotSpot::DemoToolbox:
-      if (seams.demoToolbox) seams.demoToolbox();
-      return;
+      d.paneMenu.toggle_toolbox();
+      break;
     case HotSpot::RecordTree:
       d.nav.cmdTP_PALY_tree(0);
-      return;
+      break;
     case HotSpot::ParkingMenu:
       pop_up("menu_popselqp");
-      return;
+      break;
     case HotSpot::SamePosMenu:
       pop_up("menu_poptxtx");
-      return;
+      break;
     case HotSpot::Nothing:
-      return;
+      break;
   }
+  return true;
+}
 
+bool MoveEntry::square_wanted(int x, int y) {
+  Controls& c = d.ctl;
   // A square picked for another command.
   if (c.Check_qzxd.checked) {
     c.Text_selxy.text = square_label(x, y);
     c.Check_qzxd.checked = false;
-    return;
+    return true;
   }
+  // Nothing to play on: the press opens the set-up.
   if ((d.record.is_kong_qp() || d.rec.NodeCount <= 0) && !c.Frame_bfqz.visible &&
       !c.Frame_tsmall.visible) {
     d.setup.pop_menu_bfqiedit_Click(0);
-    return;
+    return true;
   }
+  return false;
+}
 
-  bbb_HHH(d.board.TransformMode, x, y);
-
+bool MoveEntry::mode_press(int button, int shift, int x, int y) {
+  Controls& c = d.ctl;
   if (button == 2) {
     c.Text_selxy.text = square_label(x, y);
     c.PopupMenu = "pop_menu";
-    return;
+    return true;
   }
-  if (button != 1) return;
-  int refused = 0;
+  if (button != 1) return true;
   if (d.mode.CourseTreeEdit == 1) {
-    show_txcw(0, refused);
-    return;
+    show_txcw(Reminder::Mode);
+    return true;
   }
-  if (d.setup.board_press(x, y, shift)) return;
-  if (c.Frame_BJPD.visible && marks_available()) {
-    seams.markSquare(x, y);
-    return;
+  if (d.setup.board_press(x, y, shift)) return true;
+  if (c.Frame_BJPD.visible) {
+    d.edit.bj_PANDIAN(x, y);
+    return true;
   }
+  return false;
+}
 
-  GameRecord& r = d.rec;
-  if (r.NodeCount < 0 || r.CurrentNode < 1) {
+bool MoveEntry::move_entry_blocked() {
+  Controls& c = d.ctl;
+  if (d.rec.NodeCount < 0 || d.rec.CurrentNode < 1) {
     d.ui.message("请打开棋谱或者编辑棋谱", MsgButtons::Ok);
-    return;
+    return true;
   }
   if (d.mode.SetupActive && !c.Frame_bfqz.visible) {
     d.setup.err_tscz(0);
-    return;
+    return true;
   }
   if (c.Frame_bsb.visible) {
     speak_out_tx("先给小兵升个官啊，大王！");
-    return;
+    return true;
   }
+  return false;
+}
 
-  RecordWindowState& rs = d.record.st;
-  for (const ContinuationMarker& m : rs.ContinuationMarkers) {
+bool MoveEntry::marker_press(int x, int y) {
+  for (const ContinuationMarker& m : d.record.st.ContinuationMarkers) {
     if (m.x != x || m.y != y) continue;
-    if (m.kind == 1)
+    if (m.kind == MarkerKind::Pass)
       d.record.show_PASS(m.node);
-    else if (m.kind == 2)
+    else
       d.record.show_YYNOD(m.node);
-    return;
+    return true;
   }
+  return false;
+}
 
+void MoveEntry::piece_press(int x, int y) {
+  const RecordWindowState& rs = d.record.st;
   const SquareContent here = d.pos.live(x, y);
   if (here.piece != kNoPiece && here.colour == d.pos.SideToMove) {
-    d.board.SHOW_JB(r.CurrentNode, 0);
+    d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
     SHOW_ts_xb(x, y);
-    d.record.show_marks(r.CurrentNode);
+    d.edit.show_BJPD(d.rec.CurrentNode, 0);
     return;
   }
 
@@ -172,8 +190,8 @@ void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
     return;
   }
 
-  c.Text_selxy.text = square_label(x, y);
-  show_txcw(1, refused);
+  d.ctl.Text_selxy.text = square_label(x, y);
+  show_txcw(Reminder::Turn);
 }
 
 void MoveEntry::move_to(int x, int y) {
@@ -181,35 +199,35 @@ void MoveEntry::move_to(int x, int y) {
   Position& p = d.pos;
   const int sx = rs.SelectedSquare[0], sy = rs.SelectedSquare[1];
   d.ctl.Text_selxy.text = square_label(x, y);
-  st.MovingPiece = p.live(sx, sy).piece;
+  rs.MovingPiece = p.live(sx, sy).piece;
 
   const i16 code = d.rules.CAN_move_ts(sx, sy, x, y);
   if (code == kMoveIllegal) return;
 
   if (code == kMovePromotion) {
-    beforePromotion_ = std::make_unique<Position>(p);
-    promotionMove_ = {i16(sx), i16(sy), i16(x), i16(y)};
-    promotionNode_ = d.rec.CurrentNode;
+    rs.BeforePromotion = std::make_shared<const Position>(p);
+    rs.PromotionMove = {i16(sx), i16(sy), i16(x), i16(y)};
+    rs.PromotionNode = d.rec.CurrentNode;
   }
   // A promoting pawn waits on the last rank until the panel is confirmed.
   apply_move(p, sx, sy, x, y, code == kMovePromotion ? i16(kMoveOrdinary) : code);
-  st.SpecialMove = (code == kMoveEnPassant || code == kMoveCastling) ? 1 : 0;
+  rs.SpecialMove = code == kMoveEnPassant || code == kMoveCastling;
   rs.PendingMove = {i16(sx), i16(sy), i16(x), i16(y)};
 
   if (code == kMovePromotion) {
     show_bsb();
     return;
   }
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
   d.record.show_nod_ADD(d.rec.CurrentNode);
 }
 
 void MoveEntry::SHOW_ts_xb(int x, int y) {
   if (!on_board(x, y)) return;
-  d.board.print_yuan_font(x, y, kDotRed, "", 1);
+  d.board.print_yuan_font(x, y, kDotRed, "", LabelAt::Above);
   RecordWindowState& rs = d.record.st;
   rs.SelectedSquare = {i16(x), i16(y)};
-  rs.LastAction = 1;
+  rs.LastAction = BoardAction::PickedUp;
   d.ctl.Text_selxy.text = square_label(x, y);
   show_pickup_hints(x, y);
 }
@@ -221,17 +239,17 @@ void MoveEntry::show_pickup_hints(int x, int y) {
   d.nav.fenj_HXQB(d.rec.CurrentNode);
   int number = 0;
   for (const ChildEntry& child : d.record.st.ChildList) {
-    if (child.kind != 0) continue;
+    if (child.kind != ChildKind::Move) continue;
     const MoveSquares m = move_squares(child.move);
     if (m.x1 != x || m.y1 != y || !on_board(m.x2, m.y2)) continue;
     ++number;
     if (marked[m.x2][m.y2]) continue;
     marked[m.x2][m.y2] = true;
     d.board.print_yuan_font(m.x2, m.y2, child.label.empty() ? kDotCyan : kDotGreen,
-                            std::to_string(number), 1);
+                            std::to_string(number), LabelAt::Above);
   }
 
-  if (d.set.Speech == 2 && seams.sayMyName) seams.sayMyName(d.pos.live(x, y).piece);
+  if (d.set.Speech == 2) d.voices.say_my_name(d.pos.live(x, y).piece);
 
   if (d.set.MoveHints >= 1) {
     d.outcome.jshf_QB(x, y);
@@ -240,7 +258,7 @@ void MoveEntry::show_pickup_hints(int x, int y) {
       const int hx = h.sq[std::size_t(i)][0], hy = h.sq[std::size_t(i)][1];
       if (!on_board(hx, hy) || marked[hx][hy]) continue;
       marked[hx][hy] = true;
-      d.board.print_yuan_font(hx, hy, kDotYellow, "", 1);
+      d.board.print_yuan_font(hx, hy, kDotYellow, "", LabelAt::Above);
     }
   }
 }
@@ -255,7 +273,7 @@ void MoveEntry::play_bsbbb(int) {
 
 void MoveEntry::show_bsb() {
   Controls& c = d.ctl;
-  st.ChosenPromotion = 0;
+  d.record.st.ChosenPromotion = 0;
   c.Text_sb.text = "后";
   c.Frame_bsb.visible = true;
   c.Frame_bsb.text = kPromotionCaption;
@@ -277,8 +295,9 @@ void MoveEntry::show_bsb() {
 
 void MoveEntry::Picture_bsb_Click(int index) {
   if (index < 0 || index > 3) return;
-  st.ChosenPromotion = kPromotionPieces[index];
-  d.ctl.Text_sb.text = promotion_piece_name(st.ChosenPromotion);
+  i16& chosen = d.record.st.ChosenPromotion;
+  chosen = kPromotionPieces[index];
+  d.ctl.Text_sb.text = promotion_piece_name(chosen);
   for (int i = 0; i < 4; ++i) d.ctl.Option_bsb[i].checked = i == index;
 }
 
@@ -289,24 +308,25 @@ void MoveEntry::Picture_bsb_DblClick(int index) {
 
 bool MoveEntry::promotion_pending() const {
   // After navigation the board belongs to another node: nothing is pending any more.
-  return beforePromotion_ && d.record.st.PendingMove == promotionMove_ &&
-         d.rec.CurrentNode == promotionNode_;
+  const RecordWindowState& rs = d.record.st;
+  return rs.BeforePromotion && rs.PendingMove == rs.PromotionMove &&
+         d.rec.CurrentNode == rs.PromotionNode;
 }
 
 void MoveEntry::Cmd_ok_Click() {
   RecordWindowState& rs = d.record.st;
   d.ctl.Frame_bsb.visible = false;
   const bool pending = promotion_pending();
-  beforePromotion_.reset();
+  rs.BeforePromotion.reset();
   if (!pending) return;
-  if (st.ChosenPromotion == 0) st.ChosenPromotion = kQueen;
+  if (rs.ChosenPromotion == 0) rs.ChosenPromotion = kQueen;
   const int x = rs.PendingMove[2], y = rs.PendingMove[3];
   SquareContent& sq = d.pos.live(x, y);
-  sq.piece = st.ChosenPromotion;
-  rs.PromotionChoice = st.ChosenPromotion;
+  sq.piece = rs.ChosenPromotion;
+  rs.PromotionChoice = rs.ChosenPromotion;
   d.board.PLAY_bb(x, y, sq.colour, sq.piece);
-  d.board.print_yuan_font(x, y, kDotCyan, "", 1);
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.board.print_yuan_font(x, y, kDotCyan, "", LabelAt::Above);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
   d.record.show_nod_ADD(d.rec.CurrentNode);
   rs.PromotionChoice = 0;
 }
@@ -317,14 +337,14 @@ void MoveEntry::Cmd_bsb_close_Click() {
   // the record never part; the pawn stays picked up for another try.
   RecordWindowState& rs = d.record.st;
   if (!promotion_pending()) {
-    beforePromotion_.reset();
+    rs.BeforePromotion.reset();
     return;
   }
-  d.pos = *beforePromotion_;
-  beforePromotion_.reset();
+  d.pos = *rs.BeforePromotion;
+  rs.BeforePromotion.reset();
   const int sx = rs.PendingMove[0], sy = rs.PendingMove[1];
   rs.PendingMove = {};
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
   SHOW_ts_xb(sx, sy);
 }
 
@@ -342,24 +362,19 @@ void MoveEntry::speak_out_tx(const std::string& text) {
   d.ui.message(text, MsgButtons::Ok);
 }
 
-void MoveEntry::show_txcw(int kind, int& refused) {
-  refused = 1;
+bool MoveEntry::show_txcw(Reminder kind) {
   if (d.mode.CourseTreeEdit == 1) {
-    if (st.ModeReminderCount < 11) ++st.ModeReminderCount;
-    if (st.ModeReminderCount >= 11) return;
+    if (st.ModeReminderCount < kReminderLimit) ++st.ModeReminderCount;
+    if (st.ModeReminderCount >= kReminderLimit) return true;
     const std::string q = std::string("为什么，不能下棋了？") + kBreak + "点右键" + kBreak +
                           "设置为（编辑播放棋谱）状态" + kBreak + kBreak + "是: 提醒的好" + kBreak +
                           "否: 儿科级的提醒 下次别出现了";
-    if (d.ui.message(q, MsgButtons::YesNo) == MsgAnswer::No) st.ModeReminderCount = 11;
-    return;
+    if (d.ui.message(q, MsgButtons::YesNo) == MsgAnswer::No) st.ModeReminderCount = kReminderLimit;
+    return true;
   }
-  if (kind == 0) {
-    refused = 0;
-    return;
-  }
-  if (kind != 1) return;
-  if (st.TurnReminderCount < 11) ++st.TurnReminderCount;
-  if (st.TurnReminderCount >= 11) return;
+  if (kind == Reminder::Mode) return false;
+  if (st.TurnReminderCount < kReminderLimit) ++st.TurnReminderCount;
+  if (st.TurnReminderCount >= kReminderLimit) return true;
   const std::string ask = "看清楚，该谁下棋了？";
   d.rules.c_speak(ask);
   const std::string q = ask + kBreak + kBreak + "是: 提醒的好" + kBreak +
@@ -367,17 +382,16 @@ void MoveEntry::show_txcw(int kind, int& refused) {
                         kBreak + (d.pos.SideToMove == kBlack ? "该黑下" : "该白下");
   switch (d.ui.message(q, MsgButtons::YesNoCancel)) {
     case MsgAnswer::No:
-      st.TurnReminderCount = 11;
+      st.TurnReminderCount = kReminderLimit;
       break;
     case MsgAnswer::Cancel:
-      if (marks_available()) {
-        d.ctl.Frame_BJPD.visible = true;
-        d.ctl.Frame_bfqz.visible = false;
-      }
+      d.ctl.Frame_BJPD.visible = true;
+      d.ctl.Frame_bfqz.visible = false;
       break;
     default:
       break;
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------

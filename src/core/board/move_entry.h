@@ -6,9 +6,6 @@
 // two reminders a child gets when a press does nothing.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "rules/position.h"
@@ -40,35 +37,28 @@ enum class HotSpot {
 };
 HotSpot hot_spot(int x, int y);
 
+// The two reminders of show_txcw.
+enum class Reminder {
+  Mode = 0,  // the course tree is being edited, not the record
+  Turn = 1,  // a piece of the side not to move was pressed
+};
+// Each reminder is shown at most this many times less one; answering No
+// silences it at once.
+constexpr i16 kReminderLimit = 11;
+
+// How often each reminder has been shown. The move being made and the
+// promotion panel's state are the record's (RecordWindowState in
+// record/recording.h).
 struct MoveEntryState {
-  i16 ChosenPromotion = 0;  // piece chosen in the promotion panel so far, 0 none
-  i16 MovingPiece = 0;      // the piece making the move being applied
-  i16 SpecialMove = 0;      // 1 after an en-passant capture or castling
   i16 ModeReminderCount = 0;
   i16 TurnReminderCount = 0;
 };
 
-// What move entry calls in parts of the program still to come; while one is
-// unset its hot spot or step does nothing.
-struct MoveEntrySeams {
-  // bj_PANDIAN: mark a square while the marks panel is open. Without it the
-  // marks panel is taken as absent and never opened from here.
-  std::function<void(int x, int y)> markSquare;
-  // Show or hide the demonstration toolbox (Frame_fzys).
-  std::function<void()> demoToolbox;
-  // say_my_name: the picked-up piece introduces itself.
-  std::function<void(int piece)> sayMyName;
-};
-
 class MoveEntry {
  public:
-  explicit MoveEntry(Daro& d);
-  ~MoveEntry();
-  MoveEntry(const MoveEntry&) = delete;
-  MoveEntry& operator=(const MoveEntry&) = delete;
+  explicit MoveEntry(Daro& d) : d(d) {}
 
   MoveEntryState st;
-  MoveEntrySeams seams;
 
   // Picturego_MouseDown: a press on the board picture at (X, Y), picture
   // coordinates; button 1 left, 2 right, 4 middle; shift bits 1 Shift, 2 Ctrl, 4 Alt.
@@ -100,27 +90,32 @@ class MoveEntry {
   // speak_out_tx: say a text in Chinese, then show it.
   void speak_out_tx(const std::string& text);
 
-  // show_txcw: the reminders: kind 0 the mode reminder (course tree being
-  // edited), kind 1 the turn reminder; each is shown at most ten times.
-  // refused := 1, except 0 for kind 0 while the course tree is not edited.
-  void show_txcw(int kind, int& refused);
+  // show_txcw: the reminders: the mode reminder (course tree being edited)
+  // and the turn reminder; each is shown at most ten times. Returns whether
+  // the press is refused: always, except for the mode reminder while the
+  // course tree is not edited.
+  bool show_txcw(Reminder kind);
 
   // The board pop-up menu's entries of set-up and the edit modes.
   void add_board_menu_entries();
 
  private:
+  // The steps of a press, in the order Picturego_MouseDown takes them; each
+  // returns whether it took the press.
+  bool margin_press(HotSpot spot);
+  bool square_wanted(int x, int y);
+  bool mode_press(int button, int shift, int x, int y);
+  bool move_entry_blocked();
+  bool marker_press(int x, int y);
+  void piece_press(int x, int y);
+
   void move_to(int x, int y);
   void show_pickup_hints(int x, int y);
-  bool marks_available() const { return static_cast<bool>(seams.markSquare); }
   void toggle_marks_panel();
   void pop_up(const std::string& menu);
   bool promotion_pending() const;
 
   Daro& d;
-  // The position before a promotion move, restored when the panel is closed.
-  std::unique_ptr<Position> beforePromotion_;
-  std::array<i16, 4> promotionMove_{};
-  i16 promotionNode_ = 0;
 };
 
 }  // namespace pawnkin

@@ -231,7 +231,7 @@ void RecordEdit::pop_menu_bjjd_zd_Click() {
   if (b.node != 1 && !d.rec.in_use(b.node)) return;  // the node has gone since
   d.rec.CurrentNode = b.node;
   d.pos.SideToMove = b.side;
-  d.record.st.LastAction = 0;
+  d.record.st.LastAction = BoardAction::Navigated;
   d.nav.show_nod(b.node);
 }
 
@@ -253,7 +253,7 @@ void RecordEdit::bj_PANDIAN(int x, int y) {
   const std::string mark = first_character(d.ctl.Text_pjpd.text);
   SquareText[std::size_t(x)][std::size_t(y)] = mark;
   if (!mark.empty()) {
-    d.board.print_yuan_font(x, y, kMarkDotColour, mark, 2);
+    d.board.print_yuan_font(x, y, kMarkDotColour, mark, LabelAt::UpperLeft);
   } else {
     const SquareContent& s = d.pos.live(x, y);
     d.board.PLAY_bb(x, y, s.colour, s.piece);
@@ -263,7 +263,7 @@ void RecordEdit::bj_PANDIAN(int x, int y) {
 
 void RecordEdit::show_BJPD(int node, int mode) {
   if (d.mode.RecordSource != kSourceOwn) return;
-  if (mode == 0 && d.record.st.LastAction == 1) return;
+  if (mode == 0 && d.record.st.LastAction == BoardAction::PickedUp) return;
   clear_marks(SquareText);
   if (!d.rec.valid_slot(node) || d.rec.node(node).BJ.empty()) return;
   SquareText = parse_marks(d.rec.node(node).BJ);
@@ -274,7 +274,7 @@ void RecordEdit::show_BJPD(int node, int mode) {
         const std::string& t = SquareText[std::size_t(x)][std::size_t(y)];
         const SquareMark& m = marks[std::size_t(x)][std::size_t(y)];
         if (!t.empty() && m.marker == 0 && !m.hint)
-          d.board.print_yuan_font(x, y, kMarkDotColour, t, 2);
+          d.board.print_yuan_font(x, y, kMarkDotColour, t, LabelAt::UpperLeft);
       }
   }
   if (!d.ctl.Frame_BJPD.visible && mode == 0) clear_marks(SquareText);

@@ -24,7 +24,6 @@ class Daro;
 constexpr int kMaxBookmarks = 10;
 // The captions of the marks panel's option buttons Option_bjpd, by index.
 inline constexpr const char* kMarkCaptions[6] = {"⊙", "☆", "●", "□", "△", "取消"};
-constexpr ColorRef kMarkDotColour = 0xFFFF00;  // cyan dot under a mark
 
 // The marks of a position, [x][y] with x and y from 1 to 8: one character each
 // ("" = no mark).

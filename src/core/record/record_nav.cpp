@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "board/palette.h"
 #include "pgn/pgn_resolve.h"
 #include "record/line_walk.h"
 #include "rules/apply.h"
@@ -10,256 +11,6 @@
 #include "shell/file_helpers.h"
 
 namespace pawnkin {
-
-namespace {
-
-int child_kind(const std::string& mov) {
-  switch (classify_move(mov)) {
-    case MoveKind::Pass:
-      return 1;
-    case MoveKind::Reference:
-      return 2;
-    default:
-      return mov.empty() ? -1 : 0;
-  }
-}
-
-}  // namespace
-
-std::array<int, 2> first_free_marker_square(const Position& p, const SquareMarkGrid& marks,
-                                            const std::vector<ContinuationMarker>& markers) {
-  for (int x = 1; x <= 8; ++x)
-    for (int y = 1; y <= 8; ++y) {
-      if (p.live(x, y).piece != 0 || marks[x][y].marker != 0) continue;
-      const bool taken =
-          std::any_of(markers.begin(), markers.end(),
-                      [&](const ContinuationMarker& m) { return m.x == x && m.y == y; });
-      if (!taken) return {x, y};
-    }
-  return {0, 0};
-}
-
-std::vector<ContinuationMarker> continuation_markers(const std::vector<ChildEntry>& children) {
-  std::vector<ContinuationMarker> out;
-  for (const ChildEntry& c : children) {
-    if (int(out.size()) >= kMaxContinuationMarkers) break;
-    const MoveSquares s = move_squares(c.move);
-    if (!on_board(s.x1, s.y1)) continue;
-    if (c.kind == 2)
-      out.push_back({i16(s.x1), i16(s.y1), 2, i16(reference_target(c.move))});
-    else if (c.kind == 1)
-      out.push_back({i16(s.x1), i16(s.y1), 1, i16(c.node)});
-  }
-  return out;
-}
-
-// =================== Record ===================
-
-void Record::show_comment(const std::string& rich) {
-  if (seams.showComment)
-    seams.showComment(rich);
-  else
-    d.ctl.txt_sm.text = rich;
-}
-
-void Record::show_marks(int node) {
-  if (seams.showMarks) seams.showMarks(node);
-}
-
-void Record::pick_up(int x, int y) {
-  if (seams.pickUp) {
-    seams.pickUp(x, y);
-    return;
-  }
-  d.board.print_yuan_font(x, y, kLastMoveFromColour, "", 1);
-  st.SelectedSquare = {i16(x), i16(y)};
-  st.LastAction = 1;
-  d.ctl.Text_selxy.text = square_name(x, y);
-}
-
-void Record::clear_markers() {
-  st.ContinuationMarkers.clear();
-  st.SquareMarks = {};
-}
-
-void Record::show_nod_ADD(int node) {
-  GameRecord& r = d.rec;
-  if (r.NodeCount < 1 || !r.valid_slot(node)) return;
-  r.CurrentNode = i16(node);
-  if (!course_tree_editing()) show_comment(r.node(node).SM);
-
-  const auto& pm = st.PendingMove;
-  const bool plain = !st.PassPending && st.RefPending == 0;
-  if (st.pending_move_complete()) {
-    if (plain) {
-      if (on_board(pm[2], pm[3]) && st.SquareMarks[pm[2]][pm[3]].marker == 0)
-        d.board.print_yuan_font(pm[2], pm[3], kLastMoveToColour, "", 1);
-      const int sx = st.SelectedSquare[0], sy = st.SelectedSquare[1];
-      if (on_board(sx, sy) && st.SquareMarks[sx][sy].marker == 0)
-        d.board.print_yuan_font(sx, sy, kLastMoveFromColour, "", 1);
-      st.LastAction = 2;
-      st.SelectedSquare = {0, 0};
-      switch_side(d.pos);
-      d.board.show_ts_hb(d.pos.SideToMove);
-    } else {
-      d.board.show_ts_hb(d.pos.SideToMove);
-      if (on_board(pm[0], pm[1]) && pm[0] == pm[2] && pm[1] == pm[3] &&
-          d.pos.live(pm[0], pm[1]).piece == 0)
-        d.ui.message("Pass");
-    }
-  }
-
-  if (pm[0] == 0 && pm[2] == 0) {
-    // Navigation: the board is drawn anew, so its markers go too.
-    clear_markers();
-    d.board.SHOW_JB(node, 1);
-    d.nav.SHOW_ts_xq(node);
-    show_marks(node);
-    d.ctl.Text_wbjj.back = kGameEndBoxColour;  // the check indicator turns light green again
-  } else if (pm[0] != 0 && pm[2] == 0) {
-    clear_markers();
-    d.board.SHOW_JB(node, 1);
-    if (on_board(pm[0], pm[1])) pick_up(pm[0], pm[1]);
-    show_marks(node);
-    d.ctl.Text_wbjj.back = kGameEndBoxColour;
-  } else if (st.pending_move_complete() && on_board(pm[0], pm[1])) {
-    record_pending_move();
-  }
-
-  st.PassPending = false;
-  if (r.CurrentNode > 1) r.node(r.CurrentNode).Visited = 1;
-  d.nav.select_TREE_NOD(r.CurrentNode);
-}
-
-void Record::record_pending_move() {
-  GameRecord& r = d.rec;
-  const auto& pm = st.PendingMove;
-  const bool plain = !st.PassPending && st.RefPending == 0;
-  const bool fromEmpty = d.pos.live(pm[0], pm[1]).piece == 0;
-  const int ref = (st.RefPending != 0 && fromEmpty && pm[2] == pm[3]) ? st.RefPending : 0;
-  const std::string text = record_move_text(pm[0], pm[1], pm[2], pm[3], st.PromotionChoice, ref);
-  const int parent = r.CurrentNode;
-
-  if (const int child = is_INfjd(r, parent, text); child != 0) {
-    r.CurrentNode = i16(child);
-    if (r.node(child).QIP.empty()) r.node(child).QIP = jlbz_XX(d.pos);
-    d.nav.SHOW_ts_xq(child);
-  } else {
-    const int slot = add_child_node(r, parent, text, jlbz_XX(d.pos));
-    if (slot == 0) {
-      d.ui.message("棋谱节点太多，不能再记录新的棋步！");
-      st.PassPending = false;
-      d.nav.show_nod(parent);
-      return;
-    }
-    r.CurrentNode = i16(slot);
-    st.ChildList.clear();
-    // A new node has no continuations: the parent's markers are gone.
-    clear_markers();
-    show_comment("");
-  }
-  st.BackSteps = 0;
-  if (plain) {
-    d.outcome.wbjj_PD(opponent(d.pos.SideToMove));
-    show_marks(r.CurrentNode);
-  }
-}
-
-void Record::show_PASS(int node) {
-  if (!d.rec.in_use(node)) return;
-  d.rec.CurrentNode = i16(node);
-  d.ui.message("Pass 交换先后手");
-  st.LastAction = 0;
-  d.nav.show_nod(node);
-}
-
-void Record::show_YYNOD(int node) {
-  // A reference to a node that has since been deleted leads nowhere.
-  if (!d.rec.in_use(node)) return;
-  d.rec.CurrentNode = i16(node);
-  st.LastAction = 0;
-  d.nav.show_nod(node);
-}
-
-void Record::BBB_yyjd_sz() {
-  if (!edit_allowed(3)) return;
-  st.RefTarget.node = d.rec.CurrentNode;
-  st.RefTarget.side = d.pos.SideToMove;
-}
-
-void Record::BBB_yyjd_yy() {
-  st.RefPending = st.RefTarget.node;
-  // A refused or impossible reference must not stay pending: the next move
-  // would be taken for a reference and keep the side to move.
-  if (!edit_allowed(4) || d.rec.NodeCount < 1 || !d.rec.in_use(st.RefPending) ||
-      !d.rec.valid_slot(d.rec.CurrentNode)) {
-    st.RefPending = 0;
-    return;
-  }
-  const auto sq = first_free_marker_square(d.pos, st.SquareMarks, st.ContinuationMarkers);
-  if (sq[0] == 0) {
-    st.RefPending = 0;
-    return;
-  }
-  const i16 side = d.pos.SideToMove;
-  st.PendingMove = {i16(sq[0]), i16(sq[1]), side, side};
-  st.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), 2, st.RefPending});
-  st.SquareMarks[sq[0]][sq[1]].marker = i16(st.ContinuationMarkers.size());
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
-  show_nod_ADD(d.rec.CurrentNode);
-  st.RefPending = 0;
-  d.rec.Modified = true;
-}
-
-void Record::pass_move() {
-  GameRecord& r = d.rec;
-  if (r.NodeCount < 1 || setup_active() || !r.valid_slot(r.CurrentNode)) return;
-  for (const ContinuationMarker& m : st.ContinuationMarkers)
-    if (m.kind == 1) {
-      show_PASS(m.node);
-      return;
-    }
-  if (!edit_allowed(2)) return;
-  const auto sq = first_free_marker_square(d.pos, st.SquareMarks, st.ContinuationMarkers);
-  if (sq[0] == 0) return;
-  // The same Pass a replay plays (a PGN null move too): one empty ply, no en passant.
-  apply_pass(d.pos);
-  switch_side(d.pos);
-  d.ui.message(d.pos.SideToMove == kWhite ? "接下棋步设置为白先！" : "接下棋步设置为黑先！");
-  d.board.show_ts_hb(d.pos.SideToMove);
-  st.PassPending = true;
-  st.PendingMove = {i16(sq[0]), i16(sq[1]), i16(sq[0]), i16(sq[1])};
-  st.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), 1, 0});
-  st.SquareMarks[sq[0]][sq[1]].marker = i16(st.ContinuationMarkers.size());
-  d.board.SHOW_JB(r.CurrentNode, 0);
-  show_nod_ADD(r.CurrentNode);
-  r.Modified = true;
-}
-
-bool Record::is_kong_qp() const {
-  for (int x = 1; x <= 8; ++x)
-    for (int y = 1; y <= 8; ++y) {
-      const SquareContent& s = d.pos.live(x, y);
-      if (s.colour != 0 && s.piece != 0) return false;
-    }
-  return true;
-}
-
-void Record::cls_qp() {
-  cls_BDsj(d.pos, 1);
-  clear_record(d.rec);
-  st.PendingMove = {};
-  st.SelectedSquare = {};
-  st.LastAction = 0;
-  st.PassPending = false;
-  st.RefPending = 0;
-  st.RefTarget = {};
-  st.ChildList.clear();
-  clear_markers();
-  d.board.show_newboard();
-}
-
-// =================== Nav ===================
 
 Nav::Nav(Daro& dd) : d(dd) {
   Controls& c = d.ctl;
@@ -287,16 +38,10 @@ void Nav::SHOW_QIPU_ks(int count) {
   d.rec.CurrentNode = 1;
   d.rules.csh_JBXX();
   // The start forgets the last move and any piece picked up.
-  st.PendingMove = {};
-  st.SelectedSquare = {};
-  st.LastAction = 0;
-  st.PromotionChoice = 0;
-  st.PassPending = false;
-  st.RefPending = 0;
-  st.BackSteps = 0;
+  st.reset();
   d.record.clear_markers();
   d.record.show_nod_ADD(1);
-  if (d.record.seams.endSetup) d.record.seams.endSetup();
+  d.mode.SetupActive = false;
 }
 
 void Nav::show_nod(int node) {
@@ -313,7 +58,7 @@ void Nav::show_nod(int node) {
   st.SelectedSquare = {};
   st.PendingMove = {};
   d.board.show_ts_hb(d.pos.SideToMove);
-  st.LastAction = 0;
+  st.LastAction = BoardAction::Navigated;
   d.record.show_nod_ADD(node);
 
   const std::string& m = r.node(node).MOV;
@@ -322,9 +67,9 @@ void Nav::show_nod(int node) {
   if (node > 1 && kind != MoveKind::None && kind != MoveKind::Reference) {
     const MoveSquares s = move_squares(m);
     if (on_board(s.x2, s.y2) && st.SquareMarks[s.x2][s.y2].marker == 0)
-      d.board.print_yuan_font(s.x2, s.y2, kLastMoveToColour, "", 1);
+      d.board.print_yuan_font(s.x2, s.y2, kLastMoveToColour, "", LabelAt::Above);
     if (on_board(s.x1, s.y1) && st.SquareMarks[s.x1][s.y1].marker == 0)
-      d.board.print_yuan_font(s.x1, s.y1, kLastMoveFromColour, "", 1);
+      d.board.print_yuan_font(s.x1, s.y1, kLastMoveFromColour, "", LabelAt::Above);
   }
 }
 
@@ -385,17 +130,19 @@ void Nav::show_continuation_marks(int node) {
   char letter = 'A';
   for (const ChildEntry& c : st.ChildList) {
     const MoveSquares s = move_squares(c.move);
-    if (c.kind < 0 || !on_board(s.x1, s.y1) || fromSeen[s.x1][s.y1]) continue;
+    if (c.kind == ChildKind::NoMove || !on_board(s.x1, s.y1) || fromSeen[s.x1][s.y1]) continue;
     fromSeen[s.x1][s.y1] = true;
     SquareMark& mark = st.SquareMarks[s.x1][s.y1];
-    if (c.kind == 1 || c.kind == 2) {
+    if (c.kind == ChildKind::Pass || c.kind == ChildKind::Reference) {
       if (mark.marker == 0) continue;  // beyond the twenty markers
-      d.board.print_yuan_font(s.x1, s.y1, kMarkerColour, c.kind == 1 ? "P" : "Y", 1);
+      d.board.print_yuan_font(s.x1, s.y1, kMarkerColour, c.kind == ChildKind::Pass ? "P" : "Y",
+                              LabelAt::Above);
       mark.hint = true;
     } else if (d.set.ShowHints != 0) {
       const SquareContent& piece = d.pos.live(s.x1, s.y1);
       if (piece.piece == 0 || piece.colour != d.pos.SideToMove) continue;
-      d.board.print_yuan_font(s.x1, s.y1, kHintLetterColour, std::string(1, letter), 1);
+      d.board.print_yuan_font(s.x1, s.y1, kHintLetterColour, std::string(1, letter),
+                              LabelAt::Above);
       ++letter;
       mark.hint = true;
     }
@@ -512,9 +259,9 @@ void Nav::select_TREE_NOD(int node) {
 }
 
 bool Nav::navigation_blocked() {
-  if (d.record.setup_active() || d.ctl.Frame_bfqz.visible) return true;
+  if (d.mode.SetupActive || d.ctl.Frame_bfqz.visible) return true;
   if (d.rec.NodeCount < 1) {
-    if (d.record.seams.startSetup) d.record.seams.startSetup();
+    d.setup.pop_menu_bfqiedit_Click(0);
     return true;
   }
   return false;
@@ -547,7 +294,7 @@ void Nav::Cmd_pri_Click() {
     r.CurrentNode = i16(walk_to(parent));
     d.board.show_ts_hb(d.pos.SideToMove);
     st.SelectedSquare = {};
-    if (st.LastAction == 2) {
+    if (st.LastAction == BoardAction::MoveRecorded) {
       // The piece that made the move is picked up again for another try.
       st.PendingMove[2] = st.PendingMove[3] = 0;
     } else {

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "record/game_record.h"
-#include "shell/controls.h"
+#include "board/palette.h"
 
 namespace pawnkin {
 
 // Item colours of the record tree.
-constexpr ColorRef kTreeCurrentColour = 255;    // the current node
-constexpr ColorRef kTreeVisitedColour = 65535;  // a node that has been shown
-constexpr int kMaxNamedNodes = 99;              // lines of the named-node box
+constexpr int kMaxNamedNodes = 99;  // lines of the named-node box
 
 // The piece code on square (x, y) of a position key; 0 when the square is empty
 // or the key does not name it.

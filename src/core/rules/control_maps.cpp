@@ -143,8 +143,9 @@ BoardSquare ControlMaps::selection() const {
 
 void ControlMaps::show_side(i16 side) {
   const SquareList squares = side_control(d.pos, side);
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
-  for (const BoardSquare& s : squares) d.board.print_yuan_font(s.x, s.y, kDotCyan, "", 0);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
+  for (const BoardSquare& s : squares)
+    d.board.print_yuan_font(s.x, s.y, kDotCyan, "", LabelAt::Centre);
 }
 
 void ControlMaps::show_piece(BoardSquare s) {
@@ -152,9 +153,10 @@ void ControlMaps::show_piece(BoardSquare s) {
   const SquareContent here = d.pos.live(s.x, s.y);
   if (here.colour == kNoColour || here.piece == kNoPiece) return;
   const SquareList squares = piece_control(d.pos, s.x, s.y);
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
-  d.board.print_yuan_font(s.x, s.y, kDotRed, "", 0);
-  for (const BoardSquare& m : squares) d.board.print_yuan_font(m.x, m.y, kDotCyan, "", 0);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
+  d.board.print_yuan_font(s.x, s.y, kDotRed, "", LabelAt::Centre);
+  for (const BoardSquare& m : squares)
+    d.board.print_yuan_font(m.x, m.y, kDotCyan, "", LabelAt::Centre);
 }
 
 void ControlMaps::pop_menu_zcxs0_Click(int index) {
@@ -196,24 +198,25 @@ void ControlMaps::wdhd_KJ(int side) {
   if (refused_in_course_editing()) return;
   const SquareList safe = king_safe_squares(d.pos, i16(side));
   d.board.redraw();
-  for (const BoardSquare& s : safe) d.board.print_yuan_font(s.x, s.y, kDotCyan, "", 0);
+  for (const BoardSquare& s : safe)
+    d.board.print_yuan_font(s.x, s.y, kDotCyan, "", LabelAt::Centre);
   if (safe.empty()) d.ui.message("0", MsgButtons::Ok);
 }
 
 void ControlMaps::kzd_2gslhft() {
   const Territory t = territory_map(d.pos);
-  d.board.SHOW_JB(d.rec.CurrentNode, 0);
+  d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
   for (int x = 1; x <= 8; ++x)
     for (int y = 1; y <= 8; ++y) {
       switch (t.owner[x][y]) {
         case kTerritoryCommon:
-          d.board.print_yuan_font(x, y, kDotYellow, "", 0);
+          d.board.print_yuan_font(x, y, kDotYellow, "", LabelAt::Centre);
           break;
         case kTerritoryWhite:
-          d.board.print_yuan_font(x, y, kDotRed, "", 0);
+          d.board.print_yuan_font(x, y, kDotRed, "", LabelAt::Centre);
           break;
         case kTerritoryBlack:
-          d.board.print_yuan_font(x, y, kDotBlue, "", 0);
+          d.board.print_yuan_font(x, y, kDotBlue, "", LabelAt::Centre);
           break;
         default:
           break;

@@ -11,9 +11,6 @@ namespace pawnkin {
 
 namespace {
 
-constexpr ColorRef kNoCheckColour = rgb(192, 255, 192);
-constexpr ColorRef kCheckColour = rgb(255, 0, 0);
-
 // How an outcome sounds without speech: a message box, then a sound effect;
 // a plain move also turns the check indicator back to green.
 struct QuietForm {
@@ -94,7 +91,7 @@ const SpokenForm& spoken_form(const OutcomeForms& f, int r) {
 void GameEnd::wbjj_PD(i16 mover) {
   const MoveOutcome o =
       outcome_after_move(d.pos, d.rules.current_line(), d.rec, d.rec.CurrentNode, mover);
-  if (o.check) d.ctl.Text_wbjj.back = kCheckColour;
+  if (o.check) d.ctl.Text_wbjj.back = kInCheckColour;
   for (Outcome a : o.announced) play_out(a);
 }
 

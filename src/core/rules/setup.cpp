@@ -210,7 +210,7 @@ void Setup::SHOW_tool(int mode) {
     if (!d.gate.allows(kGateClipboard)) return;
     c.Frame_BJPD.visible = true;
     c.Frame_bfqz.visible = false;
-    d.record.show_marks(d.rec.CurrentNode);
+    d.edit.show_BJPD(d.rec.CurrentNode, 0);
     return;
   }
   if (mode != 0 && mode != 2) return;
@@ -330,7 +330,7 @@ void Setup::Command_pzbajs_Click() {
   }
   const i16 side = d.pos.SideToMove;
   r.node(slot).MOV = record_move_text(sq[0], sq[1], side, side, 0, slot);
-  rs.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), 2, i16(slot)});
+  rs.ContinuationMarkers.push_back({i16(sq[0]), i16(sq[1]), MarkerKind::Reference, i16(slot)});
   rs.SquareMarks[sq[0]][sq[1]].marker = i16(rs.ContinuationMarkers.size());
   r.CurrentNode = i16(slot);
   d.record.show_comment("");

@@ -4,27 +4,12 @@
 // them directly.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace pawnkin {
+#include "board/palette.h"
 
-// A colour as the system's colour number: red in the low byte (0x00BBGGRR).
-using ColorRef = std::uint32_t;
-constexpr ColorRef rgb(int r, int g, int b) {
-  return ColorRef(r | (g << 8) | (b << 16));
-}
-constexpr int red_of(ColorRef c) {
-  return int(c & 0xFF);
-}
-constexpr int green_of(ColorRef c) {
-  return int((c >> 8) & 0xFF);
-}
-constexpr int blue_of(ColorRef c) {
-  return int((c >> 16) & 0xFF);
-}
-constexpr ColorRef kSystemWindowColour = 0xFFFFFF;  // stands for the system's window colour
+namespace pawnkin {
 
 struct Control {
   bool visible = true;
@@ -59,9 +44,9 @@ struct Controls {
   Control Frame_bfqz{.visible = false};   // set-up panel
   Control Frame_BJPD{.visible = false};   // marks panel
   Control text_xhs;                       // side-to-move indicator
-  Control Text_wbjj{.text = "红色 王被将军", .back = rgb(192, 255, 192)};  // check indicator
-  Control text_ffff;                                                       // game-end box
-  Control Text_selxy;                                                      // selected square
+  Control Text_wbjj{.text = "红色 王被将军", .back = kNoCheckColour};  // check indicator
+  Control text_ffff;                                                   // game-end box
+  Control Text_selxy;                                                  // selected square
   // Menus
   Control MENU_FILE;
   Control menu_set;

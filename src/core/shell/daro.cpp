@@ -3,14 +3,6 @@
 namespace pawnkin {
 
 Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
-  record.seams.editGate = [this](int kind) { return gate.allows(kind); };
-  record.seams.courseTreeEditing = [this] { return mode.CourseTreeEdit == 1; };
-  record.seams.setupActive = [this] { return mode.SetupActive; };
-  record.seams.endSetup = [this] { mode.SetupActive = false; };
-  record.seams.startSetup = [this] { setup.pop_menu_bfqiedit_Click(0); };
-  record.seams.pickUp = [this](int x, int y) { entry.SHOW_ts_xb(x, y); };
-  record.seams.showMarks = [this](int node) { edit.show_BJPD(node, 0); };
-  entry.seams.markSquare = [this](int x, int y) { edit.bj_PANDIAN(x, y); };
   file.seams.courseNode = [this] { return course.tree.current; };
   file.seams.courseNodeName = [this] {
     return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC
@@ -24,8 +16,6 @@ Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
   transforms.add_board_menu_entries();
   entry.add_board_menu_entries();
   edit.add_board_menu_entries();
-  entry.seams.sayMyName = [this](int piece) { voices.say_my_name(piece); };
-  entry.seams.demoToolbox = [this] { paneMenu.toggle_toolbox(); };
   menus.add(paneMenu.menu_poptxt);
   fenClip.add_board_menu_entries();
 }

@@ -4,12 +4,6 @@
 
 namespace pawnkin {
 
-namespace {
-
-constexpr ColorRef kCourseEditColour = rgb(0xC0, 0xFF, 0xC0);  // light green
-
-}  // namespace
-
 GateRefusal gate_refusal(const GateInput& in, int kind) {
   if (in.RecordSource == kSourceLibrary) return GateRefusal::Library;
   if (in.RecordSource == kSourcePgn) return GateRefusal::Pgn;

@@ -184,22 +184,23 @@ TEST_F(BoardViewTest, CoordinatesRunAlongAllFourSidesInTheMargin) {
   EXPECT_EQ(right, ranks);
 }
 
-TEST_F(BoardViewTest, DotsSitAtCentresWithLabelOffsetsByStyle) {
+TEST_F(BoardViewTest, DotsSitAtCentresWithLabelOffsetsByPlace) {
   struct Case {
-    int x, y, style;
+    int x, y;
+    LabelAt at;
     const char* text;
     int cx, cy, tx, ty;
   };
-  // CellSize 60: r = 9; style 1 puts the label at (-0.3r, -0.8r), style 2 at (-0.7r, -0.7r).
+  // CellSize 60: r = 9; Above puts the label at (-0.3r, -0.8r), UpperLeft at (-0.7r, -0.7r).
   const Case cases[] = {
-      {1, 1, 1, "P", 60, 480, 57, 473},
-      {8, 8, 2, "3", 480, 60, 474, 54},
-      {5, 4, 0, "x", 300, 300, 300, 300},
-      {2, 7, 1, "", 120, 120, 0, 0},
+      {1, 1, LabelAt::Above, "P", 60, 480, 57, 473},
+      {8, 8, LabelAt::UpperLeft, "3", 480, 60, 474, 54},
+      {5, 4, LabelAt::Centre, "x", 300, 300, 300, 300},
+      {2, 7, LabelAt::Above, "", 120, 120, 0, 0},
   };
   for (const Case& c : cases) {
     d.pic.items.clear();
-    d.board.print_yuan_font(c.x, c.y, kDotCyan, c.text, c.style);
+    d.board.print_yuan_font(c.x, c.y, kDotCyan, c.text, c.at);
     ASSERT_EQ(d.pic.items.size(), 1u);
     const DrawItem& dot = d.pic.items[0];
     EXPECT_EQ(dot.kind, DrawItem::Dot);
@@ -213,20 +214,20 @@ TEST_F(BoardViewTest, DotsSitAtCentresWithLabelOffsetsByStyle) {
   }
   // The radius rounds CellSize * 0.15 to the nearest integer.
   d.pic.CellSize = 95;  // 14.25
-  d.board.print_yuan_font(1, 1, kDotRed, "", 1);
+  d.board.print_yuan_font(1, 1, kDotRed, "", LabelAt::Above);
   EXPECT_EQ(d.pic.items.back().w, 14);
   d.pic.CellSize = 97;  // 14.55
-  d.board.print_yuan_font(1, 1, kDotRed, "", 1);
+  d.board.print_yuan_font(1, 1, kDotRed, "", LabelAt::Above);
   EXPECT_EQ(d.pic.items.back().w, 15);
 }
 
 TEST_F(BoardViewTest, DotsOffTheBoardAreSkippedAndDotsFollowTheTransform) {
   d.pic.items.clear();
   for (auto [x, y] : {std::pair{0, 1}, {9, 1}, {1, 0}, {1, 9}, {-5, 100}})
-    d.board.print_yuan_font(x, y, kDotRed, "1", 1);
+    d.board.print_yuan_font(x, y, kDotRed, "1", LabelAt::Above);
   EXPECT_TRUE(d.pic.items.empty());
   d.board.TransformMode = 1;  // a1 is shown at the top-left
-  d.board.print_yuan_font(1, 1, kDotGreen, "", 1);
+  d.board.print_yuan_font(1, 1, kDotGreen, "", LabelAt::Above);
   ASSERT_EQ(d.pic.items.size(), 1u);
   EXPECT_EQ(std::make_pair(d.pic.items[0].x, d.pic.items[0].y), std::make_pair(60, 60));
 }
@@ -274,8 +275,8 @@ TEST_F(BoardViewTest, RedrawingASquareReplacesWhatWasOnIt) {
   d.board.show_newboard();
   const std::size_t base = d.pic.items.size();
   d.board.PLAY_bb(5, 2, kWhite, kPawn);
-  d.board.print_yuan_font(5, 2, kDotRed, "1", 1);
-  d.board.print_yuan_font(5, 3, kDotRed, "2", 1);
+  d.board.print_yuan_font(5, 2, kDotRed, "1", LabelAt::Above);
+  d.board.print_yuan_font(5, 3, kDotRed, "2", LabelAt::Above);
   d.board.PLAY_bb(5, 2, 0, 0);  // the pawn leaves: its picture and dot go too
   EXPECT_EQ(d.pic.items.size(), base + 1);
   EXPECT_EQ(items(DrawItem::Image).size(), 0u);
@@ -293,28 +294,28 @@ TEST_F(BoardViewTest, RedrawingASquareReplacesWhatWasOnIt) {
 TEST_F(BoardViewTest, ShowPositionRebuildsFromTheNodesKey) {
   d.rec.NodeCount = 2;
   // The root with an empty key shows the initial position.
-  d.board.SHOW_JB(1, 1);
+  d.board.SHOW_JB(1, Layer1::FromNode);
   EXPECT_EQ(jlbz_XX(d.pos).size(), 160u);
   EXPECT_EQ(items(DrawItem::Image).size(), 32u);
   EXPECT_EQ(items(DrawItem::Box).size(), 64u + 1u);  // squares and the frame
 
   // A node with a key: only its pieces.
   d.rec.node(2).QIP = "5111,5826,";
-  d.board.print_yuan_font(3, 3, kDotRed, "", 1);
-  d.board.SHOW_JB(2, 1);
+  d.board.print_yuan_font(3, 3, kDotRed, "", LabelAt::Above);
+  d.board.SHOW_JB(2, Layer1::FromNode);
   EXPECT_EQ(jlbz_XX(d.pos), "5111,5826,");
   EXPECT_EQ(image_names(), (std::vector<std::string>{"白棋黑格王.bmp", "黑棋白格兵.bmp"}));
   EXPECT_TRUE(items(DrawItem::Dot).empty());
 
   // A non-root node with an empty key keeps the board but redraws it.
   d.rec.node(2).QIP.clear();
-  d.board.SHOW_JB(2, 1);
+  d.board.SHOW_JB(2, Layer1::FromNode);
   EXPECT_EQ(jlbz_XX(d.pos), "5111,5826,");
   EXPECT_EQ(items(DrawItem::Image).size(), 2u);
   // Rebuild 0 and slots out of range only redraw.
-  d.board.SHOW_JB(1, 0);
-  d.board.SHOW_JB(-7, 1);
-  d.board.SHOW_JB(30000, 1);
+  d.board.SHOW_JB(1, Layer1::Keep);
+  d.board.SHOW_JB(-7, Layer1::FromNode);
+  d.board.SHOW_JB(30000, Layer1::FromNode);
   EXPECT_EQ(jlbz_XX(d.pos), "5111,5826,");
 }
 
@@ -348,7 +349,7 @@ TEST_F(BoardViewTest, SetupPanelUsesLightSquarePictures) {
 }
 
 TEST_F(BoardViewTest, PieceSchemeMenusCheckAndRedraw) {
-  d.board.SHOW_JB(1, 1);
+  d.board.SHOW_JB(1, Layer1::FromNode);
   d.board.menu_set_qzfa_2t_Click();
   EXPECT_EQ(d.board.PieceScheme, 1);
   EXPECT_TRUE(d.ctl.menu_set_qzfa_2t.checked);
@@ -483,7 +484,7 @@ TEST_F(BoardViewTest, PaintedPictureHasTheListsColours) {
   d.board.show_newboard();
   d.board.PLAY_bb(5, 1, kWhite, kKing);   // e1, dark: the red test picture
   d.board.PLAY_bb(4, 1, kWhite, kQueen);  // d1: no picture file, the square shows
-  d.board.print_yuan_font(3, 5, kDotCyan, "", 1);
+  d.board.print_yuan_font(3, 5, kDotCyan, "", LabelAt::Above);
   const QImage img = d.board.image();
   ASSERT_EQ(img.size(), QSize(540, 540));
   const auto at = [&](int x, int y) { return img.pixelColor(x, y); };
@@ -501,7 +502,7 @@ TEST_F(BoardViewTest, PaintedPictureHasTheListsColours) {
 }
 
 TEST_F(BoardViewTest, SaveAsBmpAsksAndWritesThePicture) {
-  d.board.SHOW_JB(1, 1);
+  d.board.SHOW_JB(1, Layer1::FromNode);
   const std::string path = (tmp.path() + "/棋盘.bmp").toStdString();
   ui.fileAnswers = {path};
   d.board.MENU_FILE_saveasbmp_Click();
@@ -526,7 +527,7 @@ TEST_F(BoardViewTest, SaveAsBmpAsksAndWritesThePicture) {
 }
 
 TEST_F(BoardViewTest, SaveAsBmpCancelWritesNothingAndFailureIsReported) {
-  d.board.SHOW_JB(1, 1);
+  d.board.SHOW_JB(1, Layer1::FromNode);
   const QStringList before = QDir(tmp.path()).entryList(QDir::Files);
   ui.fileAnswers = {""};
   d.board.MENU_FILE_saveasbmp_Click();

@@ -100,19 +100,15 @@ TEST_F(MoveEntryTest, MarginPressesOpenAndCloseTheirPanelsAndNothingElse) {
   d.Picturego_MouseDown(1, 0, 10, 9 * kCell - 10);
   EXPECT_FALSE(d.ctl.Frame_tsmall.visible);
 
-  // The marks panel and the demonstration toolbox stay shut until they exist.
-  d.entry.seams = {};
+  // Top right the marks panel, bottom right the demonstration toolbox.
   d.setup.leave_setup();  // the marks panel is refused during set-up
-  d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 10);
-  EXPECT_FALSE(d.ctl.Frame_BJPD.visible);
-  int demo = 0;
-  d.entry.seams.demoToolbox = [&] { ++demo; };
-  d.entry.seams.markSquare = [](int, int) {};
   d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 10);
   EXPECT_TRUE(d.ctl.Frame_BJPD.visible);
   EXPECT_FALSE(d.ctl.Frame_bfqz.visible);
+  d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 10);
+  EXPECT_FALSE(d.ctl.Frame_BJPD.visible);
   d.Picturego_MouseDown(1, 0, 9 * kCell - 10, 9 * kCell - 10);
-  EXPECT_EQ(demo, 1);
+  EXPECT_TRUE(d.ctl.Frame_fzys.visible);
 
   d.Picturego_MouseDown(1, 0, 9 * kCell - 10, py(5));
   EXPECT_TRUE(d.ctl.Frame_tree.visible);
@@ -197,7 +193,6 @@ TEST_F(MoveEntryTest, TheTurnReminderComesAtMostTenTimesAndNoEndsIt) {
 
 TEST_F(MoveEntryTest, AnsweringNoEndsTheTurnReminderAndCancelOpensMarking) {
   start();
-  d.entry.seams.markSquare = [](int, int) {};
   ui.answers = {MsgAnswer::Cancel, MsgAnswer::No};
   press("e7");  // Black's piece while White moves
   EXPECT_TRUE(d.ctl.Frame_BJPD.visible);
@@ -210,11 +205,10 @@ TEST_F(MoveEntryTest, AnsweringNoEndsTheTurnReminderAndCancelOpensMarking) {
 
 TEST_F(MoveEntryTest, OpenMarksPanelTakesThePress) {
   start();
-  std::vector<std::pair<int, int>> marked;
-  d.entry.seams.markSquare = [&](int x, int y) { marked.push_back({x, y}); };
+  d.ctl.Text_pjpd.text = "X";
   d.ctl.Frame_BJPD.visible = true;
   press("e2");
-  EXPECT_EQ(marked, (std::vector<std::pair<int, int>>{{5, 2}}));
+  EXPECT_EQ(d.edit.SquareText[5][2], "X");
   EXPECT_EQ(selected(), (std::array<i16, 2>{0, 0}));
 }
 
@@ -251,7 +245,7 @@ TEST_F(MoveEntryTest, PickingUpDrawsTheDotAndNumbersTheRecordedContinuations) {
   d.set.MoveHints = 0;
   press("e2");
   EXPECT_EQ(selected(), (std::array<i16, 2>{5, 2}));
-  EXPECT_EQ(rs.LastAction, 1);
+  EXPECT_EQ(rs.LastAction, BoardAction::PickedUp);
   EXPECT_EQ(d.ctl.Text_selxy.text, "e2");
   ASSERT_FALSE(dots_on("e2").empty());
   EXPECT_EQ(dots_on("e2").back().fill, kDotRed);
@@ -314,7 +308,7 @@ TEST_F(MoveEntryTest, CastlingMovesTheRookAndIsRecordedAsTheKingsMove) {
   EXPECT_EQ(at("f1"), (SquareContent{kWhite, kRook}));
   EXPECT_EQ(at("h1").piece, kNoPiece);
   EXPECT_EQ(d.rec.node(d.rec.CurrentNode).MOV, "5171");
-  EXPECT_EQ(d.entry.st.SpecialMove, 1);
+  EXPECT_TRUE(rs.SpecialMove);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"Castling 王车易位！"});
 }
 
@@ -327,7 +321,7 @@ TEST_F(MoveEntryTest, EnPassantTakesThePawnBesideAndCountsAsACapture) {
   EXPECT_EQ(at("d5").piece, kNoPiece);
   EXPECT_EQ(d.rec.node(d.rec.CurrentNode).MOV, "5546");
   EXPECT_EQ(d.pos.CapturedHistory[5], kPawn);
-  EXPECT_EQ(d.entry.st.SpecialMove, 1);
+  EXPECT_TRUE(rs.SpecialMove);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"capture of pawn en passant 吃过路兵！"});
   ASSERT_FALSE(d.sound.played.empty());
   EXPECT_EQ(d.sound.played.back(), kCaptureSound);
@@ -345,7 +339,7 @@ TEST_F(PromotionTest, ThePanelOpensWithTheQueenAndTheMoveWaitsForIt) {
   EXPECT_TRUE(d.ctl.Frame_bsb.visible);
   EXPECT_EQ(d.ctl.Frame_bsb.text, "小兵立功升大将（国王有旨 升什么官 任你选择）");
   EXPECT_EQ(d.ctl.Text_sb.text, "后");
-  EXPECT_EQ(d.entry.st.ChosenPromotion, kQueen);
+  EXPECT_EQ(rs.ChosenPromotion, kQueen);
   EXPECT_TRUE(d.ctl.Option_bsb[0].checked);
   for (const Control& c : d.ctl.Check_bsb) EXPECT_FALSE(c.checked);
   EXPECT_EQ(d.ctl.Picture_bsb[2].text, d.paths.sys("4.bmp"));
@@ -375,7 +369,7 @@ TEST_F(PromotionTest, APromotionAlreadyInTheRecordIsTickedAndChosen) {
   ASSERT_EQ(d.rec.node(2).MOV, "57584");
   d.nav.Cmd_first_Click();
   play({"e7e8"});
-  EXPECT_EQ(d.entry.st.ChosenPromotion, kKnight);
+  EXPECT_EQ(rs.ChosenPromotion, kKnight);
   EXPECT_EQ(d.ctl.Text_sb.text, "马");
   EXPECT_TRUE(d.ctl.Option_bsb[2].checked);
   EXPECT_EQ(d.ctl.Label_bsb.text, "<-----当前棋谱首选");

@@ -66,7 +66,7 @@ class LineWalkTest : public ::testing::Test {
     apply_move(d.pos, m.x1, m.y1, m.x2, m.y2, m.kind, m.promo ? m.promo : i16(kQueen));
     st.PendingMove = {m.x1, m.y1, m.x2, m.y2};
     st.PromotionChoice = m.promo;
-    d.board.SHOW_JB(d.rec.CurrentNode, 0);
+    d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
     d.record.show_nod_ADD(d.rec.CurrentNode);
     st.PromotionChoice = 0;
   }
@@ -185,7 +185,7 @@ TEST_F(PgnWalkTest, GivenANullMoveThenItIsAPassInTheWindowAsInTheReplay) {
   // The Pass child shows its "P" marker at the node before it.
   d.nav.show_nod(main_line(1));
   ASSERT_EQ(st.ContinuationMarkers.size(), 1u);
-  EXPECT_EQ(st.ContinuationMarkers[0].kind, 1);
+  EXPECT_EQ(st.ContinuationMarkers[0].kind, MarkerKind::Pass);
 }
 
 TEST_F(PgnWalkTest,

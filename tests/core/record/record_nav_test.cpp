@@ -38,7 +38,7 @@ class RecordNavTest : public ::testing::Test {
     apply_move(d.pos, s.x1, s.y1, s.x2, s.y2, kind, promo ? promo : i16(kQueen));
     st.PendingMove = {i16(s.x1), i16(s.y1), i16(s.x2), i16(s.y2)};
     st.PromotionChoice = promo;
-    d.board.SHOW_JB(d.rec.CurrentNode, 0);
+    d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
     d.record.show_nod_ADD(d.rec.CurrentNode);
     st.PromotionChoice = 0;
   }
@@ -74,7 +74,7 @@ TEST_F(RecordNavTest, AMoveIsRecordedOnceAndFollowedWhenPlayedAgain) {
   EXPECT_EQ(node(2).QIP, jlbz_XX(d.pos));
   EXPECT_EQ(node(1).ZZ, "2,");
   EXPECT_EQ(d.pos.SideToMove, kBlack);
-  EXPECT_EQ(st.LastAction, 2);
+  EXPECT_EQ(st.LastAction, BoardAction::MoveRecorded);
   EXPECT_EQ(st.SelectedSquare, (std::array<i16, 2>{0, 0}));
   EXPECT_TRUE(d.rec.Modified);
   EXPECT_EQ(node(2).Visited, 1);
@@ -126,7 +126,7 @@ TEST_F(RecordNavTest, StepBackPicksTheMovedPieceUpAgain) {
   EXPECT_EQ(d.pos.SideToMove, kWhite);
   EXPECT_EQ(d.pos.live(7, 1).piece, kKnight);  // the position before Nf3
   EXPECT_EQ(st.SelectedSquare, (std::array<i16, 2>{7, 1}));
-  EXPECT_EQ(st.LastAction, 1);
+  EXPECT_EQ(st.LastAction, BoardAction::PickedUp);
   EXPECT_EQ(st.PendingMove, (std::array<i16, 4>{7, 1, 0, 0}));
   EXPECT_EQ(d.pos.PlyCount, 2);
   // Another try from there is a sibling of Nf3.
@@ -212,7 +212,7 @@ TEST_F(RecordNavTest, PassIsMadeOnceThenFollowed) {
   d.nav.Cmd_first_Click();
   play("5254");
   ASSERT_EQ(st.ContinuationMarkers.size(), 1u);
-  EXPECT_EQ(st.ContinuationMarkers[0].kind, 1);
+  EXPECT_EQ(st.ContinuationMarkers[0].kind, MarkerKind::Pass);
   EXPECT_EQ(st.ContinuationMarkers[0].node, pass);
   EXPECT_EQ(st.SquareMarks[1][3].marker, 1);
   EXPECT_EQ(labels(), std::vector<std::string>{"P"});
@@ -252,7 +252,7 @@ TEST_F(RecordNavTest, AReferenceLeadsToItsTarget) {
 
   d.nav.show_nod(node(ref).FF);
   ASSERT_EQ(st.ContinuationMarkers.size(), 1u);
-  EXPECT_EQ(st.ContinuationMarkers[0].kind, 2);
+  EXPECT_EQ(st.ContinuationMarkers[0].kind, MarkerKind::Reference);
   EXPECT_EQ(st.ContinuationMarkers[0].node, target);
   EXPECT_EQ(labels(), std::vector<std::string>{"Y"});
   d.record.show_YYNOD(st.ContinuationMarkers[0].node);
@@ -262,22 +262,18 @@ TEST_F(RecordNavTest, AReferenceLeadsToItsTarget) {
 
 TEST_F(RecordNavTest, ARefusedReferenceLeavesNothingPending) {
   play("5254");
-  d.record.BBB_yyjd_sz();
-  std::vector<int> asked;
-  d.record.seams.editGate = [&](int kind) {
-    asked.push_back(kind);
-    return kind != 4;
-  };
   const int count = d.rec.NodeCount;
-  d.record.BBB_yyjd_yy();
-  EXPECT_EQ(asked, std::vector<int>{4});
+  d.record.BBB_yyjd_yy();  // no target set: the gate refuses
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "先设置引用目标节点（被引用）!");
   EXPECT_EQ(st.RefPending, 0);
   EXPECT_EQ(d.rec.NodeCount, count);
   play("5755");  // an ordinary move still hands the turn over
   EXPECT_EQ(d.pos.SideToMove, kWhite);
 
-  d.record.seams.editGate = [](int) { return false; };
+  d.mode.RecordSource = kSourcePgn;  // no editing at all
   d.nav.Cmd_pass_Click();
+  EXPECT_EQ(ui.messages.back().text, "PGN棋谱不支持编辑操作！");
   EXPECT_EQ(d.pos.SideToMove, kWhite);
   EXPECT_EQ(d.rec.NodeCount, count + 1);
 }
@@ -328,7 +324,7 @@ TEST_F(RecordNavTest, PgnChildrenGetTheirMoveWhenListed) {
   d.nav.Cmd_first_Click();
   EXPECT_EQ(node(child).MOV, "7163");
   ASSERT_EQ(st.ChildList.size(), 1u);
-  EXPECT_EQ(st.ChildList[0].kind, 0);
+  EXPECT_EQ(st.ChildList[0].kind, ChildKind::Move);
 }
 
 TEST_F(RecordNavTest, TheTreeFollowsTheCurrentNode) {
@@ -392,8 +388,6 @@ TEST_F(RecordNavTest, CollapsingOtherLinesKeepsOnlyTheCurrentOneOpen) {
 }
 
 TEST_F(RecordNavTest, CommandsWithoutARecordOrDuringSetUp) {
-  int setups = 0;
-  d.record.seams.startSetup = [&] { ++setups; };
   d.ctl.Frame_bfqz.visible = true;
   play("5254");
   d.nav.Cmd_first_Click();
@@ -403,10 +397,15 @@ TEST_F(RecordNavTest, CommandsWithoutARecordOrDuringSetUp) {
   d.record.cls_qp();
   EXPECT_TRUE(d.record.is_kong_qp());
   EXPECT_EQ(d.rec.NodeCount, kNoRecord);
+  // Without a record each navigation button opens the set-up instead.
+  d.rec.Modified = false;  // no save prompt before the set-up
   for (auto click :
-       {&Nav::Cmd_first_Click, &Nav::Cmd_pri_Click, &Nav::Cmd_syfz_Click, &Nav::Cmd_pass_Click})
+       {&Nav::Cmd_first_Click, &Nav::Cmd_pri_Click, &Nav::Cmd_syfz_Click, &Nav::Cmd_pass_Click}) {
+    d.setup.leave_setup();
     (d.nav.*click)();
-  EXPECT_EQ(setups, 4);
+    EXPECT_TRUE(d.ctl.Frame_bfqz.visible && d.mode.SetupActive);
+  }
+  d.setup.leave_setup();
   d.record.show_nod_ADD(1);
   d.nav.show_nod(1);
   EXPECT_EQ(d.rec.CurrentNode, 0);
