@@ -57,7 +57,7 @@ QByteArray draw_board(const QString& programDir, const QString& fen, const QStri
       *why = "not a square: " + s;
       return {};
     }
-    d.board.print_yuan_font(file, rank, kDotRed, "", 0);
+    d.board.print_yuan_font(file, rank, kDotRed, "", LabelAt::Centre);
   }
   QByteArray bytes;
   QBuffer buf(&bytes);
