@@ -10,7 +10,7 @@ std::string help_index_path(const Daro& d) {
 }
 
 bool menu_help_guide_Click(Daro& d) {
-  if (shell_open(help_index_path(d))) return true;
+  if (shell_open(help_index_path(d), d.desktopOpener)) return true;
   d.ui.message(kNoHelpMessage, MsgButtons::Ok, MsgIcon::Exclamation);
   return false;
 }

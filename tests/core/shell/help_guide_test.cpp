@@ -54,7 +54,7 @@ TEST(HelpGuide, GivenTheGuideOrNot_WhenChosenFromTheHelpMenu_ThenItOpensOrTheUse
   FakeUi ui;
   Daro d(ui, Paths::under(pd));
   std::vector<std::string> opened;
-  const ShellOpener old = set_shell_opener([&](const std::string& url) { opened.push_back(url); });
+  d.desktopOpener = [&](const std::string& url) { opened.push_back(url); };
 
   EXPECT_FALSE(menu_help_guide_Click(d));
   EXPECT_EQ(ui.texts(), std::vector<std::string>{kNoHelpMessage});
@@ -69,7 +69,6 @@ TEST(HelpGuide, GivenTheGuideOrNot_WhenChosenFromTheHelpMenu_ThenItOpensOrTheUse
   EXPECT_EQ(QUrl(QString::fromStdString(opened[0])).toLocalFile(),
             QFileInfo(QString::fromStdString(help_index_path(d))).canonicalFilePath());
   EXPECT_EQ(ui.messages.size(), 1u);
-  set_shell_opener(old);
 }
 
 }  // namespace
