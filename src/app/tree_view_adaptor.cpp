@@ -47,11 +47,13 @@ class FramedSelection : public QStyledItemDelegate {
 
 bool TreeViewAdaptor::eventFilter(QObject* o, QEvent* e) {
   // A key that moves the current item moves the selection the user sees: it
-  // counts as a click on the item it lands on.
-  if (o == view_ && e->type() == QEvent::KeyPress) {
+  // counts as a click on the item it lands on. The event type is tested
+  // first: while the view is being destroyed it is no longer a QTreeView, and
+  // the comparison with view_ would cast it to one.
+  if (e->type() == QEvent::KeyPress && o == view_) {
     keyMove_ = true;
     QTimer::singleShot(0, this, [this] { keyMove_ = false; });
-  } else if (o == view_ && e->type() == QEvent::KeyRelease) {
+  } else if (e->type() == QEvent::KeyRelease && o == view_) {
     keyMove_ = false;
   }
   return QAbstractItemModel::eventFilter(o, e);

@@ -74,7 +74,9 @@ void PaneBinding::sync() {
 }
 
 bool PaneBinding::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == edit->viewport() && e->type() == QEvent::MouseButtonRelease) {
+  // The event type first: while the editor is being destroyed, asking it for
+  // its viewport would call into a half-destroyed object.
+  if (e->type() == QEvent::MouseButtonRelease && watched == edit->viewport()) {
     auto* me = static_cast<QMouseEvent*>(e);
     if (me->button() == Qt::RightButton) {
       run([this] { d.paneMenu.txt_sm_MouseUp(2); });

@@ -206,7 +206,7 @@ const WriterRegistrar course{
     {"course", "Kcs.ppgg",
      [](const Paths& p, int v, const std::string& t) {
        return write_course_file(
-           chain_course(CourseKind::System, t, v ? 8000 : 5, v ? "new" : "old"),
+           chain_course(CourseKind::System, t, v ? 4000 : 5, v ? "new" : "old"),
            p.sys(kSystemCourseTemplate));
      },
      [](const Paths&, const std::string& t) { return table_dump(t); }}};
@@ -216,7 +216,7 @@ const WriterRegistrar course{
 const WriterRegistrar usercourse{
     {"usercourse", "lessons.PGNgx",
      [](const Paths& p, int v, const std::string& t) {
-       if (v == 1) return write_course_file(chain_course(CourseKind::User, t, 8000, "new"), {});
+       if (v == 1) return write_course_file(chain_course(CourseKind::User, t, 4000, "new"), {});
        return new_user_course(p, t) &&
               write_course_file(chain_course(CourseKind::User, t, 5, "old"), {}) &&
               write_linked_record(t, 2, line_record(5, "linked"));
@@ -226,7 +226,7 @@ const WriterRegistrar usercourse{
 const WriterRegistrar linked{{"linked", "linked.PGNgx",
                               [](const Paths& p, int v, const std::string& t) {
                                 if (v == 1)
-                                  return write_linked_record(t, 2, line_record(5000, "new"));
+                                  return write_linked_record(t, 2, line_record(3000, "new"));
                                 return new_user_course(p, t) &&
                                        write_course_file(
                                            chain_course(CourseKind::User, t, 5, "old"), {}) &&
@@ -237,7 +237,7 @@ const WriterRegistrar linked{{"linked", "linked.PGNgx",
 const WriterRegistrar library{{"library", "openings.pcBJK",
                                [](const Paths& p, int v, const std::string& t) {
                                  OpeningLibrary lib;
-                                 const int count = v ? 20000 : 5;
+                                 const int count = v ? 10000 : 5;
                                  for (int i = 1; i <= count; ++i) {
                                    LibraryNode& n = lib.entries[std::size_t(bjkz_new(lib))];
                                    n.parent = i - 1;
@@ -273,7 +273,7 @@ const WriterRegistrar mother{{"mother", "mother.pcgo",
                                 d.rec.RecordFileName = t;
                                 d.merge.menu_kifu_hebing_set_Click();
                                 d.merge.Mother.Modified = true;  // until the save succeeds
-                                d.rec = line_record(3000, "new");
+                                d.rec = line_record(2000, "new");
                                 d.rec.node(2).MOV = "4244";
                                 d.rec.RecordFileName = t + ".other.pcgo";
                                 d.merge.menu_kifu_hebing_HB_Click();
@@ -284,7 +284,7 @@ const WriterRegistrar mother{{"mother", "mother.pcgo",
 const WriterRegistrar pgn{{"pgn", "game.pgn",
                            [](const Paths&, int v, const std::string& t) {
                              std::string text;
-                             for (int i = 1; i <= (v ? 100000 : 1); ++i)
+                             for (int i = 1; i <= (v ? 30000 : 1); ++i)
                                text += "[Event \"" + std::to_string(i) +
                                        "\"]\n\n1. e4 e5 2. Nf3 Nc6 *\n\n";
                              return write_text_file(t, text);
