@@ -10,7 +10,6 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib/window.bash"
-on_virtual_display "$0" "$@"
 build=${2:?build dir}
 
 printf '[Event "r"]\n\n1. e4 {中心} e5 (1... c5) 2. Nf3 *\n' >"$work/one.pgn"
