@@ -32,9 +32,10 @@ const char* const kStyle =
 
 // A square name "e4" as file and rank 1..8; false for anything else.
 bool square_of(const QString& s, int* file, int* rank) {
-  if (s.size() != 2 || s[0] < 'a' || s[0] > 'h' || s[1] < '1' || s[1] > '8') return false;
-  *file = s[0].unicode() - 'a' + 1;
-  *rank = s[1].unicode() - '0';
+  const std::string n = s.toStdString();
+  if (n.size() != 2 || !is_file(n[0]) || !is_rank(n[1])) return false;
+  *file = file_x(n[0]);
+  *rank = rank_y(n[1]);
   return true;
 }
 

@@ -64,14 +64,7 @@ bool PgnExportMenu::report(const PgnFileExport& result, const std::string& path)
 }
 
 bool PgnExportMenu::MENU_FILE_export_pgn_record_Click() {
-  if (d.rec.NodeCount < 1) {
-    d.ui.message("请打开或者编辑棋谱！或者点摆子结束", MsgButtons::Ok);
-    return false;
-  }
-  if (d.mode.SetupActive) {
-    d.ui.message("点摆子结束", MsgButtons::Ok);
-    return false;
-  }
+  if (!d.file.record_ready_to_write()) return false;
   const std::string path = ask_target(d.rec.RecordFileName);
   if (path.empty()) return false;
   const std::string title = as_path(d.rec.RecordFileName).stem().string();

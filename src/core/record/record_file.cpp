@@ -110,6 +110,18 @@ std::string RecordFile::dialog_folder() const {
   return sep == 0 ? "/" : name.substr(0, sep);
 }
 
+bool RecordFile::record_ready_to_write() {
+  if (d.rec.NodeCount < 1) {
+    d.ui.message("请打开或者编辑棋谱！或者点摆子结束", MsgButtons::Ok);
+    return false;
+  }
+  if (d.mode.SetupActive) {
+    d.ui.message("点摆子结束", MsgButtons::Ok);
+    return false;
+  }
+  return true;
+}
+
 bool RecordFile::save_command(bool saveAs) {
   switch (d.mode.RecordSource) {
     case kSourcePgn:
@@ -121,14 +133,7 @@ bool RecordFile::save_command(bool saveAs) {
     default:
       break;
   }
-  if (d.rec.NodeCount < 1) {
-    d.ui.message("请打开或者编辑棋谱！或者点摆子结束", MsgButtons::Ok);
-    return false;
-  }
-  if (d.mode.SetupActive) {
-    d.ui.message("点摆子结束", MsgButtons::Ok);
-    return false;
-  }
+  if (!record_ready_to_write()) return false;
 
   std::string chosen;
   const int course = seams.courseNode ? seams.courseNode() : 0;

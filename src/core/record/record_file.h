@@ -182,6 +182,10 @@ class RecordFile {
   // (the user chose to save).
   bool ask_save_if_modified();
 
+  // Whether there is a whole record to write out: none open, or a set-up in
+  // progress, says so and returns false (the save and export commands).
+  bool record_ready_to_write();
+
  private:
   bool save_command(bool saveAs);
   void open_any(const std::string& filter);
