@@ -57,10 +57,7 @@ int run_say(const std::vector<std::string>& args) {
   return 0;
 }
 
-const Registrar reg{{"say",
-                     "say [--lang auto|zh|en] TEXT OUT.wav   speak TEXT into a WAV file; prints "
-                     "the language and seconds",
-                     run_say}};
+const Registrar reg{{"say", kSayUsage, run_say}};
 
 }  // namespace
 }  // namespace pawnkin::tool

@@ -47,6 +47,10 @@ inline const char* const kCourseUsage =
 inline const char* const kCourseRecordUsage =
     "course-record FILE.ppgg|FILE.PGNgx N OUT.pcgo   the record course node N opens, as a record "
     "file";
+// say needs the speech engine, which the other commands should not load.
+inline const char* const kSayUsage =
+    "say [--lang auto|zh|en] TEXT OUT.wav   speak TEXT into a WAV file; prints the language and "
+    "seconds";
 
 // ProgramDir for commands that need the data folder (templates): beside the
 // tool, as for the program.

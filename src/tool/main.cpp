@@ -59,7 +59,7 @@ namespace {
 #ifndef PAWNKIN_TOOL_GUI
 char** g_argv = nullptr;
 
-// Runs the drawing commands in pawnkin-tool-gui beside this program, with the
+// Runs the drawing commands and `say` in pawnkin-tool-gui beside this program, with the
 // same arguments; returns only when that program cannot be started.
 int hand_to_gui(const std::vector<std::string>&) {
   const std::string gui = executable_dir() + "/pawnkin-tool-gui";
@@ -74,6 +74,7 @@ const Registrar regRender{{"render-board", kRenderBoardUsage, hand_to_gui}};
 const Registrar regShow{{"show", kShowUsage, hand_to_gui}};
 const Registrar regJump{{"jump", kJumpUsage, hand_to_gui}};
 const Registrar regExport{{"export-pgn", kExportPgnUsage, hand_to_gui}};
+const Registrar regSay{{"say", kSayUsage, hand_to_gui}};
 #endif
 
 void print_help() {

@@ -97,8 +97,10 @@ TEST_F(GameWindowsTest, BatchWindowRewritesTheChosenFolderAndShowsTheLog) {
   auto* dirs = qobject_cast<QFileSystemModel*>(tree->model());
   EXPECT_EQ(dirs->filePath(tree->currentIndex()), canonical);
   // The file list shows the folder's record files only (it fills in the background).
+  // The folders are read on another thread: under the sanitizers on a busy
+  // machine that takes seconds, so the waits are long and end early.
   QStringList listed;
-  for (int tries = 0; tries < 500 && listed.isEmpty(); ++tries) {
+  for (int tries = 0; tries < 3000 && listed.isEmpty(); ++tries) {
     QTest::qWait(10);
     const QModelIndex root = files->rootIndex();
     for (int r = 0; r < files->model()->rowCount(root); ++r)
@@ -108,7 +110,7 @@ TEST_F(GameWindowsTest, BatchWindowRewritesTheChosenFolderAndShowsTheLog) {
   // The folder tree opens down to the chosen folder and brings it into view
   // once the folders on the way have been read.
   bool shown = false;
-  for (int tries = 0; tries < 300 && !shown; ++tries) {
+  for (int tries = 0; tries < 3000 && !shown; ++tries) {
     QTest::qWait(10);
     shown = tree->viewport()->rect().contains(tree->visualRect(tree->currentIndex()).center());
   }

@@ -8,21 +8,6 @@
 
 namespace pawnkin {
 
-std::string node_fen(GameRecord& r, int node, std::string* why) {
-  if (!r.in_use(node)) {
-    if (why) *why = "no node " + std::to_string(node);
-    return {};
-  }
-  Position p;
-  LineContext line;
-  const WalkResult w = walk_to_node(r, node, p, line);
-  if (!w.ok()) {
-    if (why) *why = "the move of node " + std::to_string(w.stuck) + " cannot be played";
-    return {};
-  }
-  return state_fen(p, line);
-}
-
 void FenClipboard::add_board_menu_entries() {
   Controls& c = d.ctl;
   PopupMenu& menu = d.menus.pop_menu;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "pgn/fen_state.h"
 #include "record/game_record.h"
 
 namespace pawnkin {
@@ -13,11 +14,6 @@ namespace pawnkin {
 class Daro;
 
 inline constexpr const char* kNotFenMessage = "剪贴板里没有可用的FEN局面！";
-
-// The full FEN of a record's node, reached by walking its path from the root
-// as showing it does. "" when the node is not in the record or a move on its
-// path cannot be played (`why` then says which).
-std::string node_fen(GameRecord& r, int node, std::string* why = nullptr);
 
 class FenClipboard {
  public:

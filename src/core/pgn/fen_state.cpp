@@ -1,6 +1,7 @@
 #include "pgn/fen_state.h"
 
 #include "pgn/fen.h"
+#include "record/line_walk.h"
 
 namespace pawnkin {
 
@@ -59,6 +60,21 @@ std::string state_fen(Position& p, const LineContext& line) {
   const int fullMove = 1 + (p.PlyCount + (rootSide == kBlack ? 1 : 0)) / 2;
   fen += ' ' + std::to_string(clock) + ' ' + std::to_string(fullMove);
   return fen;
+}
+
+std::string node_fen(GameRecord& r, int node, std::string* why) {
+  if (!r.in_use(node)) {
+    if (why) *why = "no node " + std::to_string(node);
+    return {};
+  }
+  Position p;
+  LineContext line;
+  const WalkResult w = walk_to_node(r, node, p, line);
+  if (!w.ok()) {
+    if (why) *why = "the move of node " + std::to_string(w.stuck) + " cannot be played";
+    return {};
+  }
+  return state_fen(p, line);
 }
 
 }  // namespace pawnkin

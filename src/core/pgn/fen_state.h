@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "record/game_record.h"
 #include "rules/legality.h"
 #include "rules/position.h"
 
@@ -20,5 +21,10 @@ namespace pawnkin {
 // Uses layer 2 and the attack map as scratch; layer 1 and the state are left
 // as they were.
 std::string state_fen(Position& p, const LineContext& line);
+
+// The full FEN of a record's node, reached by walking its path from the root
+// as showing it does. "" when the node is not in the record or a move on its
+// path cannot be played (`why` then says which).
+std::string node_fen(GameRecord& r, int node, std::string* why = nullptr);
 
 }  // namespace pawnkin

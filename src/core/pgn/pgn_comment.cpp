@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "record/record_edit.h"
+#include "record/marks_text.h"
 
 namespace pawnkin {
 

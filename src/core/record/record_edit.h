@@ -14,6 +14,7 @@
 #include <string>
 
 #include "record/game_record.h"
+#include "record/marks_text.h"
 #include "rules/position.h"
 #include "shell/controls.h"
 
@@ -24,21 +25,6 @@ class Daro;
 constexpr int kMaxBookmarks = 10;
 // The captions of the marks panel's option buttons Option_bjpd, by index.
 inline constexpr const char* kMarkCaptions[6] = {"⊙", "☆", "●", "□", "△", "取消"};
-
-// The marks of a position, [x][y] with x and y from 1 to 8: one character each
-// ("" = no mark).
-using SquareTextGrid = std::array<std::array<std::string, 9>, 9>;
-
-// The first Unicode character of a UTF-8 text ("" for an empty text).
-std::string first_character(const std::string& text);
-
-// The marks written in a node's BJ text; entries whose square is not on the
-// board are passed over, as is anything after the first "<PDE>".
-SquareTextGrid parse_marks(const std::string& bj);
-
-// The BJ text of a grid of marks, x in the outer and y in the inner loop; the
-// empty text when no square is marked.
-std::string format_marks(const SquareTextGrid& marks);
 
 // A child list with `node`'s entry taken out and put in front, the other
 // entries in their order; unchanged when `node` is not listed or first.
