@@ -17,17 +17,6 @@ head -c $(( $(stat -c %s "$work/good.pcbu") - 1000 )) "$work/good.pcbu" >"$work/
 
 PAWNKIN_DUMP_RECORD=$dump "$bin" >"$log" 2>&1 &
 pid=$!
-dump_field() { awk -v w="$1" -v n="$2" '$1 == w { print $n; exit }' "$dump" 2>/dev/null; }
-wait_until() {
-  local limit=$(( $1 * 10 )); shift
-  for ((i = 0; i < limit; i++)); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended"
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-ready() { [ "$(dump_field timer 2)" = 0 ] && [ "$(dump_field record 2)" -ge 1 ] 2>/dev/null && [ "$(dump_field board 5)" = 1 ]; }
 wait_until 30 ready || fail "the program did not come up"
 record_state() { grep -E '^(record|node) ' "$dump"; }
 before=$(record_state)
