@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3
   libespeak-ng-dev espeak-ng-data
