@@ -61,7 +61,7 @@
     <message>
       <location filename="../src/app/form_pgn.cpp" line="30"/>
       <source>文件(&amp;F)</source>
-      <translation type="unfinished"></translation>
+      <translation>&amp;File</translation>
     </message>
     <message>
       <location filename="../src/app/form_pgn.cpp" line="32"/>
@@ -129,127 +129,127 @@
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="139"/>
+      <location filename="../src/app/main_window.cpp" line="133"/>
       <source>Pawnkin 国际象棋</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="243"/>
+      <location filename="../src/app/main_window.cpp" line="237"/>
       <source>走棋方：白色为白方走，黑色为黑方走</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="244"/>
+      <location filename="../src/app/main_window.cpp" line="238"/>
       <source>王被将军时变成红色</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="245"/>
+      <location filename="../src/app/main_window.cpp" line="239"/>
       <source>课程、棋谱或对局的名称</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="246"/>
+      <location filename="../src/app/main_window.cpp" line="240"/>
       <source>最后点击的格子</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="250"/>
+      <location filename="../src/app/main_window.cpp" line="244"/>
       <source>棋盘八变换：翻转、旋转或黑白互换棋盘的显示</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="256"/>
+      <location filename="../src/app/main_window.cpp" line="250"/>
       <source>课程说明和棋步注释显示在这里。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="260"/>
+      <location filename="../src/app/main_window.cpp" line="254"/>
       <source>标记盘点</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="289"/>
+      <location filename="../src/app/main_window.cpp" line="283"/>
       <source>退出全屏</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="291"/>
+      <location filename="../src/app/main_window.cpp" line="285"/>
       <source>回到小盘（Esc）</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="332"/>
+      <location filename="../src/app/main_window.cpp" line="326"/>
       <source>另存为BMP图片</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="339"/>
+      <location filename="../src/app/main_window.cpp" line="333"/>
       <source>退出</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="343"/>
+      <location filename="../src/app/main_window.cpp" line="337"/>
       <source>设置(&amp;S)</source>
-      <translation type="unfinished"></translation>
+      <translation>&amp;Settings</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="346"/>
+      <location filename="../src/app/main_window.cpp" line="340"/>
       <source>棋盘大小</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="349"/>
+      <location filename="../src/app/main_window.cpp" line="343"/>
       <source>小盘</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="351"/>
+      <location filename="../src/app/main_window.cpp" line="345"/>
       <source>大盘</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="353"/>
+      <location filename="../src/app/main_window.cpp" line="347"/>
       <source>全屏</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="356"/>
+      <location filename="../src/app/main_window.cpp" line="350"/>
       <source>全屏播放</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="361"/>
+      <location filename="../src/app/main_window.cpp" line="355"/>
       <source>棋子方案</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="363"/>
+      <location filename="../src/app/main_window.cpp" line="357"/>
       <source>默认方案</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="366"/>
+      <location filename="../src/app/main_window.cpp" line="360"/>
       <source>第2方案</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="372"/>
+      <location filename="../src/app/main_window.cpp" line="366"/>
       <source>帮助</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="376"/>
+      <location filename="../src/app/main_window.cpp" line="370"/>
       <source>使用说明</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="380"/>
+      <location filename="../src/app/main_window.cpp" line="374"/>
       <source>关于 Pawnkin</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="386"/>
+      <location filename="../src/app/main_window.cpp" line="380"/>
       <source>棋盘八变换</source>
       <translation type="unfinished"></translation>
     </message>
@@ -339,9 +339,9 @@
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/app/qt_ui.cpp" line="38"/>
-      <source>所有文件 (*)</source>
-      <translation type="unfinished"></translation>
+      <location filename="../src/app/qt_ui.cpp" line="40"/>
+      <source>所有文件</source>
+      <translation type="unfinished"/>
     </message>
     <message>
       <location filename="../src/app/voice_windows.cpp" line="99"/>
@@ -1661,7 +1661,7 @@
     <message>
       <location filename="../src/core/rules/legality.cpp" line="268"/>
       <source>车不能跳过其他棋子的！</source>
-      <translation type="unfinished"></translation>
+      <translation>The rook cannot jump over other pieces!</translation>
     </message>
     <message>
       <location filename="../src/core/rules/legality.cpp" line="270"/>
@@ -2779,32 +2779,32 @@
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="13"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="14"/>
       <source>设置前请阅读课程树上相关内容</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="13"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="14"/>
       <source>:本软件使用方法</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="13"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="14"/>
       <source>:设置帮助</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="13"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="14"/>
       <source>:语音速度以 -2 -1为好，012可能太快了</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="13"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="14"/>
       <source>:语音间隔以 3-8为好</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.cpp" line="131"/>
+      <location filename="../src/core/shell/settings_window.cpp" line="134"/>
       <source>设置保存失败！</source>
       <translation type="unfinished"></translation>
     </message>
@@ -2884,37 +2884,52 @@
       <translation type="unfinished"></translation>
     </message>
     <message>
+      <location filename="../src/core/shell/settings_window.h" line="53"/>
+      <source>界面语言</source>
+      <translation>Interface language</translation>
+    </message>
+    <message>
       <location filename="../src/core/shell/settings_window.h" line="54"/>
+      <source>中文</source>
+      <translation type="unfinished"/>
+    </message>
+    <message>
+      <location filename="../src/core/shell/settings_window.h" line="56"/>
       <source>应用设置</source>
-      <translation type="unfinished"></translation>
+      <translation>Apply</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/settings_window.h" line="54"/>
+      <location filename="../src/core/shell/settings_window.h" line="56"/>
       <source>保存设置</source>
-      <translation type="unfinished"></translation>
+      <translation>Save settings</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/startup.cpp" line="24"/>
+      <location filename="../src/core/shell/startup.cpp" line="25"/>
       <source>皇后娘娘驾到</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/startup.cpp" line="26"/>
+      <location filename="../src/core/shell/startup.cpp" line="27"/>
       <source>本王决定亲自出征</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/startup.h" line="14"/>
+      <location filename="../src/core/shell/startup.cpp" line="101"/>
+      <source>英文界面无法载入，继续使用中文界面。</source>
+      <translation type="unfinished"/>
+    </message>
+    <message>
+      <location filename="../src/core/shell/startup.h" line="16"/>
       <source>软件启动.pcgo</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/startup.h" line="15"/>
+      <location filename="../src/core/shell/startup.h" line="17"/>
       <source>布局开始.pcgo</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/shell/startup.h" line="17"/>
+      <location filename="../src/core/shell/startup.h" line="19"/>
       <source>当前课程树有修改，是否保存？</source>
       <translation type="unfinished"></translation>
     </message>
@@ -3039,182 +3054,182 @@
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="92"/>
+      <location filename="../src/core/speech/voices.cpp" line="106"/>
       <source>吃你个后。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="96"/>
+      <location filename="../src/core/speech/voices.cpp" line="110"/>
       <source>吃你个车。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="100"/>
+      <location filename="../src/core/speech/voices.cpp" line="114"/>
       <source>吃你个马。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="104"/>
+      <location filename="../src/core/speech/voices.cpp" line="118"/>
       <source>吃你个象。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="108"/>
+      <location filename="../src/core/speech/voices.cpp" line="122"/>
       <source>吃你个兵。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="130"/>
+      <location filename="../src/core/speech/voices.cpp" line="144"/>
       <source>皇天。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="130"/>
+      <location filename="../src/core/speech/voices.cpp" line="144"/>
       <source>高手啊。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="130"/>
+      <location filename="../src/core/speech/voices.cpp" line="144"/>
       <source>你不是我对手吧。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="130"/>
+      <location filename="../src/core/speech/voices.cpp" line="144"/>
       <source>小妹妹，手下留情啊。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="131"/>
+      <location filename="../src/core/speech/voices.cpp" line="145"/>
       <source>高，实在是高。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="131"/>
+      <location filename="../src/core/speech/voices.cpp" line="145"/>
       <source>大哥，你高！</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="131"/>
+      <location filename="../src/core/speech/voices.cpp" line="145"/>
       <source>小弟弟，你厉害！</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="140"/>
+      <location filename="../src/core/speech/voices.cpp" line="154"/>
       <source>皇天, 噢我的天。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="142"/>
+      <location filename="../src/core/speech/voices.cpp" line="156"/>
       <source>你水平高。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="143"/>
+      <location filename="../src/core/speech/voices.cpp" line="157"/>
       <source>你要输了吧。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="144"/>
+      <location filename="../src/core/speech/voices.cpp" line="158"/>
       <source>你是高手啊。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="145"/>
+      <location filename="../src/core/speech/voices.cpp" line="159"/>
       <source>手下留情啊，大哥。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="146"/>
+      <location filename="../src/core/speech/voices.cpp" line="160"/>
       <source>你是国际象棋大师啊。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="147"/>
+      <location filename="../src/core/speech/voices.cpp" line="161"/>
       <source>爸爸妈妈来帮我一把。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="148"/>
+      <location filename="../src/core/speech/voices.cpp" line="162"/>
       <source>哥哥姐姐帮我一把。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="149"/>
+      <location filename="../src/core/speech/voices.cpp" line="163"/>
       <source>看来我要赢了</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="150"/>
+      <location filename="../src/core/speech/voices.cpp" line="164"/>
       <source>你是超级杀手啊。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="246"/>
+      <location filename="../src/core/speech/voices.cpp" line="260"/>
       <source>我是国王，小步慢走。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="248"/>
+      <location filename="../src/core/speech/voices.cpp" line="262"/>
       <source>皇后娘娘驾到，我斜直都能走，威力无比。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="250"/>
+      <location filename="../src/core/speech/voices.cpp" line="264"/>
       <source>我是车，横冲直撞。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="252"/>
+      <location filename="../src/core/speech/voices.cpp" line="266"/>
       <source>我是马，我跳日字格。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="254"/>
+      <location filename="../src/core/speech/voices.cpp" line="268"/>
       <source>我是大象，斜走斜吃。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="256"/>
+      <location filename="../src/core/speech/voices.cpp" line="270"/>
       <source>我是小兵，只能前进，斜前吃子，不敢后退。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="258"/>
+      <location filename="../src/core/speech/voices.cpp" line="272"/>
       <source>我是战场！。</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="268"/>
+      <location filename="../src/core/speech/voices.cpp" line="282"/>
       <source>不要烦恼，再多提醒2次本功能是为了陪小朋友说话的</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="268"/>
+      <location filename="../src/core/speech/voices.cpp" line="282"/>
       <source>你不想听</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="268"/>
+      <location filename="../src/core/speech/voices.cpp" line="282"/>
       <source>设置/永久设置/语音提示功能</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="268"/>
+      <location filename="../src/core/speech/voices.cpp" line="282"/>
       <source>修改去啊</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="277"/>
+      <location filename="../src/core/speech/voices.cpp" line="291"/>
       <source>还没有声音，主要原因可能是操作系统不支持！</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="277"/>
+      <location filename="../src/core/speech/voices.cpp" line="291"/>
       <source>点设置/永久设置/开启语音提示功能</source>
       <translation type="unfinished"></translation>
     </message>
     <message>
-      <location filename="../src/core/speech/voices.cpp" line="285"/>
+      <location filename="../src/core/speech/voices.cpp" line="299"/>
       <source>请选中棋子！</source>
       <translation type="unfinished"></translation>
     </message>

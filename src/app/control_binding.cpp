@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "shell/daro.h"
+#include "ui_language.h"
 
 namespace pawnkin::app {
 
@@ -145,6 +146,7 @@ void ControlBinding::scan(QWidget* root) {
       b.designedText = g->title();
     else if (auto* l = qobject_cast<QLabel*>(o))
       b.designedText = l->text();
+    b.designedText = source_text(o, b.designedText);  // the Chinese, if it was shown translated
     if (auto* w = qobject_cast<QWidget*>(o); w && designed_.contains(w)) {
       b.designed = designed_.value(w);
       b.hasDesigned = true;
@@ -186,8 +188,10 @@ void ControlBinding::read_back() {
 
 void ControlBinding::push_one(Bound& b) {
   const Control& c = *b.control.control;
-  const QString text = q(c.text);
-  const QString caption = c.text.empty() ? b.designedText : text;
+  // Captions and the program's texts in boxes are shown in the interface
+  // language; what the user typed has no translation and stays as it is.
+  const QString text = shown(c.text);
+  const QString caption = c.text.empty() ? shown(b.designedText) : text;
 
   if (auto* a = qobject_cast<QAction*>(b.object)) {
     if (a->isVisible() != c.visible) a->setVisible(c.visible);
@@ -252,21 +256,22 @@ void ControlBinding::push_one(Bound& b) {
     b.pushedText = text;
   } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
     if (t->property(kTextBoundElsewhere).toBool()) return;
-    if (b.pushedText != text || (c.text.empty() && !t->document()->isEmpty())) {
+    if (b.pushedText != q(c.text) || (c.text.empty() && !t->document()->isEmpty())) {
       const QSignalBlocker quiet(t);
-      const QString plain = QString(text).replace("\r\n", "\n");
+      const QString source = q(c.text);  // lesson and record text: never translated
+      const QString plain = QString(source).replace("\r\n", "\n");
       if (is_html(c.text))
-        t->setHtml(text);
+        t->setHtml(source);
       else if (t->toPlainText() != plain)  // a window that shows it already keeps its scroll place
         t->setPlainText(plain);
       t->document()->setModified(false);
-      b.pushedText = text;
+      b.pushedText = source;
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
     const QSignalBlocker quiet(combo);
     QStringList lines;
     if (b.control.list)
-      for (const std::string& s : b.control.list->list) lines << q(s);
+      for (const std::string& s : b.control.list->list) lines << shown(s);
     if (lines.isEmpty() && !combo->isEditable() && !text.isEmpty()) lines << text;
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
@@ -324,8 +329,12 @@ void ControlBinding::read_one(Bound& b) {
       return;
     const std::string now = combo->currentText().toStdString();
     if (b.control.list && !b.control.list->list.empty()) {
-      b.control.list->listIndex = combo->currentIndex();
-      c.text = now;
+      // The chosen line as the list holds it (the box may show it translated).
+      const int i = combo->currentIndex();
+      b.control.list->listIndex = i;
+      c.text = i >= 0 && std::size_t(i) < b.control.list->list.size() && !combo->isEditable()
+                   ? b.control.list->list[std::size_t(i)]
+                   : now;
     } else if (combo->isEditable()) {
       c.text = now;
     }

@@ -23,7 +23,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTextEdit>
-#include <QTranslator>
 #include <QTreeView>
 #include <utility>
 
@@ -39,6 +38,7 @@
 #include "settings_dialog.h"
 #include "held_keys.h"
 #include "tree_view_adaptor.h"
+#include "ui_language.h"
 #include "widget_dump.h"
 
 #ifndef PAWNKIN_VERSION_TEXT
@@ -112,14 +112,8 @@ void setup_application(QApplication& app) {
   QApplication::setFont(font);
 
   QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const char* name : {"qtbase", "qtmultimedia"}) {
-    auto* t = new QTranslator(&app);
-    if (t->load(QLocale(QLocale::Chinese, QLocale::China), name, "_", dir))
-      QCoreApplication::installTranslator(t);
-    else
-      delete t;
-  }
+  use_qt_texts(Language::Chinese);  // until the settings choose the interface language
+  app.installEventFilter(new LanguageWatch(&app));
 
   QPalette pal = QApplication::palette();
   pal.setColor(QPalette::Window, kBackground);
@@ -471,6 +465,12 @@ void MainWindow::sync_from_context() {
   sync_timers();
   sync_play_controls();
   sync_course_controls();
+  // The settings changed the interface language: the texts the windows set
+  // themselves follow (the controls' texts were pushed in it above).
+  if (shownLanguage_ != interface_language()) {
+    shownLanguage_ = interface_language();
+    apply_window_language(shownLanguage_);
+  }
   if (widgetDump_) widgetDump_->schedule();
 
   // A procedure asked for a pop-up menu: open it at the mouse once.

@@ -14,6 +14,7 @@
 #include "pgn/pgn_export_menu.h"
 #include "qt_ui.h"
 #include "shell/daro.h"
+#include "shell/language.h"
 
 class QAbstractButton;
 class QAction;
@@ -183,6 +184,7 @@ class MainWindow : public QMainWindow {
   std::vector<std::pair<QMenu*, Control*>> topMenus_;
   int depth_ = 0;
   SettingsDialog* settings_ = nullptr;
+  Language shownLanguage_ = Language::Chinese;  // the language the windows show
   FormPgn* formPgn_ = nullptr;
   FormPcl* formPcl_ = nullptr;
   QTimer* timerTt_ = nullptr;        // Timer_tt, the start-up animation

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <QRegularExpression>
 
+#include "ui_language.h"
+
 namespace pawnkin::app {
 
 namespace {
@@ -32,10 +34,10 @@ QStringList qt_filters(const std::string& filter) {
       list << p;
     if (list.isEmpty() && desc.contains('*')) list << desc;
     if (desc.isEmpty() && list.isEmpty()) continue;
-    out << QString("%1 (%2)").arg(desc.isEmpty() ? list.join(' ') : desc,
+    out << QString("%1 (%2)").arg(desc.isEmpty() ? list.join(' ') : shown(desc),
                                   list.isEmpty() ? "*" : list.join(' '));
   }
-  if (out.isEmpty()) out << QStringLiteral("所有文件 (*)");
+  if (out.isEmpty()) out << shown(QStringLiteral("所有文件")) + " (*)";
   return out;
 }
 
@@ -44,7 +46,7 @@ MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon ico
   QMessageBox box(parent_);
   box.setObjectName("MsgBox");
   box.setWindowTitle(kProgramTitle);
-  box.setText(q(text));
+  box.setText(shown(text));
   switch (icon) {
     case MsgIcon::None:
       box.setIcon(QMessageBox::NoIcon);
@@ -102,7 +104,7 @@ MsgAnswer QtUi::message(const std::string& text, MsgButtons buttons, MsgIcon ico
 
 std::string QtUi::file_dialog(const FileDialogRequest& req, bool save) {
   before_dialog();
-  QFileDialog dlg(parent_, q(req.title));
+  QFileDialog dlg(parent_, shown(req.title));
   // Replacing a file is the program's own question, asked once.
   dlg.setOption(QFileDialog::DontConfirmOverwrite);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -133,8 +135,8 @@ bool QtUi::input_text(const std::string& prompt, const std::string& title, std::
   before_dialog();
   bool ok = false;
   const QString t =
-      QInputDialog::getText(parent_, title.empty() ? QString(kProgramTitle) : q(title), q(prompt),
-                            QLineEdit::Normal, q(inout), &ok);
+      QInputDialog::getText(parent_, shown(title.empty() ? QString(kProgramTitle) : q(title)),
+                            shown(prompt), QLineEdit::Normal, q(inout), &ok);
   if (ok) inout = t.toStdString();
   return ok;
 }

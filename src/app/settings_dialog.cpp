@@ -13,6 +13,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "ui_language.h"
+
 namespace pawnkin::app {
 
 namespace {
@@ -87,6 +89,11 @@ SettingsDialog::SettingsDialog(Daro& dd, Runner run, QWidget* parent)
   option(moves, c.Option_tsqb_jb, "Option_tsqb_jb");
   option(moves, c.Option_tsqb_hf, "Option_tsqb_hf");
   place(moves);
+
+  QGroupBox* language = frame(c.Frame_jmyy, "Frame_jmyy");
+  option(language, c.Option_jmyy_zw, "Option_jmyy_zw");
+  option(language, c.Option_jmyy_en, "Option_jmyy_en");
+  place(language);
 
   // Speech takes a whole row: its switch, the remark interval and the rate.
   auto* speech = new QGroupBox(q(c.Frame_yyts.text));
@@ -190,7 +197,7 @@ void SettingsDialog::sync_from_context() {
   slider_->setRange(c.Slider_e.Min, c.Slider_e.Max);
   slider_->setValue(c.Slider_e.Value);
   speed_->setText(q(c.Text_tts_speed.text));
-  if (help_->toPlainText() != q(c.Text_sm.text)) help_->setPlainText(q(c.Text_sm.text));
+  if (help_->toPlainText() != shown(c.Text_sm.text)) help_->setPlainText(shown(c.Text_sm.text));
   syncing_ = false;
 }
 

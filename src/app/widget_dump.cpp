@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include "control_binding.h"
+#include "ui_language.h"
 
 namespace pawnkin::app {
 
@@ -38,11 +39,18 @@ int count_items(const QAbstractItemModel* m, const QModelIndex& parent = {}) {
   return n;
 }
 
+// The control's state; "shown" is its text in the interface language, as a
+// caption or a text box of the program shows it.
 QJsonObject core_of(const Control& c) {
-  return {{"visible", c.visible}, {"enabled", c.enabled},
-          {"checked", c.checked}, {"text", QString::fromStdString(c.text)},
-          {"bg", hex(c.back)},    {"x", c.left},
-          {"y", c.top},           {"w", c.width},
+  return {{"visible", c.visible},
+          {"enabled", c.enabled},
+          {"checked", c.checked},
+          {"text", QString::fromStdString(c.text)},
+          {"shown", shown(c.text)},
+          {"bg", hex(c.back)},
+          {"x", c.left},
+          {"y", c.top},
+          {"w", c.width},
           {"h", c.height}};
 }
 

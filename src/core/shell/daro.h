@@ -57,7 +57,7 @@ class Daro {
 
   Position pos;      // board layers, attack map, position state
   GameRecord rec;    // the one game record
-  Settings set;      // the twelve settings
+  Settings set;      // the persistent settings
   Controls ctl;      // control states of the main window
   BoardPicture pic;  // what the board shows now
   Trees trees;       // contents of the course tree, toolbox and record tree views

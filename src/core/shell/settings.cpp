@@ -12,6 +12,8 @@ const char* setting_label(int row) {
       return "sda";
     case 3:
       return "spgn";
+    case 13:
+      return "lang";
     default:
       return row >= 4 && row <= kSettingRows ? "stmns" : nullptr;
   }
@@ -43,6 +45,8 @@ i16* setting_at(Settings& s, int row) {
       return &s.FontSize;
     case 12:
       return &s.MoveHints;
+    case 13:
+      return &s.Language;
     default:
       return nullptr;
   }
@@ -68,6 +72,7 @@ std::optional<i16> accept_setting(int row, std::int64_t v) {
     case 6:
     case 7:
     case 8:
+    case 13:
       return within(0, 1);
     case 5:
       return within(0, 2);

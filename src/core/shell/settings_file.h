@@ -1,7 +1,7 @@
 // The settings file "\系统数据\Sysset.pset": table "QP" with "II" (row
-// 1..12), "MC" (a label, not read) and "SET" (the value). It is read by row
+// 1..13), "MC" (a label, not read) and "SET" (the value). It is read by row
 // number; rows may come in any order, a missing row keeps its default, a row
-// outside 1..12 or a value that is not a whole number is ignored, and what a
+// outside 1..13 or a value that is not a whole number is ignored, and what a
 // value may be is decided per row by accept_setting (settings.h). A missing,
 // damaged or foreign settings file leaves every setting at its default
 // without a message; the next "保存设置" writes a good one. The file is
@@ -25,7 +25,7 @@ struct SettingsFileRead {
   enum class Status { Missing, Unreadable, Read };
   Status status = Status::Missing;
   int rowsUsed = 0;     // rows whose value was taken (clamped or not)
-  int rowsIgnored = 0;  // rows outside 1..12, or values refused
+  int rowsIgnored = 0;  // rows outside 1..13, or values refused
 };
 
 // Reads the settings file into `s` (which keeps its values where the file
@@ -33,10 +33,10 @@ struct SettingsFileRead {
 // leaves `s` as it was.
 SettingsFileRead read_settings_file(const std::string& path, Settings& s);
 
-// The twelve rows in order 1..12 ("II", "MC", "SET").
+// The rows in order 1..13 ("II", "MC", "SET").
 std::vector<Row> settings_rows(const Settings& s);
 
-// Writes the twelve rows to `path` through a copy of `templatePath`; the old
+// Writes the rows to `path` through a copy of `templatePath`; the old
 // file stays as it was on any failure (then `error` says why).
 bool write_settings_file(const std::string& path, const std::string& templatePath,
                          const Settings& s, std::string* error = nullptr);

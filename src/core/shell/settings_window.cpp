@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "shell/daro.h"
+#include "shell/language.h"
 #include "shell/settings_file.h"
 
 namespace pawnkin {
@@ -53,6 +54,7 @@ void SettingsWindow::Form_Load() {
          s.Speech >= 0 && s.Speech <= 2 ? s.Speech : 0);
   select({&c.Option_edit_xsnot, &c.Option_edit_xs}, s.EditMenus != 0 ? 1 : 0);
   select({&c.Option_qddh_g, &c.Option_qddh_k}, s.StartAnimation == 1 ? 1 : 0);
+  select({&c.Option_jmyy_zw, &c.Option_jmyy_en}, s.Language == 1 ? 1 : 0);
   select({&c.Option_tsqb_gb, &c.Option_tsqb_jb, &c.Option_tsqb_hf}, s.MoveHints <= 0   ? 0
                                                                     : s.MoveHints == 1 ? 1
                                                                                        : 2);
@@ -120,6 +122,7 @@ void SettingsWindow::Command_use_Click() {
   s.MoveHints = c.Option_tsqb_gb.checked ? 0 : 1;
   if (const auto v = combo_number(c.Combo_tsjg)) s.RemarkInterval = *accept_setting(9, *v);
   s.SpeechRate = *accept_setting(10, c.Slider_e.Value);
+  d.startup.apply_language(c.Option_jmyy_en.checked ? Language::English : Language::Chinese);
   d.voices.test_load_tts(0);
 }
 

@@ -1,4 +1,4 @@
-// The settings window Form_set ("系统设置（Pawnkin）"): the twelve settings as
+// The settings window Form_set ("系统设置（Pawnkin）"): the settings as
 // option buttons, two combo boxes and the speech-rate slider; applying them
 // and storing the settings file.
 #pragma once
@@ -50,6 +50,8 @@ struct FormSetControls {
   Control Frame_tsqb{.text = "提示棋步设置"};
   Control Option_tsqb_gb{.text = "关闭"}, Option_tsqb_jb{.text = "基本"},
       Option_tsqb_hf{.text = "合法"};
+  Control Frame_jmyy{.text = "界面语言"};
+  Control Option_jmyy_zw{.text = "中文"}, Option_jmyy_en{.text = "English"};
   Control Text_sm;
   Control Command_use{.text = "应用设置"}, Command_save{.text = "保存设置"};
 };
@@ -68,7 +70,9 @@ class SettingsWindow {
   // the help text.
   void Form_Load();
   // Command_use_Click: "应用设置": the window's choices become the settings
-  // and take effect, in a fixed order; then the voices are prepared again.
+  // and take effect, in a fixed order (the interface language last, so that
+  // the window shows everything in it at once); then the voices are prepared
+  // again.
   void Command_use_Click();
   // Command_save_Click: "保存设置": apply, then store the settings file and
   // say "ok saved  set". A failed write says nothing and changes no file; the

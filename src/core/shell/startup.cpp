@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "shell/daro.h"
+#include "shell/language.h"
 #include "shell/settings_file.h"
 
 namespace pawnkin {
@@ -92,6 +93,16 @@ void Startup::apply_settings() {
   else
     menu_set_wjxgts1_Click();
   show_edit_nenu(d.set.EditMenus != 0);
+  apply_language(d.set.Language == 1 ? Language::English : Language::Chinese);
+}
+
+void Startup::apply_language(Language l) {
+  if (!set_interface_language(l)) {
+    d.ui.message("英文界面无法载入，继续使用中文界面。", MsgButtons::Ok, MsgIcon::Exclamation);
+    l = Language::Chinese;
+    set_interface_language(l);
+  }
+  d.set.Language = i16(l);
 }
 
 void Startup::show_edit_nenu(bool show) {

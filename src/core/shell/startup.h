@@ -1,11 +1,13 @@
 // Start-up and closing of the main window: the start-up sequence
-// (Form_Load), the menus filled at start-up, reading and applying the twelve
+// (Form_Load), the menus filled at start-up, reading and applying the
 // settings, the settings menu, the start-up animation (Timer_tt) and the
 // questions before the program ends. The settings file is in
 // settings_file.h, the settings window in settings_window.h.
 #pragma once
 
 #include <string>
+
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -62,8 +64,12 @@ class Startup {
   // (apply_settings).
   void get_sys_set();
   // Applies the settings to the window: the record-editing state, board size,
-  // endgame hints, keyboard set-up, save prompt and the edit menus.
+  // endgame hints, keyboard set-up, save prompt, the edit menus and the
+  // interface language.
   void apply_settings();
+  // The interface language takes effect and becomes the setting; when the
+  // English translation cannot be loaded the user is told and Chinese stays.
+  void apply_language(Language l);
 
   // show_edit_nenu: show or hide the editing menus; the edit-menus setting
   // follows.

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "shell/daro.h"
+#include "shell/language.h"
 #include "speech/espeak_synth.h"
 
 namespace pawnkin {
@@ -41,6 +42,19 @@ void Voices::speak_en(const std::string& text) {
 }
 
 void Voices::c_speak(const std::string& text) {
+  // With the English interface the program's own texts (refusals, remarks)
+  // are said in English; a text without a translation stays Chinese.
+  if (interface_language() == Language::English) {
+    const std::string english = shown_text(text);
+    if (english != text) {
+      e_speak(english);
+      return;
+    }
+  }
+  say_chinese_text(text);
+}
+
+void Voices::say_chinese_text(const std::string& text) {
   if (d.set.Speech != 0 && !text.empty() && ChineseUsable != 0) speak_cn(text);
 }
 
@@ -203,7 +217,7 @@ void Voices::read_pane(SpeechLang lang) {
   if (d.pane.SelLength >= kMinSelection) {
     ReadingMode = 0;
     if (lang == SpeechLang::Chinese)
-      c_speak(d.pane.selected_text());
+      say_chinese_text(d.pane.selected_text());
     else
       e_speak(d.pane.selected_text());
     return;
@@ -232,7 +246,7 @@ void Voices::poptxt_epeak_cnen_Click() {
   if (IS_ECEC(text) == 1)
     e_speak(text);
   else
-    c_speak(text);
+    say_chinese_text(text);
 }
 
 void Voices::sentence_started(int start, int length) {

@@ -36,7 +36,8 @@ class Voices {
   void purge();
 
   // c_speak / e_speak: say a Chinese / English text when the speech switch is
-  // on, the text is not empty and that voice is usable.
+  // on, the text is not empty and that voice is usable. With the English
+  // interface c_speak says the English translation of a program text instead.
   void c_speak(const std::string& text);
   void e_speak(const std::string& text);
   // ec_speak: say the English text, then (when it has been said) the Chinese.
@@ -123,6 +124,8 @@ class Voices {
   void note(const std::string& entry);
   void say(SpeechLang lang, const std::string& text);
   void read_pane(SpeechLang lang);
+  // A Chinese text said as it is (lesson text chosen to be read in Chinese).
+  void say_chinese_text(const std::string& text);
   Daro& d;
   std::unique_ptr<SpeechPlayer> player_;
 };

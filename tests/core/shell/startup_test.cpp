@@ -55,6 +55,7 @@ class StartupTest : public ::testing::Test {
       QFile::copy(QString::fromStdString(kBuild + "/内部棋谱/") + name, rec + "/" + name);
     d.sound.enabled = false;
   }
+  ~StartupTest() override { set_interface_language(Language::Chinese); }
 
   std::string settings_path() const { return d.paths.sys(kSettingsFile); }
 
@@ -108,9 +109,9 @@ struct ReadCase {
 TEST_F(StartupTest, SettingsAreReadByRowNumberClampedOrIgnored) {
   const ReadCase cases[] = {
       {"every row in reverse order",
-       {v(12, 1), v(11, 16), v(10, 0), v(9, 5), v(8, 1), v(7, 1), v(6, 1), v(5, 2), v(4, 1),
-        v(3, 1), v(2, 0), v(1, 1)},
-       [](Settings& s) { s = {1, 0, 1, 1, 2, 1, 1, 1, 5, 0, 16, 1}; }},
+       {v(13, 1), v(12, 1), v(11, 16), v(10, 0), v(9, 5), v(8, 1), v(7, 1), v(6, 1), v(5, 2),
+        v(4, 1), v(3, 1), v(2, 0), v(1, 1)},
+       [](Settings& s) { s = {1, 0, 1, 1, 2, 1, 1, 1, 5, 0, 16, 1, 1}; }},
       {"remark interval and speech rate above their ranges",
        {v(9, 12), v(10, -9)},
        [](Settings& s) { s.RemarkInterval = 8, s.SpeechRate = -4; }},
@@ -119,10 +120,10 @@ TEST_F(StartupTest, SettingsAreReadByRowNumberClampedOrIgnored) {
        [](Settings& s) { s.RemarkInterval = 3, s.SpeechRate = 2; }},
       {"move hints above 2 mean on", {v(12, 7)}, [](Settings& s) { s.MoveHints = 2; }},
       {"values a switch does not offer are ignored",
-       {v(1, 5), v(2, -1), v(5, 3), v(7, 2), v(8, 40000), v(11, 200)},
+       {v(1, 5), v(2, -1), v(5, 3), v(7, 2), v(8, 40000), v(11, 200), v(13, 2)},
        [](Settings&) {}},
-      {"rows outside 1..12 are ignored",
-       {v(0, 1), v(13, 1), v(-1, 1), v(5, 1)},
+      {"rows outside 1..13 are ignored",
+       {v(0, 1), v(14, 1), v(-1, 1), v(5, 1)},
        [](Settings& s) { s.Speech = 1; }},
       {"a later row wins", {v(5, 1), v(5, 2)}, [](Settings& s) { s.Speech = 2; }},
       {"empty and text values are ignored",
@@ -136,6 +137,7 @@ TEST_F(StartupTest, SettingsAreReadByRowNumberClampedOrIgnored) {
     Settings want;
     c.expect(want);
     EXPECT_EQ(d.set, want);
+    EXPECT_EQ(interface_language(), want.Language == 1 ? Language::English : Language::Chinese);
   }
 }
 
@@ -207,15 +209,15 @@ TEST_F(StartupTest, ReadSettingsTakeEffectOnTheWindow) {
   EXPECT_EQ(d.set.EditMenus, 0);
 }
 
-TEST_F(StartupTest, SavedSettingsAreTwelveRowsAndReadBackTheSame) {
-  d.set = {1, 0, 1, 1, 2, 1, 1, 1, 6, -3, 18, 1};
+TEST_F(StartupTest, SavedSettingsAreThirteenRowsAndReadBackTheSame) {
+  d.set = {1, 0, 1, 1, 2, 1, 1, 1, 6, -3, 18, 1, 1};
   const Settings chosen = d.set;
   ASSERT_TRUE(d.startup.save_settings());
-  ASSERT_TRUE(d.startup.save_settings());  // recreated from the template: still twelve rows
+  ASSERT_TRUE(d.startup.save_settings());  // recreated from the template: still thirteen rows
   const std::vector<std::tuple<int, std::string, int>> want = {
-      {1, "bbig", 1},  {2, "sda", 0},     {3, "spgn", 1},    {4, "stmns", 1},
-      {5, "stmns", 2}, {6, "stmns", 1},   {7, "stmns", 1},   {8, "stmns", 1},
-      {9, "stmns", 6}, {10, "stmns", -3}, {11, "stmns", 18}, {12, "stmns", 1}};
+      {1, "bbig", 1},    {2, "sda", 0},    {3, "spgn", 1},  {4, "stmns", 1}, {5, "stmns", 2},
+      {6, "stmns", 1},   {7, "stmns", 1},  {8, "stmns", 1}, {9, "stmns", 6}, {10, "stmns", -3},
+      {11, "stmns", 18}, {12, "stmns", 1}, {13, "lang", 1}};
   EXPECT_EQ(stored_rows(), want);
   d.set = Settings{};
   ui.clear();
@@ -317,7 +319,40 @@ TEST_F(StartupTest, TheSettingsWindowShowsAndAppliesTheSettings) {
   EXPECT_EQ(d.set.RemarkInterval, 8);
   EXPECT_EQ(d.set.FontSize, 0);
   EXPECT_EQ(ui.last(), "ok saved  set");
-  EXPECT_EQ(stored_rows().size(), 12u);
+  EXPECT_EQ(stored_rows().size(), 13u);
+}
+
+TEST_F(StartupTest, TheInterfaceLanguageIsChosenInTheSettingsWindowAndSpeechFollowsIt) {
+  const std::string refusal = "车不能跳过其他棋子的！";
+  d.set.Speech = 1;
+  d.voices.engineEnabled = false;
+  d.voices.voiceAvailable = [](SpeechLang) { return true; };
+  d.formSet.Form_Load();
+  FormSetControls& c = d.formSet.ctl;
+  EXPECT_TRUE(c.Option_jmyy_zw.checked && !c.Option_jmyy_en.checked);
+
+  c.Option_jmyy_zw.checked = false, c.Option_jmyy_en.checked = true;
+  d.formSet.Command_save_Click();
+  EXPECT_EQ(interface_language(), Language::English);
+  EXPECT_EQ(d.set.Language, 1);
+  EXPECT_EQ(std::get<2>(stored_rows().back()), 1);
+  // What is shown and said is English; the program's state keeps its Chinese.
+  const std::string english = shown_text(refusal);
+  EXPECT_FALSE(has_chinese(english)) << english;
+  EXPECT_EQ(c.Command_use.text, "应用设置");
+  d.voices.c_speak(refusal);
+  EXPECT_EQ(d.voices.spoken.back(), "en:" + english);
+  d.voices.c_speak("不在译文里的一句话");  // no translation: said as it is
+  EXPECT_EQ(d.voices.spoken.back(), "cn:不在译文里的一句话");
+
+  d.formSet.Form_Load();
+  EXPECT_TRUE(c.Option_jmyy_en.checked);
+  c.Option_jmyy_en.checked = false, c.Option_jmyy_zw.checked = true;
+  d.formSet.Command_use_Click();
+  EXPECT_EQ(interface_language(), Language::Chinese);
+  EXPECT_EQ(shown_text(refusal), refusal);
+  d.voices.c_speak(refusal);
+  EXPECT_EQ(d.voices.spoken.back(), "cn:" + refusal);
 }
 
 TEST_F(StartupTest, SettingsMenuEntriesMoveTheirCheckMarksAndStoreNothing) {

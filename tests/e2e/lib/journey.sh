@@ -87,19 +87,20 @@ shot() { import -window root "$work/$1.png"; }
 
 # Every bound control against its widget: the own visibility, the check
 # mark, the texts that are the control's (a caption only where the control
-# has one; the rich pane where the comment is plain text), the board's
+# has one, in the interface language; the rich pane where the comment is
+# plain text, never translated), the board's
 # drawn position and the record tree's current item and size.
 consistent() {
   local bad
   bad=$(jq -c 'select(.core != null) | . as $e | [
       (if .visible != .core.visible then "visible" else empty end),
       (if has("checked") and .checked != .core.checked then "checked" else empty end),
-      (if .class == "QLineEdit" and .text != .core.text then "text" else empty end),
+      (if .class == "QLineEdit" and .text != .core.shown then "text" else empty end),
       (if .class == "QLineEdit" and .bg != .core.bg then "bg" else empty end),
       (if .class == "QTextEdit" and (.core.text | test("^\\s*<") | not)
           and .text != (.core.text | gsub("\r"; "")) then "text" else empty end),
       (if (.class == "QPushButton" or .class == "QCheckBox" or .class == "QRadioButton" or .class == "QLabel"
-           or .class == "QGroupBox" or .class == "QAction") and .core.text != "" and .text != .core.text
+           or .class == "QGroupBox" or .class == "QAction") and .core.text != "" and .text != .core.shown
          then "caption" else empty end),
       (if .name == "Picturego" and .text != .core.text then "position" else empty end),
       (if .name == "Tv_goputree" and .core.visible and (.text != .core.text or .items != .core.items)

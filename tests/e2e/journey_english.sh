@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Journey: with 1.e4 on the board the user opens the settings window, chooses
+# "English" under "界面语言" and applies it: every menu, button, label and
+# frame of the windows is in English, the record is still open at 1.e4, a
+# refused move is explained in English, and "保存设置" stores the choice. Then
+# Chinese again, and the captions are Chinese once more.
+#   journey_english.sh <path to pawnkin> <build dir>
+set -euo pipefail
+. "$(dirname "$0")/lib/journey.sh"
+journey_begin 1280x1024 "$@"
+
+# Captions (not lesson or record text) that still hold a Chinese character.
+chinese_captions() {
+  jq -r 'select(.visible and (.class == "QAction" or .class == "QPushButton" or .class == "QRadioButton"
+      or .class == "QCheckBox" or .class == "QLabel" or .class == "QGroupBox")
+      and (.text // "" | test("[\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]")))
+      | "\(.window) \(.name) \(.class): \(.text)"' "$wdump"
+}
+open_settings() {
+  click menu_set
+  wait_until 5 shown menu_set_yj || fail "the settings menu has no entry for the settings window"
+  click menu_set_yj
+  wait_until 10 shown Option_jmyy_en || fail "the settings window shows no interface language"
+}
+
+start_program
+play 5254
+file_menu_zh=$(w MENU_FILE)
+
+open_settings
+click Option_jmyy_en
+click Command_use
+in_english() { [ "$(w MENU_FILE)" = "&File" ] && [ "$(w Command_use)" = "Apply" ]; }
+wait_until 10 in_english || fail "after choosing English the file menu reads '$(w MENU_FILE)'"
+left=$(chinese_captions)
+[ -z "$left" ] || fail "captions still in Chinese:
+$left"
+consistent "English"
+[ "$(current_move)" = 5254 ] && [ "$(rfield record 2)" -ge 2 ] || fail "the record was lost by the switch"
+shot english_settings
+
+# Stored with the settings.
+click Command_save
+wait_until 10 modal || fail "no word after saving the settings"
+xdotool key Return
+stored() { [ "$(sqlite3 "$work/prog/系统数据/Sysset.pset" 'SELECT SET FROM QP WHERE II = 13')" = 1 ]; }
+wait_until 10 stored || fail "the settings file does not hold the English interface"
+
+# A refused move, explained in English: Black's rook from a8 over its own pawn.
+click_square 1 8
+wait_until 5 picked 18 || fail "the rook on a8 was not picked up"
+click_square 1 5
+wait_until 10 modal || fail "the rook's jump was not refused"
+refusal=$(w MsgBox)
+[ -n "$refusal" ] && ! grep -qP '\p{Han}' <<<"$refusal" || fail "the refusal reads '$refusal'"
+shot english_refusal
+xdotool key Return
+wait_until 5 bash -c '! jq -se "any(.[]; .name == \"MsgBox\")" "$0" >/dev/null' "$wdump" || fail "the refusal stayed open"
+
+# And back to Chinese.
+open_settings
+click Option_jmyy_zw
+click Command_use
+in_chinese() { [ "$(w MENU_FILE)" = "$file_menu_zh" ]; }
+wait_until 10 in_chinese || fail "after choosing 中文 the file menu reads '$(w MENU_FILE)'"
+consistent "Chinese again"
+pass "the interface switched to English and back with the record kept; refusals in English; the choice stored"
