@@ -43,10 +43,14 @@ void retranslate_object(QObject* o) {
   if (auto* a = qobject_cast<QAction*>(o)) {
     retranslate_text(
         o, "", [a] { return a->text(); }, [a](const QString& t) { a->setText(t); });
+    retranslate_text(
+        o, "tip", [a] { return a->toolTip(); }, [a](const QString& t) { a->setToolTip(t); });
     return;
   }
   auto* w = qobject_cast<QWidget*>(o);
   if (!w) return;
+  retranslate_text(
+      o, "tip", [w] { return w->toolTip(); }, [w](const QString& t) { w->setToolTip(t); });
   if (w->isWindow() && !qobject_cast<QMenu*>(w))
     retranslate_text(
         o, "title", [w] { return w->windowTitle(); },

@@ -179,10 +179,6 @@ std::string gb18030_to_utf8(std::string_view bytes) {
   return out;
 }
 
-void append_unix_line_breaks(std::string_view text, std::string& out) {
-  append_clean(text, out);
-}
-
 std::string decode_pgn_bytes(std::string_view bytes, TextEncoding* used) {
   const bool bom = bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
   bytes = without_bom(bytes);

@@ -23,9 +23,6 @@ bool is_valid_utf8(std::string_view bytes);
 // U+FFFD. ASCII passes through unchanged.
 std::string gb18030_to_utf8(std::string_view bytes);
 
-// "\r\n" and a lone "\r" become "\n", appended to `out`.
-void append_unix_line_breaks(std::string_view text, std::string& out);
-
 // A whole file's bytes as text: the byte-order mark and a final Ctrl-Z removed,
 // UTF-8 when valid else GB18030, line breaks as "\n". `used` receives the
 // encoding that was chosen (Ascii when the file holds no byte above 127).

@@ -15,7 +15,7 @@
 namespace pawnkin {
 
 constexpr i16 kNoRecord = -3;
-constexpr int kSlotGrowth = 500;  // the slot array grows by this many slots
+constexpr int kSlotGrowth = 500;  // a new record's slots, and the step they grow by
 constexpr int kMaxSlot = 32767;   // slot numbers are 16-bit
 
 struct RecordNode {
@@ -42,9 +42,9 @@ struct GameRecord {
   // that grow as they go (a PGN game); allocate_node grows it as usual.
   explicit GameRecord(std::size_t slotCount) : slots(slotCount), NodeCapacity(i16(slotCount - 1)) {}
 
-  std::vector<RecordNode> slots = std::vector<RecordNode>(501);  // 0..NodeCapacity
+  std::vector<RecordNode> slots = std::vector<RecordNode>(kSlotGrowth + 1);  // 0..NodeCapacity
   i16 NodeCount = kNoRecord;
-  i16 NodeCapacity = 500;
+  i16 NodeCapacity = kSlotGrowth;
   i16 CurrentNode = 0;
   bool Modified = false;
   std::string RecordFileName;

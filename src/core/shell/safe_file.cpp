@@ -49,8 +49,11 @@ std::string folder_of(const fs::path& p) {
 
 }  // namespace
 
-RenameFn set_rename_for_tests(RenameFn fn) {
-  return std::exchange(rename_hook(), std::move(fn));
+RenameForTests::RenameForTests(RenameFn fn)
+    : previous_(std::exchange(rename_hook(), std::move(fn))) {}
+
+RenameForTests::~RenameForTests() {
+  rename_hook() = std::move(previous_);
 }
 
 bool is_temp_name_of(std::string_view name, std::string_view targetName) {

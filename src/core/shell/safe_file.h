@@ -61,9 +61,19 @@ bool is_temp_name_of(std::string_view name, std::string_view targetName);
 // Returns how many were removed.
 int remove_stale_temp_files(const std::string& target);
 
-// Test seam: replaces the final rename (from, to) -> success. Returns the
-// previous one; an empty function restores the real rename.
+// Test seam: while it lives, every writer's final rename (from, to) ->
+// success is `fn`; the rename it replaced comes back when it goes, also when
+// a test stops early.
 using RenameFn = std::function<bool(const std::string& from, const std::string& to)>;
-RenameFn set_rename_for_tests(RenameFn fn);
+class RenameForTests {
+ public:
+  explicit RenameForTests(RenameFn fn);
+  ~RenameForTests();
+  RenameForTests(const RenameForTests&) = delete;
+  RenameForTests& operator=(const RenameForTests&) = delete;
+
+ private:
+  RenameFn previous_;
+};
 
 }  // namespace pawnkin

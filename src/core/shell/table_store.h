@@ -238,13 +238,6 @@ class SafeFileWriter {
   const std::string& error() const { return error_; }
   const std::string& temp_path() const { return temp_.path(); }
 
-  // Test seam: replaces the final rename (from, to) -> success (see
-  // safe_file.h). Returns the previous one.
-  using RenameFn = pawnkin::RenameFn;
-  static RenameFn set_rename_for_tests(RenameFn fn) {
-    return pawnkin::set_rename_for_tests(std::move(fn));
-  }
-
  private:
   bool fail(std::string msg);
 

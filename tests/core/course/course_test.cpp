@@ -57,7 +57,6 @@ class CourseTest : public ::testing::Test {
     d.sound.enabled = false;
     d.pic.CellSize = 60;
   }
-  ~CourseTest() override { SafeFileWriter::set_rename_for_tests({}); }
 
   // A course file of `kind` holding exactly these rows, in this order.
   std::string course_file(const std::string& path, CourseKind kind,
@@ -600,13 +599,13 @@ TEST_F(CourseTest, GivenAStoreThatFailsHalfWayThenTheOldLinkedRecordStays) {
   ASSERT_TRUE(write_linked_record(path, 2, small_record()));
   GameRecord other;
   new_record(other, key_after({}), kWhite);
-  SafeFileWriter::set_rename_for_tests(
-      [](const std::string&, const std::string&) { return false; });
   d.rec = other;
   ui.answers = {MsgAnswer::Yes};
-  EXPECT_FALSE(d.course.AAA_save_PGNgxQP(2));
+  {
+    const RenameForTests failing([](const std::string&, const std::string&) { return false; });
+    EXPECT_FALSE(d.course.AAA_save_PGNgxQP(2));
+  }
   EXPECT_EQ(ui.last(), "错误");
-  SafeFileWriter::set_rename_for_tests({});
   GameRecord back;
   ASSERT_EQ(read_linked_record(path, 2, back), LinkedRead::Read);
   EXPECT_EQ(back.NodeCount, small_record().NodeCount);

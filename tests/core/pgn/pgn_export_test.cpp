@@ -138,11 +138,11 @@ TEST(PgnExport, GivenAWriteThatFailsAtTheEnd_ThenTheOldFileStaysAndNothingIsLeft
   std::filesystem::create_directories(dir);
   const std::string path = dir + "/game.pgn";
   ASSERT_TRUE(write_text_file(path, "old"));
-  const RenameFn real =
-      set_rename_for_tests([](const std::string&, const std::string&) { return false; });
   std::string error;
-  EXPECT_FALSE(write_text_file(path, "new", &error));
-  set_rename_for_tests(real);
+  {
+    const RenameForTests failing([](const std::string&, const std::string&) { return false; });
+    EXPECT_FALSE(write_text_file(path, "new", &error));
+  }
   EXPECT_NE(error.find(path), std::string::npos) << error;
   EXPECT_FALSE(write_text_file(dir + "/no such folder/x.pgn", "new"));
   std::ifstream in(path);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "fake_ui.h"
 #include "record/record_file.h"
@@ -92,7 +93,6 @@ class RecordFileTest : public ::testing::Test {
     d.sound.enabled = false;
     d.pic.CellSize = 60;
   }
-  ~RecordFileTest() override { SafeFileWriter::set_rename_for_tests({}); }
 
   std::string templ() const { return d.paths.sys("KQP.ppgo"); }
   std::string rec(const std::string& name) const { return d.paths.rec(name); }
@@ -569,22 +569,18 @@ TEST_F(RecordFileTest, GivenASaveThatFailsThenTheOldFileStaysWholeAndTheUserIsTo
 
   struct Case {
     const char* what;
-    std::function<void()> arrange;
+    bool renameFails;
     std::string target;
   };
   fs::create_directory(rec("a folder.pcgo"));
   const Case cases[] = {
-      {"the rename fails",
-       [] {
-         SafeFileWriter::set_rename_for_tests(
-             [](const std::string&, const std::string&) { return false; });
-       },
-       path},
-      {"a folder in the way", [] { SafeFileWriter::set_rename_for_tests({}); },
-       rec("a folder.pcgo")},
+      {"the rename fails", true, path},
+      {"a folder in the way", false, rec("a folder.pcgo")},
   };
   for (const Case& c : cases) {
-    c.arrange();
+    std::optional<RenameForTests> failing;
+    if (c.renameFails)
+      failing.emplace([](const std::string&, const std::string&) { return false; });
     ui.clear();
     ui.fileAnswers = {c.target};
     ui.answers = {MsgAnswer::Yes};  // replace it

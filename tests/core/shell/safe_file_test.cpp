@@ -62,10 +62,11 @@ TEST_F(SafeFile, GivenExistingTargetThenModeKeptAndFailuresLeaveItAsItWas) {
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
-  auto old = set_rename_for_tests([](const std::string&, const std::string&) { return false; });
   std::string error;
-  EXPECT_FALSE(write_file_safely(target.string(), "newer", &error));
-  set_rename_for_tests(old);
+  {
+    const RenameForTests failing([](const std::string&, const std::string&) { return false; });
+    EXPECT_FALSE(write_file_safely(target.string(), "newer", &error));
+  }
   EXPECT_NE(error.find(target.string()), std::string::npos) << error;
   EXPECT_EQ(slurp(target), "new");
   fs::create_directories(dir / "d.bmp");

@@ -232,10 +232,10 @@ TEST_F(StartupTest, AFailedSettingsSaveKeepsTheOldFileAndTheAppliedSettings) {
   d.formSet.ctl.Option_yytsgb.checked = false;
   d.formSet.ctl.Option_yyts_jlds.checked = true;
 
-  auto old = SafeFileWriter::set_rename_for_tests(
-      [](const std::string&, const std::string&) { return false; });
-  d.formSet.Command_save_Click();
-  SafeFileWriter::set_rename_for_tests(old);
+  {
+    const RenameForTests failing([](const std::string&, const std::string&) { return false; });
+    d.formSet.Command_save_Click();
+  }
   EXPECT_EQ(slurp(settings_path()), before);
   EXPECT_EQ(d.set.Speech, 2);
   const std::string failed = "设置保存失败！\r\n" + d.paths.sys(kSettingsFile);

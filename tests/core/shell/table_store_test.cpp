@@ -378,13 +378,11 @@ TEST_F(TableStoreTest, GivenFailedOrAbandonedWriteThenOldFileIntactAndTempRemove
   };
 
   {  // the final rename fails (a full disk, a vanished folder)
-    auto old = SafeFileWriter::set_rename_for_tests(
-        [](const std::string&, const std::string&) { return false; });
+    const RenameForTests failing([](const std::string&, const std::string&) { return false; });
     SafeFileWriter w(path, templ);
     write_new(w);
     EXPECT_FALSE(w.commit());
     EXPECT_FALSE(w.error().empty());
-    SafeFileWriter::set_rename_for_tests(old);
   }
   EXPECT_EQ(slurp(path), before);
   EXPECT_EQ(folder_listing(), std::vector<std::string>{"keep.pcgo"});
