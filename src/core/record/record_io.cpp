@@ -1,5 +1,5 @@
-// The pure reader and writer of record files: a GameRecord as table rows and
-// back, with the checks that refuse damaged files.
+#include "record/record_io.h"
+
 #include <QString>
 #include <algorithm>
 #include <charconv>
