@@ -12,6 +12,7 @@
 #include "board/board_layout.h"
 #include "board/board_painter.h"
 #include "shell/file_helpers.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -336,7 +337,7 @@ void BoardView::MENU_FILE_saveasbmp_Click() {
       d.ui.message(kReplaceFileQuestion, MsgButtons::YesNo) != MsgAnswer::Yes)
     return;
   if (!painter_->save_bmp(d.pic, path))
-    d.ui.message("图片文件无法写入：" + path, MsgButtons::Ok, MsgIcon::Exclamation);
+    d.ui.message(tr_args("图片文件无法写入：%1", {path}), MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -33,7 +34,7 @@ void Course::OPEN_SGF_TP() {
   tree.kind = CourseKind::System;
   tree.modified = 0;
   if (tree.valid(kTitleNode) && !tree.at(kTitleNode).MC.empty())
-    d.ctl.Form_main.text = "Pawnkin （" + tree.at(kTitleNode).MC + "）";
+    d.ctl.Form_main.text = tr_args("Pawnkin （%1）", {tree.at(kTitleNode).MC});
   cmdTP_PALY_root();
 }
 

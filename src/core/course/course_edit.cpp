@@ -4,6 +4,7 @@
 
 #include "course/course.h"
 #include "shell/daro.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -107,7 +108,7 @@ std::string move_reminder_text() {
 }
 
 std::string deleted_text(int count) {
-  return "删除了（" + std::to_string(count) + "）个节点！";
+  return tr_args("删除了（%1）个节点！", {std::to_string(count)});
 }
 
 CourseGateInput Course::gate_input() const {

@@ -1,5 +1,7 @@
 #include "library/library_texts.h"
 
+#include "shell/language.h"
+
 namespace pawnkin {
 
 namespace {
@@ -19,18 +21,12 @@ std::string library_text(LibraryText t) {
       return "载入后再按本命令！";
     case LibraryText::SaveTitle:
       return "保存的布局库名称";
-    case LibraryText::LibrarySaved:
-      return "ok saved  布局库";
-    case LibraryText::LibrarySaveFailed:
-      return "布局库没有保存：";
     case LibraryText::OpenTitle:
       return "选择要打开的棋谱文件";
     case LibraryText::MissingFile:
       return "文件不存在！";
     case LibraryText::DamagedLibrary:
       return "布局库文件已损坏，无法打开！";
-    case LibraryText::CutShortGames:
-      return "有走不通的棋步、只提取了前面部分的棋谱：";
     case LibraryText::NoMother:
       return "没有设置母谱合并个屁啊？";
     case LibraryText::DifferentStart:
@@ -45,10 +41,6 @@ std::string library_text(LibraryText t) {
       return "母谱节点会超过10000个，没有合并。";
     case LibraryText::RecordFull:
       return "棋谱节点太多，没有合并。";
-    case LibraryText::NodesAdded:
-      return "个新节点加入了。";
-    case LibraryText::MergeCaption:
-      return "合并到母谱";
     case LibraryText::NoRecord:
       return "没有棋谱";
     case LibraryText::NoKeys:
@@ -85,22 +77,45 @@ std::string library_text(LibraryText t) {
       return "外部棋谱如PGN不支持本功能！";
     case LibraryText::ParkEmptyPlace:
       return "空空如也！";
-    case LibraryText::ParkCaption:
-      return "棋谱寄存列表  ";
-    case LibraryText::ParkHere:
-      return "（点此寄存）";
-    case LibraryText::ParkOpen:
-      return "（点此打开）";
   }
   return {};
 }
 
+std::string library_saved_text(int count) {
+  return tr_args("ok saved  布局库%1", {std::to_string(count)});
+}
+
+std::string library_save_failed_text(const std::string& why) {
+  return tr_args("布局库没有保存：%1", {why});
+}
+
+std::string cut_short_games_text(int count) {
+  return tr_args("有走不通的棋步、只提取了前面部分的棋谱：%1", {std::to_string(count)});
+}
+
+std::string nodes_added_text(int count) {
+  return tr_args("%1个新节点加入了。", {std::to_string(count)});
+}
+
+std::string merge_caption(const std::string& motherTitle) {
+  return tr_args("合并到母谱（%1）", {motherTitle});
+}
+
 std::string found_nodes_text(int n) {
-  return "发现这样的节点共（" + std::to_string(n) + "）个" + kBreak + "请点棋盘上方e上侧" + kBreak;
+  return tr_args("发现这样的节点共（%1）个", {std::to_string(n)}) + kBreak + "请点棋盘上方e上侧" +
+         kBreak;
 }
 
 std::string same_position_caption(const std::string& what) {
-  return "同形同先= （" + what + "）";
+  return tr_args("同形同先= （%1）", {shown_text(what)});
+}
+
+std::string parking_caption_empty() {
+  return "棋谱寄存列表  （点此寄存）（点此打开）";
+}
+
+std::string parking_caption(const std::string& a, const std::string& b) {
+  return tr_args("棋谱寄存列表  （%1） （%2）", {a, b});
 }
 
 }  // namespace pawnkin

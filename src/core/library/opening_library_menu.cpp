@@ -63,8 +63,7 @@ void Openings::MENU_FILE_tqdbjk_Click() {
     extract_game(lib, games.game_text(g), PlyLimit, counts);
   }
   std::string report = std::to_string(counts.shortGames);
-  if (counts.cutShort > 0)
-    report += kBreak + library_text(LibraryText::CutShortGames) + std::to_string(counts.cutShort);
+  if (counts.cutShort > 0) report += kBreak + cut_short_games_text(counts.cutShort);
   d.ui.message(report, MsgButtons::Ok);
 }
 
@@ -87,11 +86,10 @@ bool Openings::MENU_BJK_save_Click() {
         if (row % kSavePumpRows == 0) d.ui.process_events();
       });
   if (!ok) {
-    d.ui.message(library_text(LibraryText::LibrarySaveFailed) + error, MsgButtons::Ok);
+    d.ui.message(library_save_failed_text(error), MsgButtons::Ok);
     return false;
   }
-  d.ui.message(library_text(LibraryText::LibrarySaved) + std::to_string(std::max(lib.count, 0)),
-               MsgButtons::Ok);
+  d.ui.message(library_saved_text(std::max(lib.count, 0)), MsgButtons::Ok);
   return true;
 }
 

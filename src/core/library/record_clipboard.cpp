@@ -83,9 +83,7 @@ RecordClipboard::RecordClipboard(Daro& d) : d(d) {
                             [this, i] { MENU_FILE_copy_paste000_Click(i); }});
   }
   for (int i = 0; i < kParkingPlaces; ++i) {
-    menu_popselqp_000[std::size_t(i)].text = library_text(LibraryText::ParkCaption) +
-                                             library_text(LibraryText::ParkHere) +
-                                             library_text(LibraryText::ParkOpen);
+    menu_popselqp_000[std::size_t(i)].text = parking_caption_empty();
     parking.entries.push_back({"menu_popselqp_000(" + std::to_string(i) + ")",
                                &menu_popselqp_000[std::size_t(i)],
                                [this, i] { menu_popselqp_000_Click(i); }});
@@ -203,7 +201,7 @@ void RecordClipboard::qip_HEB(int a, int b) {
     d.ui.message(merge_refusal_text(m.refusal), MsgButtons::Ok);
     return;
   }
-  d.ui.message(std::to_string(m.added) + library_text(LibraryText::NodesAdded), MsgButtons::Ok);
+  d.ui.message(nodes_added_text(m.added), MsgButtons::Ok);
 }
 
 void RecordClipboard::FILE_saveas2() {
@@ -267,8 +265,7 @@ void RecordClipboard::park(int index) {
   p.node = r.CurrentNode;
   p.record = copy_nodes(r);
   places[std::size_t(index)] = std::move(p);
-  menu_popselqp_000[std::size_t(index)].text =
-      library_text(LibraryText::ParkCaption) + "（" + labelA + "）" + " " + "（" + labelB + "）";
+  menu_popselqp_000[std::size_t(index)].text = parking_caption(labelA, labelB);
 }
 
 void RecordClipboard::reopen(int index) {

@@ -21,8 +21,7 @@ void RecordMerge::menu_kifu_hebing_open_Click() {
 void RecordMerge::menu_kifu_hebing_set_Click() {
   Mother = copy_nodes(d.rec);
   MotherPath = d.rec.RecordFileName;
-  menu_kifu_hebing_HB.text =
-      library_text(LibraryText::MergeCaption) + "（" + get_file_title(MotherPath) + "）";
+  menu_kifu_hebing_HB.text = merge_caption(get_file_title(MotherPath));
 }
 
 void RecordMerge::menu_kifu_hebing_HB_Click() {
@@ -31,7 +30,7 @@ void RecordMerge::menu_kifu_hebing_HB_Click() {
     d.ui.message(merge_refusal_text(m.refusal), MsgButtons::Ok);
     return;
   }
-  d.ui.message(std::to_string(m.added) + library_text(LibraryText::NodesAdded), MsgButtons::Ok);
+  d.ui.message(nodes_added_text(m.added), MsgButtons::Ok);
   if (!mother_needs_saving(m, Mother, d.rec)) return;
   // The board now holds the merged mother, under the mother's own name, so a
   // later save cannot write it over the record that was merged.

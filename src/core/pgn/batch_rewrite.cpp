@@ -11,6 +11,7 @@
 #include "record/record_file.h"
 #include "shell/file_helpers.h"
 #include "shell/table_store.h"
+#include "shell/language.h"
 
 namespace fs = std::filesystem;
 
@@ -176,11 +177,11 @@ std::string batch_log_line(const std::string& title, RewriteResult r) {
     case RewriteResult::Rewritten:
       return title;
     case RewriteResult::Unreadable:
-      return title + "  (文件无法完整读出，未改写)";
+      return tr_args("%1  (文件无法完整读出，未改写)", {title});
     case RewriteResult::Damaged:
-      return title + "  (棋谱文件已损坏，未改写)";
+      return tr_args("%1  (棋谱文件已损坏，未改写)", {title});
     case RewriteResult::WriteFailed:
-      return title + "  (无法写入，未改写)";
+      return tr_args("%1  (无法写入，未改写)", {title});
   }
   return title;
 }

@@ -6,6 +6,7 @@
 #include "course/course_export.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 namespace {
@@ -50,15 +51,17 @@ std::string PgnExportMenu::ask_target(const std::string& proposed) {
 
 bool PgnExportMenu::report(const PgnFileExport& result, const std::string& path) {
   if (!result.ok) {
-    d.ui.message("导出失败：" + result.error, MsgButtons::Ok, MsgIcon::Exclamation);
+    d.ui.message(tr_args("导出失败：%1", {result.error}), MsgButtons::Ok, MsgIcon::Exclamation);
     return false;
   }
-  std::string text = "已导出PGN文件：" + path;
-  if (result.games > 1) text += "（" + std::to_string(result.games) + "盘）";
+  std::string text =
+      result.games > 1 ? tr_args("已导出PGN文件：%1（%2盘）", {path, std::to_string(result.games)})
+                       : tr_args("已导出PGN文件：%1", {path});
   if (!result.skipped.empty())
-    text += kBreak + std::to_string(result.skipped.size()) + "个关联棋谱已损坏，没有导出";
+    text +=
+        kBreak + tr_args("%1个关联棋谱已损坏，没有导出", {std::to_string(result.skipped.size())});
   if (result.leftOut > 0)
-    text += kBreak + std::to_string(result.leftOut) + "个节点无法写成PGN，没有导出";
+    text += kBreak + tr_args("%1个节点无法写成PGN，没有导出", {std::to_string(result.leftOut)});
   d.ui.message(text, MsgButtons::Ok);
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "pgn/fen.h"
 #include "pgn/pgn_comment.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -15,8 +16,8 @@ const char* const kBadFenMessage = "这盘棋的FEN局面写得不对，不能�
 const char* const kTooLargeMessage = "这盘棋的棋步和变着太多（超过32000步），不能打开。";
 
 std::string skipped_variations_message(int count) {
-  return "这盘棋有" + std::to_string(count) +
-         "个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。";
+  return tr_args("这盘棋有%1个变着没有读入（一步棋最多20个变着，或变着的回合数不对）。",
+                 {std::to_string(count)});
 }
 
 namespace {

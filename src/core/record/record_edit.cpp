@@ -5,6 +5,7 @@
 
 #include "record/comment_text.h"
 #include "shell/daro.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -153,7 +154,8 @@ void RecordEdit::pop_menu_bjpd_Click() {
 void RecordEdit::pop_menu_pdhhe_Click() {
   const GameRecord& r = d.rec;
   if (r.NodeCount < 1 || !r.valid_slot(r.CurrentNode)) return;
-  d.ui.message("当前节点回合数=" + std::to_string(r.node(r.CurrentNode).Level / 2), MsgButtons::Ok);
+  d.ui.message(tr_args("当前节点回合数=%1", {std::to_string(r.node(r.CurrentNode).Level / 2)}),
+               MsgButtons::Ok);
 }
 
 void RecordEdit::pop_menu_bjjd_bj_Click() {

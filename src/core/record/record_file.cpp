@@ -9,6 +9,7 @@
 #include "record/record_tree.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -228,7 +229,7 @@ void RecordFile::open_any(const std::string& filter) {
     if (open)
       open(path);
     else
-      d.ui.message("暂时不能打开 ." + ext + " 文件！", MsgButtons::Ok);
+      d.ui.message(tr_args("暂时不能打开 .%1 文件！", {ext}), MsgButtons::Ok);
   };
   if (ext == "pgn")
     other_kind(seams.openPgn);

@@ -9,6 +9,7 @@
 #include "rules/apply.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -77,7 +78,7 @@ int Nav::walk_to(int node) {
   LineContext line;
   const WalkResult w = walk_to_node(d.rec, node, d.pos, line);
   if (w.ok()) return node;
-  d.ui.message(std::string(kUnplayableMoveMessage) + node_move_name(d.rec.node(w.stuck)),
+  d.ui.message(tr_args(kUnplayableMoveMessage, {node_move_name(d.rec.node(w.stuck))}),
                MsgButtons::Ok);
   return w.reached;
 }

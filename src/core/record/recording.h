@@ -23,9 +23,9 @@ class Daro;
 constexpr int kMaxContinuationMarkers = 20;
 
 // Shown when a node cannot be reached because a move on its path cannot be
-// played (an illegal or unresolvable move); the move's text follows.
+// played (an illegal or unresolvable move); %1 is the move's text.
 inline constexpr const char* kUnplayableMoveMessage =
-    "棋谱中这一步走不通，只能显示到它前面的局面：";
+    "棋谱中这一步走不通，只能显示到它前面的局面：%1";
 
 // What the last press or command did to the board (LastAction).
 enum class BoardAction : i16 {

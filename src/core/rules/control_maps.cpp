@@ -2,6 +2,7 @@
 
 #include "rules/attack.h"
 #include "shell/daro.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -89,10 +90,10 @@ Territory territory_map(Position& p) {
 
 std::string territory_text(const Territory& t) {
   std::string s;
-  s += "白控制了" + std::to_string(t.white) + kBreak;
-  s += "黑控制了" + std::to_string(t.black) + kBreak;
-  s += "公共控了" + std::to_string(t.common) + kBreak;
-  s += "白比黑多" + std::to_string(t.lead()) + kBreak;
+  s += tr_args("白控制了%1", {std::to_string(t.white)}) + kBreak;
+  s += tr_args("黑控制了%1", {std::to_string(t.black)}) + kBreak;
+  s += tr_args("公共控了%1", {std::to_string(t.common)}) + kBreak;
+  s += tr_args("白比黑多%1", {std::to_string(t.lead())}) + kBreak;
   return s;
 }
 

@@ -249,11 +249,11 @@ void Setup::BBB_bzks() {
     return;
   }
   const bool white = d.pos.SideToMove != kBlack;
-  const std::string text = std::string("提醒！！！！") + (white ? "当前为白走" : "当前为黑走") +
-                           kBreak +
-                           (white ? "如果想在摆子结束后也白走" : "如果想在摆子结束后也黑走") +
-                           kBreak + "应该前面有个PASS节点" + kBreak +
-                           "是：谢谢提醒，我要继续操作！" + kBreak + "否：想清楚了再来！" + kBreak;
+  const std::string text =
+      std::string(white ? "提醒！！！！当前为白走" : "提醒！！！！当前为黑走") + kBreak +
+      (white ? "如果想在摆子结束后也白走" : "如果想在摆子结束后也黑走") + kBreak +
+      "应该前面有个PASS节点" + kBreak + "是：谢谢提醒，我要继续操作！" + kBreak +
+      "否：想清楚了再来！" + kBreak;
   if (d.ui.message(text, MsgButtons::YesNo) != MsgAnswer::Yes) {
     c.Check_pzpz.checked = false;
     return;

@@ -1,6 +1,7 @@
 #include "rules/setup_check.h"
 
 #include "rules/attack.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -38,8 +39,10 @@ std::string setup_quick_refusal(const Position& p, int layer) {
   const Counts c = count_layer(p, layer);
   std::string out;
   for (int colour : {kWhite, kBlack}) {
-    if (c.kings[colour] >= 2) out += "一个国家不能有2个国王！";
-    if (c.pawns[colour] >= 9) out += "一个国家不能超过8个士兵！";
+    // These run on without a line break: each is put in the interface
+    // language here, as the shown message cannot be looked up line by line.
+    if (c.kings[colour] >= 2) out += shown_text("一个国家不能有2个国王！");
+    if (c.pawns[colour] >= 9) out += shown_text("一个国家不能超过8个士兵！");
   }
   if (c.pawnOnFirst) out += std::string(kBreak) + "一路有兵天下乱！";
   if (c.pawnOnLast) out += std::string(kBreak) + "八路兵的死拉死拉的有！";
@@ -72,11 +75,13 @@ SetupVerdict setup_full_check(Position& p) {
 
   std::string extra;
   for (int colour : {kWhite, kBlack}) {
-    const char* who = colour == kWhite ? "白有（" : "黑有（";
+    const bool white = colour == kWhite;
     if (c.bishopsDark[colour] > 1)
-      extra += kBreak + (who + std::to_string(c.bishopsDark[colour])) + "）个黑格象";
+      extra += kBreak + tr_args(white ? "白有（%1）个黑格象" : "黑有（%1）个黑格象",
+                                {std::to_string(c.bishopsDark[colour])});
     if (c.bishopsLight[colour] > 1)
-      extra += kBreak + (who + std::to_string(c.bishopsLight[colour])) + "）个白格象";
+      extra += kBreak + tr_args(white ? "白有（%1）个白格象" : "黑有（%1）个白格象",
+                                {std::to_string(c.bishopsLight[colour])});
   }
   if (!extra.empty()) v.reminder = std::string("提醒消息：") + kBreak + extra;
   v.ok = true;

@@ -137,7 +137,7 @@ TEST_F(LineWalkTest,
     if (HasFailure()) return;
   }
   EXPECT_TRUE(std::none_of(ui.messages.begin(), ui.messages.end(), [](const FakeUi::Message& m) {
-    return m.text.starts_with(kUnplayableMoveMessage);
+    return m.text.starts_with("棋谱中这一步走不通，只能显示到它前面的局面：");
   }));
 }
 
@@ -194,7 +194,7 @@ TEST_F(PgnWalkTest,
   d.nav.show_nod(main_line(4));
   EXPECT_EQ(d.rec.CurrentNode, main_line(2));
   ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text, std::string(kUnplayableMoveMessage) + "Ke3");
+  EXPECT_EQ(ui.messages.back().text, "棋谱中这一步走不通，只能显示到它前面的局面：Ke3");
   expect_same_state(d.pos, replayed(d.rec, main_line(2)), "e5");
   // Nothing below the bad move was resolved on a wrong board.
   EXPECT_EQ(d.rec.node(main_line(3)).MOV, "");
