@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui_language.h"
+
 namespace pawnkin::app {
 
 namespace {
@@ -98,7 +100,7 @@ void FormPgn::sync_from_context() {
   const auto& rows = d.games.mg.rows;
   const auto& head = rows.empty() ? game_grid_headers() : rows[0];
   for (int c = 0; c < kGridColumns; ++c)
-    model_->setHorizontalHeaderItem(c, new QStandardItem(q(head[std::size_t(c)])));
+    model_->setHorizontalHeaderItem(c, new QStandardItem(shown(head[std::size_t(c)])));
   for (int r = 1; r <= kGridRows; ++r)
     for (int c = 0; c < kGridColumns; ++c) {
       const QString text =

@@ -554,13 +554,14 @@ void MainWindow::on_scheme_second() {
 }
 
 void MainWindow::on_about() {
-  QMessageBox::about(
-      this, QStringLiteral("关于 Pawnkin"),
-      QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
-                     "<p>教孩子下国际象棋，帮老师准备课程。</p>"
-                     "<p>A chess teaching program for children and their teachers.</p>"
-                     "<p>作者：Pawnkin 开发组 · Authors: the Pawnkin developers</p>")
-          .arg(PAWNKIN_VERSION_TEXT));
+  QMessageBox::about(this, shown(QStringLiteral("关于 Pawnkin")),
+                     shown(QStringLiteral("<h3>Pawnkin 国际象棋 %1</h3>"
+                                          "<p>教孩子下国际象棋，帮老师准备课程。</p>"
+                                          "<p>A chess teaching program for children and their "
+                                          "teachers.</p>"
+                                          "<p>作者：Pawnkin 开发组 · Authors: the Pawnkin "
+                                          "developers</p>"))
+                         .arg(PAWNKIN_VERSION_TEXT));
 }
 
 // ---- start-up, settings and closing ----

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QTranslator>
@@ -67,6 +69,14 @@ void retranslate_object(QObject* o) {
   else if (auto* l = qobject_cast<QLabel*>(w))
     retranslate_text(
         o, "", [l] { return l->text(); }, [l](const QString& t) { l->setText(t); });
+  else if (auto* e = qobject_cast<QLineEdit*>(w))
+    retranslate_text(
+        o, "hint", [e] { return e->placeholderText(); },
+        [e](const QString& t) { e->setPlaceholderText(t); });
+  else if (auto* e = qobject_cast<QTextEdit*>(w))
+    retranslate_text(
+        o, "hint", [e] { return e->placeholderText(); },
+        [e](const QString& t) { e->setPlaceholderText(t); });
   else if (auto* c = qobject_cast<QComboBox*>(w); c && !c->isEditable())
     for (int i = 0; i < c->count(); ++i)
       retranslate_text(
