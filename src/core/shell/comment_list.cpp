@@ -1,6 +1,7 @@
 #include "shell/comment_list.h"
 
 #include "shell/daro.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -34,7 +35,8 @@ bool CommentList::save_PL_LIST() {
   std::string error;
   if (!write_comment_list(d.paths.sys(kCommentListFile), d.paths.sys(kCommentListTemplate), ed.rows,
                           &error)) {
-    d.ui.message("评论语句没有保存：" + error, MsgButtons::Ok, MsgIcon::Exclamation);
+    d.ui.message(tr_args("评论语句没有保存：%1", {shown_text(error)}), MsgButtons::Ok,
+                 MsgIcon::Exclamation);
     return false;
   }
   ed.Label_state.text = kCommentListSaved;

@@ -1,6 +1,7 @@
 #include "speech/engine_window.h"
 
 #include "shell/daro.h"
+#include "shell/language.h"
 #include "speech/espeak_synth.h"
 
 namespace pawnkin {
@@ -33,9 +34,9 @@ std::string engine_help_text() {
 }
 
 std::string engine_status_line(SpeechLang lang, bool works) {
-  const std::string name = lang == SpeechLang::Chinese ? "中文语音（" : "英文语音（";
-  return name + espeak_voice_name(lang) + "）：" +
-         (works ? "可以使用" : "还不能用，请按下面的帮助安装");
+  const std::string status = shown_text(works ? "可以使用" : "还不能用，请按下面的帮助安装");
+  return tr_args(lang == SpeechLang::Chinese ? "中文语音（%1）：%2" : "英文语音（%1）：%2",
+                 {espeak_voice_name(lang), status});
 }
 
 void Form_load_tts_Command_Click(Daro& d, SpeechLang lang) {
@@ -46,7 +47,7 @@ void Form_load_tts_Command_Click(Daro& d, SpeechLang lang) {
       return;
     d.ui.message("请在终端里运行 sudo apt-get remove espeak-ng 卸载", MsgButtons::Ok);
   } else {
-    d.ui.message(std::string("请在终端里运行 sudo apt-get install ") + kEnginePackages + " 安装",
+    d.ui.message(tr_args("请在终端里运行 sudo apt-get install %1 安装", {kEnginePackages}),
                  MsgButtons::Ok);
   }
   d.voices.test_load_tts(0);

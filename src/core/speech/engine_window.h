@@ -21,8 +21,8 @@ inline constexpr const char* kEnginePackages = "espeak-ng espeak-ng-data libespe
 // with their lines, then the closing lines.
 std::string engine_help_text();
 
-// One line per language: whether its voice works now, e.g.
-// "中文语音（cmn-latn-pinyin）：可以使用".
+// One line per language, in the interface language: whether its voice works
+// now, e.g. "中文语音（cmn-latn-pinyin）：可以使用".
 std::string engine_status_line(SpeechLang lang, bool works);
 
 // The buttons Command_cn / Command_en: when that language's voice works the

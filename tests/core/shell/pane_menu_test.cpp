@@ -181,6 +181,19 @@ TEST_F(PaneTest, TheEditorKeepsItsLimitsAndSaysWhyItRefuses) {
   EXPECT_EQ(d.comments.entries[49].text, "评论");
 }
 
+TEST_F(PaneTest, AFailedSaveSaysWhyAndKeepsTheOldList) {
+  d.comments.load_pllist();
+  const std::vector<std::string> before = d.comments.phrases;
+  ASSERT_TRUE(QFile::remove(tmp.path() + "/系统数据/ppbk.ppgo"));
+  d.comments.Form_edit_Load();
+  d.comments.ed.rows = {"新的一句"};
+  EXPECT_FALSE(d.comments.save_PL_LIST());
+  EXPECT_EQ(ui.last().rfind("评论语句没有保存：", 0), 0u) << ui.last();
+  EXPECT_GT(ui.last().size(), std::string("评论语句没有保存：").size()) << "the reason is missing";
+  EXPECT_TRUE(d.comments.ed.Label_state.text.empty());
+  EXPECT_EQ(read_comment_list(d.paths.sys(kCommentListFile)), before);
+}
+
 TEST_F(PaneTest, AFileWithBadNumbersGivesTheGoodPhrasesInOrder) {
   const std::string path = d.paths.sys("bad.ppLST");
   TableStore s;

@@ -232,6 +232,9 @@ TEST_F(VoicesTest, EngineWindowExplainsTheDebianPackagesAndAsksBeforeRemoving) {
         "如果问题还是无法解决，点主程序，设置，\n永久设置，关闭语音提示功能。\n确保软件正常运行。"})
     EXPECT_NE(help.find(part), std::string::npos) << part;
   EXPECT_EQ(engine_status_line(SpeechLang::Chinese, true), "中文语音（cmn-latn-pinyin）：可以使用");
+  EXPECT_EQ(engine_status_line(SpeechLang::English, false),
+            std::string("英文语音（") + espeak_voice_name(SpeechLang::English) +
+                "）：还不能用，请按下面的帮助安装");
   if (!espeak_voice_available(SpeechLang::English)) GTEST_SKIP() << "no English voice installed";
   ui.answers = {MsgAnswer::No, MsgAnswer::Yes};
   Form_load_tts_Command_Click(d, SpeechLang::English);  // installed: asked, "No" ends it
