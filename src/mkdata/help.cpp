@@ -30,7 +30,7 @@ const char* const kStyle =
     "body{font-family:'WenQuanYi Micro Hei',sans-serif;max-width:46em;margin:1em auto;"
     "padding:0 1em;line-height:1.6;color:#222}"
     "nav{background:#eef3e6;padding:.4em .8em;border-radius:6px}"
-    "nav a{margin-right:1em}img{border:1px solid #777}"
+    "nav a{margin-right:1em;white-space:nowrap}img{border:1px solid #777}"
     ".caption{color:#555;font-size:90%}h1{color:#3a5a30}";
 
 // A square name "e4" as file and rank 1..8; false for anything else.
