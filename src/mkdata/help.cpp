@@ -1,13 +1,16 @@
-// The user guide "帮助" in the program folder, from data/help/: pages.txt
-// lists the pages ("page FILE TITLE"), each page's source is the body of the
-// page in HTML. Every page gets the same head, style and list of pages; a line
-// "@board NAME FEN [SQUARE...]" becomes a picture of the position, drawn by
-// the program's own board drawing into 帮助/pictures/NAME.png, with a red dot
-// on each square named.
+// The user guide "帮助" in the program folder, from data/help/, and its
+// English twin "帮助/en" from data/help/en/: each pages.txt lists the pages
+// ("page FILE TITLE"), each page's source is the body of the page in HTML.
+// Every page of a guide gets the same head, style and list of pages, ending in
+// a link to the other guide; a line "@board NAME FEN [SQUARE...]" becomes a
+// picture of the position, drawn by the program's own board drawing into
+// 帮助/pictures/NAME.png (shared by both guides), with a red dot on each
+// square named.
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QRegularExpression>
+#include <map>
 
 #include "board/board_painter.h"
 #include "mkdata.h"
@@ -27,7 +30,7 @@ const char* const kStyle =
     "body{font-family:'WenQuanYi Micro Hei',sans-serif;max-width:46em;margin:1em auto;"
     "padding:0 1em;line-height:1.6;color:#222}"
     "nav{background:#eef3e6;padding:.4em .8em;border-radius:6px}"
-    "nav a{margin-right:1em}img{border:1px solid #777}"
+    "nav a{margin-right:1em;white-space:nowrap}img{border:1px solid #777}"
     ".caption{color:#555;font-size:90%}h1{color:#3a5a30}";
 
 // A square name "e4" as file and rank 1..8; false for anything else.
@@ -67,15 +70,35 @@ QByteArray draw_board(const QString& programDir, const QString& fen, const QStri
   return bytes;
 }
 
-}  // namespace
+// One guide: its sources below data/, its pages below the program folder, the
+// language of its pages, and the link to the other guide's index.
+struct Guide {
+  const char* source;    // "help/": pages.txt and the page sources
+  const char* target;    // "帮助": the folder of the pages
+  const char* lang;      // the pages' lang attribute
+  const char* pictures;  // the shared picture folder, relative to the pages
+  const char* other;     // the other guide's index, relative to the pages
+  const char* otherName;
+};
 
-bool make_help(const QString& src, Output& out, QString* err) {
-  const QString dir = src + "/help/";
+const Guide kGuides[] = {
+    {"help/", "帮助", "zh-CN", "pictures/", "en/index.html", "English"},
+    {"help/en/", "帮助/en", "en", "../pictures/", "../index.html", "中文"},
+};
+
+// The pictures drawn so far, by name, with the "@board" arguments that drew
+// them: the guides share one picture folder, so a name must always mean the
+// same position.
+using Drawn = std::map<QString, QStringList>;
+
+bool make_guide(const QString& src, const Guide& g, Output& out, Drawn& drawn, QString* err) {
+  const QString dir = src + "/" + g.source;
+  const QString listName = QString(g.source) + "pages.txt";
   QString list;
   if (!read_source(dir + "pages.txt", &list, err)) return false;
   std::vector<Page> pages;
   const bool listed = for_each_source_line(
-      list, "help/pages.txt", err, [&](const QStringList& t, int, const LineFail& fail) {
+      list, listName, err, [&](const QStringList& t, int, const LineFail& fail) {
         if (t.size() < 3 || t[0] != "page") return fail("expected: page FILE TITLE");
         if (!QRegularExpression("^[a-z0-9_-]+\\.html$").match(t[1]).hasMatch())
           return fail("not a page file name: " + t[1]);
@@ -86,21 +109,27 @@ bool make_help(const QString& src, Output& out, QString* err) {
         return true;
       });
   if (!listed) return false;
-  const QString target = out.programDir + "/帮助";
-  if (!QDir().mkpath(target + "/pictures")) {
+  if (pages.empty()) {
+    *err = listName + ": no pages";
+    return false;
+  }
+  const QString target = out.programDir + "/" + g.target;
+  const QString pictures = out.programDir + "/帮助/pictures/";
+  if (!QDir().mkpath(target) || !QDir().mkpath(pictures)) {
     *err = "cannot create " + target;
     return false;
   }
   QString nav = "<nav>";
   for (const Page& p : pages)
     nav += QString("<a href=\"%1\">%2</a>").arg(p.file, p.title.toHtmlEscaped());
+  nav += QString("<a href=\"%1\">%2</a>").arg(g.other, g.otherName);
   nav += "</nav>\n";
   for (const Page& p : pages) {
-    QString html =
-        "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n"
-        "<title>Pawnkin " +
-        p.title.toHtmlEscaped() + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n" +
-        nav + "<h1>" + p.title.toHtmlEscaped() + "</h1>\n";
+    QString html = QString(
+                       "<!DOCTYPE html>\n<html lang=\"%1\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>Pawnkin · %2</title>\n<style>%3</style>\n</head>\n<body>\n")
+                       .arg(g.lang, p.title.toHtmlEscaped(), kStyle) +
+                   nav + "<h1>" + p.title.toHtmlEscaped() + "</h1>\n";
     int ln = 0;
     for (const QString& line : p.body.split('\n')) {
       ++ln;
@@ -109,23 +138,39 @@ bool make_help(const QString& src, Output& out, QString* err) {
         continue;
       }
       const QStringList t = line.split(' ', Qt::SkipEmptyParts);
-      QString why = "expected: @board NAME FEN [SQUARE...]";
-      QByteArray png;
-      if (t.size() >= 3 && QRegularExpression("^[a-z0-9_-]+$").match(t[1]).hasMatch())
-        png = draw_board(out.programDir, t[2], t.mid(3), &why);
-      if (png.isEmpty()) {
-        *err = QString("help/%1 line %2: %3").arg(p.file).arg(ln).arg(why);
+      const auto fail = [&](const QString& why) {
+        *err = QString("%1%2 line %3: %4").arg(g.source, p.file).arg(ln).arg(why);
         return false;
+      };
+      if (t.size() < 3 || !QRegularExpression("^[a-z0-9_-]+$").match(t[1]).hasMatch())
+        return fail("expected: @board NAME FEN [SQUARE...]");
+      const QStringList args = t.mid(2);
+      const auto known = drawn.find(t[1]);
+      if (known != drawn.end() && known->second != args)
+        return fail("the picture " + t[1] + " is drawn differently elsewhere");
+      if (known == drawn.end()) {
+        QString why;
+        const QByteArray png = draw_board(out.programDir, args[0], args.mid(1), &why);
+        if (png.isEmpty()) return fail(why);
+        if (!out.put(pictures + t[1] + ".png", png, err)) return false;
+        drawn.emplace(t[1], args);
       }
-      if (!out.put(target + "/pictures/" + t[1] + ".png", png, err)) return false;
-      html +=
-          QString("<p><img src=\"pictures/%1.png\" alt=\"%1\" width=\"%2\" height=\"%2\"></p>\n")
-              .arg(t[1])
-              .arg(9 * kHelpCell);
+      html += QString("<p><img src=\"%1%2.png\" alt=\"%2\" width=\"%3\" height=\"%3\"></p>\n")
+                  .arg(g.pictures, t[1])
+                  .arg(9 * kHelpCell);
     }
     html += "</body>\n</html>\n";
     if (!out.put(target + "/" + p.file, html.toUtf8(), err)) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool make_help(const QString& src, Output& out, QString* err) {
+  Drawn drawn;
+  for (const Guide& g : kGuides)
+    if (!make_guide(src, g, out, drawn, err)) return false;
   return true;
 }
 

@@ -46,7 +46,8 @@ inst=$work/root
 dpkg -x "$deb" "$inst"
 for f in usr/bin/pawnkin usr/bin/pawnkin-tool usr/bin/pawnkin-tool-gui \
          usr/share/applications/pawnkin.desktop usr/share/icons/hicolor/256x256/apps/pawnkin.png \
-         usr/share/pawnkin/系统数据/Kcs.ppgg usr/share/pawnkin/内部棋谱; do
+         usr/share/pawnkin/系统数据/Kcs.ppgg usr/share/pawnkin/内部棋谱 \
+         usr/share/pawnkin/帮助/index.html usr/share/pawnkin/帮助/en/index.html; do
   [ -e "$inst/$f" ] || fail "the package has no $f"
 done
 grep -qx 'Categories=Education;Game;' "$inst/usr/share/applications/pawnkin.desktop" || fail "desktop entry"

@@ -529,3 +529,33 @@ TEST(DataFolder, GivenBrokenLessonWhenGeneratingThenFailsNamingFileAndLineAndWri
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DataFolder, GivenBrokenHelpPageWhenGeneratingThenFailsNamingFileAndLine) {
+  const struct {
+    const char* file;
+    const char* line;
+    const char* message;
+  } cases[] = {
+      // the English page would redraw the Chinese page's picture as another position
+      {"help/en/board.html", "@board moves 8/8/8/8/8/8/8/K6k_w_-_-_0_1",
+       "help/en/board.html line 30: the picture moves is drawn differently elsewhere"},
+      {"help/en/index.html", "@board bad 8/8/8/8/8/8/8/8/K6k_w_-_-_0_1", "not a FEN"},
+      {"help/en/index.html", "@board dots 8/8/8/8/8/8/8/K6k_w_-_-_0_1 e4 i9", "not a square: i9"},
+      {"help/en/pages.txt", "page ../index.html Escape",
+       "help/en/pages.txt line 13: not a page file name: ../index.html"},
+      {"help/en/pages.txt", "page missing.html Missing", "help/en/pages.txt line 13: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    ASSERT_TRUE(copy_sources_with(tmp.path() + "/data", c.file, c.line, ""));
+    const GeneratorRun r = run_generator(tmp.path() + "/data", tmp.path() + "/out");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.contains(QString::fromUtf8(c.message))) << r.out.toStdString();
+  }
+}
+
+}  // namespace
