@@ -231,6 +231,9 @@ ControlIndex index_controls(FormSetControls& c) {
   i.add("Option_tsqb_gb", c.Option_tsqb_gb);
   i.add("Option_tsqb_jb", c.Option_tsqb_jb);
   i.add("Option_tsqb_hf", c.Option_tsqb_hf);
+  i.add("Frame_jmyy", c.Frame_jmyy);
+  i.add("Option_jmyy_zw", c.Option_jmyy_zw);
+  i.add("Option_jmyy_en", c.Option_jmyy_en);
   i.add("Text_sm", c.Text_sm);
   i.add("Command_use", c.Command_use);
   i.add("Command_save", c.Command_save);
