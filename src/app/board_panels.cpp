@@ -1,4 +1,5 @@
 #include "board_panels.h"
+#include "ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,13 +210,13 @@ void BoardPanels::sync() {
       if (ctl.visible) b.widget->raise();
     }
     auto* box = static_cast<QGroupBox*>(b.widget);
-    if (!ctl.text.empty() && box->title() != q(ctl.text)) box->setTitle(q(ctl.text));
+    if (!ctl.text.empty() && box->title() != shown(ctl.text)) box->setTitle(shown(ctl.text));
   }
   for (auto& [b, ctl] : buttons_) {
     b->setEnabled(ctl->enabled);
     b->setVisible(ctl->visible);
     if (b->isCheckable() && b->isChecked() != ctl->checked) b->setChecked(ctl->checked);
-    if (!ctl->text.empty() && b->text() != q(ctl->text)) b->setText(q(ctl->text));
+    if (!ctl->text.empty() && b->text() != shown(ctl->text)) b->setText(shown(ctl->text));
   }
   for (auto& [w, ctl] : coloured_) {
     QPalette pal = w->palette();
@@ -227,8 +228,8 @@ void BoardPanels::sync() {
       w->setPalette(pal);
     }
   }
-  if (textSb_->text() != q(c.Text_sb.text)) textSb_->setText(q(c.Text_sb.text));
-  labelBsb_->setText(q(c.Label_bsb.text));
+  if (textSb_->text() != shown(c.Text_sb.text)) textSb_->setText(shown(c.Text_sb.text));
+  labelBsb_->setText(shown(c.Label_bsb.text));
 
   // Pictures: the promotion actors and the set-up pieces, loaded when their files change.
   QString files;

@@ -30,6 +30,7 @@
 #include "board_panels.h"
 #include "board/drawn_position.h"
 #include "pgn/fen.h"
+#include "record/record_tree.h"
 #include "shell/help_guide.h"
 #include "board_widget.h"
 #include "control_binding.h"
@@ -156,8 +157,10 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
     });
     widgetDump_->set_core_extra("Tv_goputree", [this](QJsonObject& o) {
       const TreeModel& t = d_->trees.Tv_goputree;
-      o["text"] =
-          t.valid(t.selected()) ? QString::fromStdString(t.item(t.selected()).text) : QString();
+      // As the view shows it: in the interface language.
+      o["text"] = t.valid(t.selected())
+                      ? QString::fromStdString(shown_move_text(t.item(t.selected()).text))
+                      : QString();
       o["items"] = int(t.count());
     });
   }
@@ -213,6 +216,10 @@ void MainWindow::build_panels() {
   tvSgf_ = make_tree("TV_SGF", d_->trees.TV_SGF, c.TV_SGF);
   tvCmd_ = make_tree("TV_CMD", d_->trees.TV_CMD, c.TV_CMD);
   tvGopu_ = make_tree("Tv_goputree", d_->trees.Tv_goputree, c.Tv_goputree);
+  // The record tree's moves and the toolbox's entries are the program's own
+  // texts; the course tree holds the lessons' names, shown as they are.
+  adaptors_.back()->set_shown_text(shown_move_text);
+  adaptors_[1]->set_shown_text(shown_text);
 
   frameTree_ = new QFrame(frameKcs_);
   frameTree_->setObjectName("Frame_tree");
@@ -470,6 +477,7 @@ void MainWindow::sync_from_context() {
   if (shownLanguage_ != interface_language()) {
     shownLanguage_ = interface_language();
     apply_window_language(shownLanguage_);
+    for (TreeViewAdaptor* a : adaptors_) a->texts_changed();
   }
   if (widgetDump_) widgetDump_->schedule();
 

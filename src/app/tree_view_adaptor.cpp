@@ -137,7 +137,7 @@ QVariant TreeViewAdaptor::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
-      return QString::fromStdString(it.text);
+      return QString::fromStdString(shown_ ? shown_(it.text) : it.text);
     case Qt::DecorationRole: {
       auto ic = icons_.find(QString::fromStdString(it.image));
       return ic == icons_.end() ? QVariant() : QVariant(*ic);
@@ -260,6 +260,11 @@ void TreeViewAdaptor::on_view_clicked(const QModelIndex& index) {
   if (!id) return;
   model_.select(id);
   Q_EMIT itemClicked(QString::fromStdString(model_.item(id).key));
+}
+
+void TreeViewAdaptor::texts_changed() {
+  Q_EMIT layoutAboutToBeChanged();
+  Q_EMIT layoutChanged();
 }
 
 }  // namespace pawnkin::app

@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QPointer>
 #include <QTreeView>
+#include <functional>
+#include <string>
 
 #include "shell/tree_model.h"
 
@@ -28,6 +30,10 @@ class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {
   QTreeView* view() const { return view_; }
   // The picture shown for an item whose image name is `name`.
   void set_icon(const QString& name, const QIcon& icon);
+  // How an item's text is shown (as it is, unless set); texts_changed() after
+  // the way changes (the interface language).
+  void set_shown_text(std::function<std::string(const std::string&)> f) { shown_ = std::move(f); }
+  void texts_changed();
 
   QModelIndex index_of(int id) const;
   int id_of(const QModelIndex& index) const;
@@ -62,6 +68,7 @@ class TreeViewAdaptor : public QAbstractItemModel, public TreeListener {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
+  std::function<std::string(const std::string&)> shown_;
   void apply_expanded(int id);
   void apply_all_expanded();
   void apply_selection();

@@ -19,6 +19,7 @@
 #include "main_window.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
+#include "ui_language.h"
 
 namespace pawnkin::app {
 
@@ -146,7 +147,7 @@ void FormEdit::sync() {
   }
   if (c.Row >= 1 && grid->currentRow() != c.Row - 1) grid->selectRow(c.Row - 1);
   if (text->text() != q(c.Text_pl.text)) text->setText(q(c.Text_pl.text));
-  state->setText(q(c.Label_state.text));
+  state->setText(shown(c.Label_state.text));
 }
 
 // ---- the speech-engine window ----
@@ -161,7 +162,7 @@ FormLoadTts::FormLoadTts(Daro& dd, RunFn run, QWidget* parent) : QDialog(parent)
   auto* help = new QTextEdit(this);
   help->setObjectName("Text_help");
   help->setReadOnly(true);
-  help->setPlainText(q(engine_help_text()));
+  help->setPlainText(shown(engine_help_text()));
   lay->addWidget(help);
   auto* row = new QHBoxLayout;
   const auto button = [&](const QString& caption, const char* name, SpeechLang lang) {
@@ -180,7 +181,7 @@ FormLoadTts::FormLoadTts(Daro& dd, RunFn run, QWidget* parent) : QDialog(parent)
 }
 
 void FormLoadTts::sync() {
-  status->setText(q(
+  status->setText(shown(
       engine_status_line(SpeechLang::Chinese, espeak_voice_available(SpeechLang::Chinese)) + "\n" +
       engine_status_line(SpeechLang::English, espeak_voice_available(SpeechLang::English))));
 }

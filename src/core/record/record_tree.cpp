@@ -1,6 +1,9 @@
 #include "record/record_tree.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -46,6 +49,43 @@ i16 piece_in_key(const std::string& key, int x, int y) {
       return piece >= 1 && piece <= 6 ? i16(piece) : 0;
     }
   return 0;
+}
+
+std::string shown_move_text(const std::string& text) {
+  if (interface_language() != Language::English) return text;
+  static const std::pair<std::string_view, std::string_view> kLetters[] = {
+      {"王", "K"}, {"后", "Q"}, {"车", "R"}, {"马", "N"}, {"象", "B"}, {"兵", ""}};
+  static constexpr std::string_view kPromotion = "升变=", kReference = "引用到";
+  std::string_view rest = text;
+  std::string out;
+  if (rest.starts_with(kReference)) {
+    out = "Reference";
+    rest.remove_prefix(kReference.size());
+  } else {
+    for (const auto& [name, letter] : kLetters)
+      if (rest.starts_with(name) && rest.size() > name.size() && rest[name.size()] >= 'a' &&
+          rest[name.size()] <= 'h') {
+        out = letter;
+        rest.remove_prefix(name.size());
+        break;
+      }
+  }
+  // The squares, up to a promotion or the node's name.
+  const std::size_t squares =
+      std::min(rest.find(kPromotion), rest.find_first_of("\xE3\xE4\xE5\xE6\xE7\xE8\xE9\xEF"));
+  out += rest.substr(0, squares);
+  rest.remove_prefix(std::min(squares, rest.size()));
+  if (rest.starts_with(kPromotion)) {
+    rest.remove_prefix(kPromotion.size());
+    for (const auto& [name, letter] : kLetters)
+      if (rest.starts_with(name)) {
+        out += "=" + std::string(letter);
+        rest.remove_prefix(name.size());
+        break;
+      }
+  }
+  out += rest;
+  return out;
 }
 
 std::string GET_mc_gopu(const GameRecord& r, int node, int mode, bool shortNames) {

@@ -26,6 +26,12 @@ i16 piece_in_key(const std::string& key, int x, int y);
 // "马f3" (short). Mode 1 appends the node's name (MC).
 std::string GET_mc_gopu(const GameRecord& r, int node, int mode, bool shortNames);
 
+// A record-tree text as the interface language shows it. In English the
+// move's piece name becomes its letter ("马g1-f3" reads "Ng1-f3", a pawn move
+// only its squares), a promotion's "升变=后" reads "=Q" and a reference node
+// "Reference"; the node's name after the move stays as written.
+std::string shown_move_text(const std::string& text);
+
 // The children of a node in display order: those whose moves start on the same
 // square stand together, the groups in the order of their first member, the
 // members of a group in child-list order.

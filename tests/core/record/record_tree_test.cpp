@@ -5,6 +5,7 @@
 
 #include "record/record_tree.h"
 #include "rules/position.h"
+#include "shell/language.h"
 
 namespace pawnkin {
 namespace {
@@ -28,17 +29,18 @@ TEST(RecordTreeTest, NodeNamesInLongAndShortForm) {
     bool rootKeyEmpty;
     const char* longName;
     const char* shortName;
+    const char* english;  // the long name as the English interface shows it
   } cases[] = {
-      {"5254", true, "兵e2-e4", "兵e4"},
-      {"7163", true, "马g1-f3", "马f3"},
-      {"7163", false, "马g1-f3", "马f3"},  // same from a written-out key
-      {"5171", true, "王e1-g1", "王g1"},
-      {"4454", true, "d4-e4", "e4"},  // no piece on the from-square
-      {"57582", true, "兵e7-e8升变=后", "兵e7-e8升变=后"},
-      {"27184", true, "兵b7-a8升变=马", "兵b7-a8升变=马"},
-      {"1313", true, "Pass", "Pass"},
-      {"1311=25", true, "引用到", "引用到"},
-      {"1111=2", true, "引用到", "引用到"},
+      {"5254", true, "兵e2-e4", "兵e4", "e2-e4"},
+      {"7163", true, "马g1-f3", "马f3", "Ng1-f3"},
+      {"7163", false, "马g1-f3", "马f3", "Ng1-f3"},  // same from a written-out key
+      {"5171", true, "王e1-g1", "王g1", "Ke1-g1"},
+      {"4454", true, "d4-e4", "e4", "d4-e4"},  // no piece on the from-square
+      {"57582", true, "兵e7-e8升变=后", "兵e7-e8升变=后", "e7-e8=Q"},
+      {"27184", true, "兵b7-a8升变=马", "兵b7-a8升变=马", "b7-a8=N"},
+      {"1313", true, "Pass", "Pass", "Pass"},
+      {"1311=25", true, "引用到", "引用到", "Reference"},
+      {"1111=2", true, "引用到", "引用到", "Reference"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.move);
@@ -46,7 +48,17 @@ TEST(RecordTreeTest, NodeNamesInLongAndShortForm) {
     const int n = add_child_node(r, 1, c.move, "");
     EXPECT_EQ(GET_mc_gopu(r, n, 0, false), c.longName);
     EXPECT_EQ(GET_mc_gopu(r, n, 0, true), c.shortName);
+    EXPECT_EQ(shown_move_text(c.longName), c.longName);  // Chinese: as it is
+    ASSERT_TRUE(set_interface_language(Language::English));
+    EXPECT_EQ(shown_move_text(c.longName), c.english);
+    set_interface_language(Language::Chinese);
   }
+  // The node's name after the move stays as the record holds it.
+  ASSERT_TRUE(set_interface_language(Language::English));
+  EXPECT_EQ(shown_move_text("马g1-f3（开局）"), "Ng1-f3（开局）");
+  EXPECT_EQ(shown_move_text("兵e2-e4 王兵开局"), "e2-e4 王兵开局");
+  EXPECT_EQ(shown_move_text("Nf3"), "Nf3");
+  set_interface_language(Language::Chinese);
 }
 
 TEST(RecordTreeTest, LabelAndNameOfANode) {
