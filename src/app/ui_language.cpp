@@ -23,18 +23,26 @@ namespace {
 constexpr const char* kSourceProperty = "pawnkinSourceText";
 constexpr const char* kShownProperty = "pawnkinShownText";
 
+// The Chinese source of the text `key` of an object that shows `now`: the one
+// remembered when `now` is what was shown for it, else `now` itself (a text
+// changed since it was last shown is the new source).
+QString remembered_source(const QObject* o, const char* key, const QString& now, bool* known) {
+  const QVariant remembered = o->property((QByteArray(kSourceProperty) + key).constData());
+  *known = remembered.isValid();
+  return *known && now == o->property((QByteArray(kShownProperty) + key).constData()).toString()
+             ? remembered.toString()
+             : now;
+}
+
 // One text of an object: read it, and set it.
 template <class Get, class Set>
 void retranslate_text(QObject* o, const char* key, Get get, Set set) {
   const QString now = get();
   const QByteArray src = QByteArray(kSourceProperty) + key;
   const QByteArray was = QByteArray(kShownProperty) + key;
-  // A text changed since it was last shown is the new source.
-  const QVariant remembered = o->property(src.constData());
-  const QString source = remembered.isValid() && now == o->property(was.constData()).toString()
-                             ? remembered.toString()
-                             : now;
-  if (!has_chinese(source.toStdString()) && !remembered.isValid()) return;
+  bool known = false;
+  const QString source = remembered_source(o, key, now, &known);
+  if (!has_chinese(source.toStdString()) && !known) return;
   const QString text = shown(source);
   o->setProperty(src.constData(), source);
   o->setProperty(was.constData(), text);
@@ -105,10 +113,8 @@ void retranslate(QWidget* root) {
 }
 
 QString source_text(const QObject* o, const QString& now) {
-  const QVariant remembered = o->property(kSourceProperty);
-  return remembered.isValid() && now == o->property(kShownProperty).toString()
-             ? remembered.toString()
-             : now;
+  bool known = false;
+  return remembered_source(o, "", now, &known);
 }
 
 void use_qt_texts(Language l) {
