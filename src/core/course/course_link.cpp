@@ -82,7 +82,7 @@ void Course::AAA_open_PGNgxQP(int n) {
   d.ctl.Frame_bfqz.visible = false;
   d.ctl.Frame_BJPD.visible = false;
   d.rec.Modified = false;
-  d.mode.RecordSource = kSourceOwn;
+  d.record.record_replaced(kSourceOwn);
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.ctl.Command_pzbajs.enabled = true;
   d.ctl.Command_TT[3].enabled = true;

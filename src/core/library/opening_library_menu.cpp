@@ -144,7 +144,7 @@ bool Openings::open_pcbjk(const std::string& path) {
   d.rec.RecordFileName = path;
   d.ctl.Frame_bfqz.visible = false;
   d.ctl.Frame_BJPD.visible = false;
-  d.mode.RecordSource = kSourceLibrary;
+  d.record.record_replaced(kSourceLibrary);
   d.edit.clear_bookmarks();
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);

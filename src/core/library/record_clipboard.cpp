@@ -148,7 +148,7 @@ void RecordClipboard::paste() {
     fresh.Modified = true;
     rebuild_levels(fresh);
     r = std::move(fresh);
-    d.mode.RecordSource = kSourceOwn;
+    d.record.record_replaced(kSourceOwn);
     d.nav.SHOW_QIPU_ks(r.NodeCount);
   };
   switch (Kind) {
@@ -276,7 +276,7 @@ void RecordClipboard::reopen(int index) {
   }
   d.rec = copy_nodes(p.record);
   d.rec.RecordFileName = p.recordFile;
-  d.mode.RecordSource = kSourceOwn;
+  d.record.record_replaced(kSourceOwn);
   d.nav.cmdTP_PALY_tree(0);
   d.nav.show_nod(p.node);
 }

@@ -37,7 +37,7 @@ void RecordMerge::menu_kifu_hebing_HB_Click() {
   d.rec = copy_nodes(Mother);
   d.rec.RecordFileName = MotherPath;
   d.rec.CurrentNode = 1;
-  d.mode.RecordSource = kSourceOwn;
+  d.record.record_replaced(kSourceOwn);
   d.file.pcgo_save(MotherPath, 1);
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);

@@ -61,8 +61,7 @@ void FenClipboard::pop_menu_paste_fen_Click() {
   // En passant only for the side the FEN gave the move to.
   d.rec.node(1).MOV = side == rs.FF ? rs.MOV : "00";
   d.rec.node(1).MOV2 = rs.MOV2;
-  d.mode.RecordSource = kSourceOwn;
-  d.record.st.RefTarget = {};
+  d.record.record_replaced(kSourceOwn);
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);
 }

@@ -112,9 +112,7 @@ bool GameDb::PGN_open(const std::string& gameText) {
   const std::string fileName = d.rec.RecordFileName;
   d.rec = std::move(g.record);
   d.rec.RecordFileName = fileName;
-  d.record.st.RefPending = 0;
-  d.record.st.RefTarget = {};
-  d.mode.RecordSource = kSourcePgn;
+  d.record.record_replaced(kSourcePgn);
   d.edit.clear_bookmarks();
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);

@@ -89,9 +89,7 @@ bool RecordFile::open_pcgo(const std::string& path) {
   d.rec = std::move(r);
   d.ctl.Frame_bfqz.visible = false;
   d.ctl.Frame_BJPD.visible = false;
-  d.record.st.RefPending = 0;
-  d.record.st.RefTarget = {};
-  d.mode.RecordSource = kSourceOwn;
+  d.record.record_replaced(kSourceOwn);
   d.edit.clear_bookmarks();
   // Named before the record is shown: the record tree's title is the file's.
   d.rec.RecordFileName = file;

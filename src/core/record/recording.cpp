@@ -225,6 +225,12 @@ bool Record::is_kong_qp() const {
   return true;
 }
 
+void Record::record_replaced(i16 source) {
+  st.RefPending = 0;
+  st.RefTarget = {};
+  d.mode.RecordSource = source;
+}
+
 void Record::cls_qp() {
   cls_BDsj(d.pos, 1);
   clear_record(d.rec);

@@ -156,6 +156,11 @@ class Record {
   // cls_qp: no record any more: empty the board and every slot, draw an empty board.
   void cls_qp();
 
+  // Another record took the window's (new, set up, pasted, opened): the
+  // reference being placed and its chosen target belong to the old one and
+  // go; `source` says where the record came from (kSourceOwn, kSourcePgn, ...).
+  void record_replaced(i16 source);
+
   // The course tree is being edited: the text pane belongs to the course.
   bool course_tree_editing() const;
   // The text pane shows a node's comment ("" empties it).

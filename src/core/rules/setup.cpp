@@ -297,8 +297,7 @@ void Setup::Cmd_bzjs_Click() {
   c.Frame_bfqz.visible = false;
 
   new_record(d.rec, jlbz_XX(d.pos), side);
-  d.mode.RecordSource = kSourceOwn;
-  d.record.st.RefTarget = {};
+  d.record.record_replaced(kSourceOwn);
   leave_setup();
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);

@@ -12,8 +12,7 @@ void start_new_game(Daro& d) {
   new_record(d.rec, jlbz_XX(d.pos), kWhite);
   // Nothing has been played yet: closing the program asks nothing.
   d.rec.Modified = false;
-  d.mode.RecordSource = kSourceOwn;
-  d.record.st.RefTarget = {};
+  d.record.record_replaced(kSourceOwn);
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);
 }

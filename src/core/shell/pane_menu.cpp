@@ -99,7 +99,7 @@ void PaneMenu::pop_sm_drqp_Click() {
   rebuild_levels(rec);
   rec.RecordFileName = d.rec.RecordFileName;
   d.rec = std::move(rec);
-  d.mode.RecordSource = kSourcePgn;
+  d.record.record_replaced(kSourcePgn);
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
 }
 

@@ -49,8 +49,13 @@ TEST_F(ClipboardTest,
        GivenAPositionCopiedMidGameThenPastedItIsAOneNodeRecordWithThatPositionAndSide) {
   sample();
   click(3);
+  // A reference target chosen in the old record (its node 3) means nothing in the pasted one.
+  d.record.st.RefTarget = {.node = 3, .side = kWhite};
+  d.record.st.RefPending = 3;
   click(0, {MsgAnswer::Yes});
   EXPECT_EQ(ui.texts(), std::vector<std::string>{pasteQuestion});
+  EXPECT_EQ(d.record.st.RefTarget.node, 0);
+  EXPECT_EQ(d.record.st.RefPending, 0);
   EXPECT_EQ(d.rec.NodeCount, 1);
   EXPECT_EQ(d.rec.node(1).QIP, key_after({"5254", "5755"}));
   EXPECT_EQ(d.rec.node(1).FF, kWhite);
