@@ -10,9 +10,17 @@
 #     the programs, the desktop entry, the icon, the read-only data folders;
 #  3. the installed program, started by an ordinary user on a virtual display,
 #     copies the data folders to that user's ~/.local/share/pawnkin and shows
-#     its main window (the widget dump PAWNKIN_DUMP_WIDGETS).
+#     its main window (the widget dump PAWNKIN_DUMP_WIDGETS);
+#  4. on a clean Debian 12 (a minimal debootstrap root, kept as a tarball in
+#     build-deb/ and unpacked afresh for every run): `apt-get install` of the
+#     package brings everything it needs, and the program installed there
+#     starts for an ordinary user under Xvfb and shows its main window.
+#     Needs root (chroot, mounts) and the Debian archive; skip it with
+#     --no-clean-system.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+clean_system=1
+if [ "${1:-}" = --no-clean-system ]; then clean_system=0; shift; fi
 deb=${1:-}
 [ -n "$deb" ] || deb=$("$root/scripts/make-deb.sh" | tail -n 1)
 deb=$(readlink -f "$deb")
@@ -23,8 +31,15 @@ command -v desktop-file-validate >/dev/null || {
 }
 work=$(mktemp -d)
 pid=
+sysroot=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  if [ -n "$sysroot" ]; then
+    chroot "$sysroot" pkill -u nobody 2>/dev/null || true
+    for m in dev/pts dev/shm dev proc sys; do
+      mountpoint -q "$sysroot/$m" && umount -l "$sysroot/$m"
+    done
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -75,4 +90,54 @@ grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null || { cat "$work/log.txt" >&2; f
 grep -q '"name":"Picturego"' "$dump" || fail "no board in the widget dump"
 [ -f "$home/.local/share/pawnkin/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data folders"
 echo "ok: the installed program starts for $user with its own copy of the data"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+pid=
+
+# 4. A clean Debian 12.
+if [ "$clean_system" = 1 ]; then
+  base=${PAWNKIN_DEBIAN_BASE:-$root/build-deb/debian12-minbase.tar.gz}
+  if [ ! -f "$base" ]; then
+    command -v debootstrap >/dev/null || apt-get install -y -q --no-install-recommends debootstrap >/dev/null
+    fresh=$work/debootstrap
+    debootstrap --variant=minbase bookworm "$fresh" "${PAWNKIN_DEBIAN_MIRROR:-http://deb.debian.org/debian}" \
+      >"$work/debootstrap.txt" 2>&1 || { tail -n 20 "$work/debootstrap.txt" >&2; fail "debootstrap"; }
+    mkdir -p "$(dirname "$base")"
+    tar -C "$fresh" -czf "$base.part" . && mv "$base.part" "$base"
+    rm -rf "$fresh"
+  fi
+  sysroot=$work/debian12
+  mkdir -p "$sysroot"
+  tar -C "$sysroot" -xzf "$base"
+  mount -t proc proc "$sysroot/proc"
+  mount -t sysfs sys "$sysroot/sys"
+  mount --bind /dev "$sysroot/dev"
+  mount --bind /dev/pts "$sysroot/dev/pts"
+  mount -t tmpfs shm "$sysroot/dev/shm"
+  cp /etc/resolv.conf "$sysroot/etc/resolv.conf"
+  cp "$deb" "$sysroot/tmp/"
+  in_root() { chroot "$sysroot" env DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8 "$@"; }
+  in_root apt-get update -q >"$work/apt-update.txt" 2>&1 || { cat "$work/apt-update.txt" >&2; fail "apt-get update in the clean system"; }
+  # What a user types: apt install ./pawnkin_*.deb (recommended packages too).
+  in_root apt-get install -y -q "/tmp/$(basename "$deb")" >"$work/apt-install.txt" 2>&1 ||
+    { tail -n 30 "$work/apt-install.txt" >&2; fail "apt-get install of the package on a clean Debian 12"; }
+  echo "ok: apt-get install on a clean Debian 12 ($(grep -c '^Setting up ' "$work/apt-install.txt") packages set up)"
+  # The test's own tools, not the package's needs.
+  in_root apt-get install -y -q --no-install-recommends xvfb xauth >"$work/apt-xvfb.txt" 2>&1 ||
+    { tail -n 30 "$work/apt-xvfb.txt" >&2; fail "installing Xvfb in the clean system"; }
+  in_root install -d -o nobody /tmp/home
+  in_root runuser -u nobody -- env HOME=/tmp/home PAWNKIN_DUMP_WIDGETS=/tmp/home/dump.txt QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/pawnkin >"$work/log-clean.txt" 2>&1 &
+  pid=$!
+  dump=$sysroot/tmp/home/dump.txt
+  for ((i = 0; i < 600; i++)); do
+    grep -q '"name":"Picturego"' "$dump" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || { cat "$work/log-clean.txt" >&2; fail "the program ended on the clean system"; }
+    sleep 0.1
+  done
+  grep -q '"name":"Picturego"' "$dump" 2>/dev/null || { cat "$work/log-clean.txt" >&2; fail "no widget dump on the clean system"; }
+  grep -q '"name":"MENU_FILE"' "$dump" || fail "no menu in the widget dump on the clean system"
+  [ -f "$sysroot/tmp/home/.local/share/pawnkin/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data on the clean system"
+  echo "ok: installed on a clean Debian 12, the program starts for nobody and shows its main window"
+fi
 echo "PASS: $(basename "$deb")"
