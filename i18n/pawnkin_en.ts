@@ -4,47 +4,47 @@
   <context>
     <name>pawnkin</name>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="128"/>
+      <location filename="../src/app/board_panels.cpp" line="129"/>
       <source>摆放棋子</source>
       <translation>Set up pieces</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="131"/>
+      <location filename="../src/app/board_panels.cpp" line="132"/>
       <source>白</source>
       <translation>White</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="132"/>
+      <location filename="../src/app/board_panels.cpp" line="133"/>
       <source>黑</source>
       <translation>Black</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>王</source>
       <translation>King</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>后</source>
       <translation>Queen</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>车</source>
       <translation>Rook</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>马</source>
       <translation>Knight</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>象</source>
       <translation>Bishop</translation>
     </message>
     <message>
-      <location filename="../src/app/board_panels.cpp" line="133"/>
+      <location filename="../src/app/board_panels.cpp" line="134"/>
       <source>兵</source>
       <translation>Pawn</translation>
     </message>
@@ -72,6 +72,16 @@
       <location filename="../src/app/form_pgn.cpp" line="38"/>
       <source>关闭</source>
       <translation>Off</translation>
+    </message>
+    <message>
+      <source>关闭</source>
+      <comment>Cmd_bsb_close</comment>
+      <translation>Close</translation>
+    </message>
+    <message>
+      <source>关闭</source>
+      <comment>menu_file_close</comment>
+      <translation>Close</translation>
     </message>
     <message>
       <location filename="../src/app/form_pgn.cpp" line="52"/>
@@ -129,142 +139,142 @@
       <translation>Please build or install the program again.</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="133"/>
+      <location filename="../src/app/main_window.cpp" line="134"/>
       <source>Pawnkin 国际象棋</source>
       <translation>Pawnkin Chess</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="237"/>
+      <location filename="../src/app/main_window.cpp" line="244"/>
       <source>走棋方：白色为白方走，黑色为黑方走</source>
       <translation>Side to move: white means White to move, black means Black to move</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="238"/>
+      <location filename="../src/app/main_window.cpp" line="245"/>
       <source>王被将军时变成红色</source>
       <translation>Turns red when a king is in check</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="239"/>
+      <location filename="../src/app/main_window.cpp" line="246"/>
       <source>课程、棋谱或对局的名称</source>
       <translation>Name of the lesson, record or game</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="240"/>
+      <location filename="../src/app/main_window.cpp" line="247"/>
       <source>最后点击的格子</source>
       <translation>The square clicked last</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="244"/>
+      <location filename="../src/app/main_window.cpp" line="251"/>
       <source>棋盘八变换：翻转、旋转或黑白互换棋盘的显示</source>
       <translation>Board transforms: flip, turn or swap the colours of the board on screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="250"/>
+      <location filename="../src/app/main_window.cpp" line="257"/>
       <source>课程说明和棋步注释显示在这里。</source>
       <translation>Lesson notes and move comments appear here.</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="254"/>
+      <location filename="../src/app/main_window.cpp" line="261"/>
       <source>标记盘点</source>
       <translation>Marks</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="283"/>
+      <location filename="../src/app/main_window.cpp" line="290"/>
       <source>退出全屏</source>
       <translation>Exit full screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="285"/>
+      <location filename="../src/app/main_window.cpp" line="292"/>
       <source>回到小盘（Esc）</source>
       <translation>Back to the small board (Esc)</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="326"/>
+      <location filename="../src/app/main_window.cpp" line="333"/>
       <source>另存为BMP图片</source>
       <translation>Save as BMP picture</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="333"/>
+      <location filename="../src/app/main_window.cpp" line="340"/>
       <source>退出</source>
       <translation>Exit</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="337"/>
+      <location filename="../src/app/main_window.cpp" line="344"/>
       <source>设置(&amp;S)</source>
       <translation>&amp;Settings</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="340"/>
+      <location filename="../src/app/main_window.cpp" line="347"/>
       <source>棋盘大小</source>
       <translation>Board size</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="343"/>
+      <location filename="../src/app/main_window.cpp" line="350"/>
       <source>小盘</source>
       <translation>Small board</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="345"/>
+      <location filename="../src/app/main_window.cpp" line="352"/>
       <source>大盘</source>
       <translation>Large board</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="347"/>
+      <location filename="../src/app/main_window.cpp" line="354"/>
       <source>全屏</source>
       <translation>Full screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="350"/>
+      <location filename="../src/app/main_window.cpp" line="357"/>
       <source>全屏播放</source>
       <translation>Full-screen play</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="355"/>
+      <location filename="../src/app/main_window.cpp" line="362"/>
       <source>棋子方案</source>
       <translation>Piece set</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="357"/>
+      <location filename="../src/app/main_window.cpp" line="364"/>
       <source>默认方案</source>
       <translation>Default set</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="360"/>
+      <location filename="../src/app/main_window.cpp" line="367"/>
       <source>第2方案</source>
       <translation>Set 2</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="366"/>
+      <location filename="../src/app/main_window.cpp" line="373"/>
       <source>帮助</source>
       <translation>Help</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="370"/>
+      <location filename="../src/app/main_window.cpp" line="377"/>
       <source>使用说明</source>
       <translation>User guide</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="374"/>
+      <location filename="../src/app/main_window.cpp" line="381"/>
       <source>关于 Pawnkin</source>
       <translation>About Pawnkin</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="380"/>
+      <location filename="../src/app/main_window.cpp" line="387"/>
       <source>棋盘八变换</source>
       <translation>Board transforms</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="558"/>
+      <location filename="../src/app/main_window.cpp" line="566"/>
       <source>&lt;h3&gt;Pawnkin 国际象棋 %1&lt;/h3&gt;&lt;p&gt;教孩子下国际象棋，帮老师准备课程。&lt;/p&gt;&lt;p&gt;A chess teaching program for children and their teachers.&lt;/p&gt;&lt;p&gt;作者：Pawnkin 开发组 · Authors: the Pawnkin developers&lt;/p&gt;</source>
       <translation>&lt;h3&gt;Pawnkin Chess %1&lt;/h3&gt;&lt;p&gt;Teaches children to play chess and helps teachers prepare lessons.&lt;/p&gt;&lt;p&gt;Authors: the Pawnkin developers&lt;/p&gt;</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="607"/>
+      <location filename="../src/app/main_window.cpp" line="615"/>
       <source>打开PGN</source>
       <translation>Open PGN</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="613"/>
+      <location filename="../src/app/main_window.cpp" line="621"/>
       <source>棋谱文件批处理</source>
       <translation>Batch convert records</translation>
     </message>
@@ -344,22 +354,22 @@
       <translation>All files</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="99"/>
+      <location filename="../src/app/voice_windows.cpp" line="100"/>
       <source>序号</source>
       <translation>No.</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="99"/>
+      <location filename="../src/app/voice_windows.cpp" line="100"/>
       <source>评论</source>
       <translation>Comment</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="176"/>
+      <location filename="../src/app/voice_windows.cpp" line="177"/>
       <source>中文语音引擎</source>
       <translation>Chinese voice</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="177"/>
+      <location filename="../src/app/voice_windows.cpp" line="178"/>
       <source>英文语音引擎</source>
       <translation>English voice</translation>
     </message>
@@ -1079,12 +1089,12 @@
       <translation>The clipboard holds no usable FEN position!</translation>
     </message>
     <message>
-      <location filename="../src/core/pgn/game_db.cpp" line="252"/>
+      <location filename="../src/core/pgn/game_db.cpp" line="250"/>
       <source>棋谱保存失败！</source>
       <translation>Saving the record failed!</translation>
     </message>
     <message>
-      <location filename="../src/core/pgn/game_db.cpp" line="301"/>
+      <location filename="../src/core/pgn/game_db.cpp" line="299"/>
       <source>选择要保存的棋谱文件</source>
       <translation>Choose a record file to save</translation>
     </message>
@@ -1239,62 +1249,62 @@
       <translation>Cancel</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="116"/>
+      <location filename="../src/core/record/record_file.cpp" line="114"/>
       <source>请打开或者编辑棋谱！或者点摆子结束</source>
       <translation>Please open or edit a record! Or click Set-up done</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="120"/>
+      <location filename="../src/core/record/record_file.cpp" line="118"/>
       <source>点摆子结束</source>
       <translation>Click Set-up done</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="129"/>
+      <location filename="../src/core/record/record_file.cpp" line="127"/>
       <source>PGN棋谱不支持编辑操作！</source>
       <translation>PGN records cannot be edited!</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="132"/>
+      <location filename="../src/core/record/record_file.cpp" line="130"/>
       <source>布局库不支持编辑操作！</source>
       <translation>Opening libraries cannot be edited!</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="145"/>
+      <location filename="../src/core/record/record_file.cpp" line="143"/>
       <source>是：保存为独立棋谱，</source>
       <translation>Yes: save as a separate record,</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="146"/>
+      <location filename="../src/core/record/record_file.cpp" line="144"/>
       <source>否：保存为PGNgx格式的关联棋谱</source>
       <translation>No: save as a linked record in PGNgx format</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="146"/>
+      <location filename="../src/core/record/record_file.cpp" line="144"/>
       <source>取消：想想再说</source>
       <translation>Cancel: let me think about it</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="147"/>
+      <location filename="../src/core/record/record_file.cpp" line="145"/>
       <source>课程树上点右键</source>
       <translation>Right-click on the course tree</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="147"/>
+      <location filename="../src/core/record/record_file.cpp" line="145"/>
       <source>PGNgx格式的关联棋谱的话</source>
       <translation>to make it a linked record in PGNgx format,</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="148"/>
+      <location filename="../src/core/record/record_file.cpp" line="146"/>
       <source>就不会这样烦你了</source>
       <translation>and this won't bother you any more</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="157"/>
+      <location filename="../src/core/record/record_file.cpp" line="155"/>
       <source>保存的棋谱名称</source>
       <translation>Save record as</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="232"/>
+      <location filename="../src/core/record/record_file.cpp" line="230"/>
       <source>暂时不能打开 .%1 文件！</source>
       <translation>Cannot open .%1 files yet!</translation>
     </message>
@@ -1734,47 +1744,47 @@
       <translation>Found a mistake? Go back to the position and click this button again!</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="385"/>
+      <location filename="../src/core/rules/setup.cpp" line="384"/>
       <source>空棋谱</source>
       <translation>Empty record</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="394"/>
+      <location filename="../src/core/rules/setup.cpp" line="393"/>
       <source>请点&lt;摆子结束&gt;或者&lt;非常编辑-盘中摆子结束&gt;</source>
       <translation>Please click &lt;Set-up done&gt; or &lt;Special edit - Set-up done mid-game&gt;</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="395"/>
+      <location filename="../src/core/rules/setup.cpp" line="394"/>
       <source>是  ：摆子结束 新的独立棋谱</source>
       <translation>Yes  : Set-up done, a new separate record</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="395"/>
+      <location filename="../src/core/rules/setup.cpp" line="394"/>
       <source>否  ：盘中摆子结束 Y 特殊节点</source>
       <translation>No  : Set-up done mid-game, Y special node</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="396"/>
+      <location filename="../src/core/rules/setup.cpp" line="395"/>
       <source>取消：继续摆子 或者 取消摆子状态</source>
       <translation>Cancel: keep setting up, or leave set-up</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="407"/>
+      <location filename="../src/core/rules/setup.cpp" line="406"/>
       <source>是：取消摆子状态 正常下棋</source>
       <translation>Yes: leave set-up and play normally</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="407"/>
+      <location filename="../src/core/rules/setup.cpp" line="406"/>
       <source>否：继续摆子</source>
       <translation>No: keep setting up</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="416"/>
+      <location filename="../src/core/rules/setup.cpp" line="415"/>
       <source>删除</source>
       <translation>Remove</translation>
     </message>
     <message>
-      <location filename="../src/core/rules/setup.cpp" line="475"/>
+      <location filename="../src/core/rules/setup.cpp" line="474"/>
       <source>小盘才能编辑局面！</source>
       <translation>The position can only be edited on the small board!</translation>
     </message>

@@ -210,13 +210,15 @@ void BoardPanels::sync() {
       if (ctl.visible) b.widget->raise();
     }
     auto* box = static_cast<QGroupBox*>(b.widget);
-    if (!ctl.text.empty() && box->title() != shown(ctl.text)) box->setTitle(shown(ctl.text));
+    const QString title = shown(ctl.text, box->objectName());
+    if (!ctl.text.empty() && box->title() != title) box->setTitle(title);
   }
   for (auto& [b, ctl] : buttons_) {
     b->setEnabled(ctl->enabled);
     b->setVisible(ctl->visible);
     if (b->isCheckable() && b->isChecked() != ctl->checked) b->setChecked(ctl->checked);
-    if (!ctl->text.empty() && b->text() != shown(ctl->text)) b->setText(shown(ctl->text));
+    const QString caption = shown(ctl->text, b->objectName());
+    if (!ctl->text.empty() && b->text() != caption) b->setText(caption);
   }
   for (auto& [w, ctl] : coloured_) {
     QPalette pal = w->palette();

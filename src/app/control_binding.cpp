@@ -190,8 +190,9 @@ void ControlBinding::push_one(Bound& b) {
   const Control& c = *b.control.control;
   // Captions and the program's texts in boxes are shown in the interface
   // language; what the user typed has no translation and stays as it is.
-  const QString text = shown(c.text);
-  const QString caption = c.text.empty() ? shown(b.designedText) : text;
+  const QString name = b.object->objectName();
+  const QString text = shown(c.text, name);
+  const QString caption = c.text.empty() ? shown(b.designedText, name) : text;
 
   if (auto* a = qobject_cast<QAction*>(b.object)) {
     if (a->isVisible() != c.visible) a->setVisible(c.visible);

@@ -219,7 +219,7 @@ void MainWindow::build_panels() {
   // The record tree's moves and the toolbox's entries are the program's own
   // texts; the course tree holds the lessons' names, shown as they are.
   adaptors_.back()->set_shown_text(shown_move_text);
-  adaptors_[1]->set_shown_text(shown_text);
+  adaptors_[1]->set_shown_text([](const std::string& t) { return shown_text(t); });
 
   frameTree_ = new QFrame(frameKcs_);
   frameTree_->setObjectName("Frame_tree");

@@ -43,7 +43,7 @@ void retranslate_text(QObject* o, const char* key, Get get, Set set) {
   bool known = false;
   const QString source = remembered_source(o, key, now, &known);
   if (!has_chinese(source.toStdString()) && !known) return;
-  const QString text = shown(source);
+  const QString text = shown(source, o->objectName());
   o->setProperty(src.constData(), source);
   o->setProperty(was.constData(), text);
   if (text != now) set(text);
@@ -99,12 +99,12 @@ std::vector<QTranslator*>& qt_own_texts() {
 
 }  // namespace
 
-QString shown(const std::string& text) {
-  return QString::fromStdString(shown_text(text));
+QString shown(const std::string& text, const QString& which) {
+  return QString::fromStdString(shown_text(text, which.toStdString()));
 }
 
-QString shown(const QString& text) {
-  return interface_language() == Language::Chinese ? text : shown(text.toStdString());
+QString shown(const QString& text, const QString& which) {
+  return interface_language() == Language::Chinese ? text : shown(text.toStdString(), which);
 }
 
 void retranslate(QWidget* root) {

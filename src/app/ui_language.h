@@ -17,9 +17,10 @@ class QWidget;
 
 namespace pawnkin::app {
 
-// A program text as the window shows it, in the interface language.
-QString shown(const std::string& text);
-QString shown(const QString& text);
+// A program text as the window shows it, in the interface language; `which`
+// is the name of the object that shows it (see shown_text).
+QString shown(const std::string& text, const QString& which = {});
+QString shown(const QString& text, const QString& which = {});
 
 // The Chinese source of a caption `now` that retranslate may have translated
 // (itself when it was not).

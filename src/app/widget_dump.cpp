@@ -41,12 +41,13 @@ int count_items(const QAbstractItemModel* m, const QModelIndex& parent = {}) {
 
 // The control's state; "shown" is its text in the interface language, as a
 // caption or a text box of the program shows it.
-QJsonObject core_of(const Control& c) {
+QJsonObject core_of(const NamedControl& nc) {
+  const Control& c = *nc.control;
   return {{"visible", c.visible},
           {"enabled", c.enabled},
           {"checked", c.checked},
           {"text", QString::fromStdString(c.text)},
-          {"shown", shown(c.text)},
+          {"shown", shown(c.text, QString::fromStdString(nc.name))},
           {"bg", hex(c.back)},
           {"x", c.left},
           {"y", c.top},
@@ -153,7 +154,7 @@ QJsonObject WidgetDump::entry(const QString& window, QWidget* w) const {
   else if (w->autoFillBackground() || w->isWindow())
     o["bg"] = hex(w->palette().color(QPalette::Window));
   if (const NamedControl* nc = binding_.control_of(w)) {
-    QJsonObject core = core_of(*nc->control);
+    QJsonObject core = core_of(*nc);
     if (auto it = extras_.find(w->objectName()); it != extras_.end()) (*it)(core);
     o["core"] = core;
   }
@@ -178,7 +179,7 @@ QJsonObject WidgetDump::action_entry(const QString& window, QWidget* owner, QAct
                 {"text", a->text()}};
   if (a->isCheckable()) o["checked"] = a->isChecked();
   const QObject* bound = a->menu() ? static_cast<QObject*>(a->menu()) : a;
-  if (const NamedControl* nc = binding_.control_of(bound)) o["core"] = core_of(*nc->control);
+  if (const NamedControl* nc = binding_.control_of(bound)) o["core"] = core_of(*nc);
   return o;
 }
 

@@ -6,7 +6,9 @@
 //       literals; adjacent literals joined, split at line breaks, surrounding
 //       spaces trimmed) becomes a message of TS_FILE, in source order; the
 //       translations it already has are kept, new texts wait as unfinished,
-//       texts gone from the sources are dropped.
+//       texts gone from the sources are dropped. A message with a comment
+//       (a control's name: that control's own translation of a word with
+//       two meanings) is added by hand and kept with its text.
 //   pawnkin-texts check SRC_DIR TS_FILE SKIP_FILE
 //       lists every text without a finished English translation (or whose
 //       translation still holds Chinese); exit status 1 when there is one.
@@ -42,6 +44,18 @@ struct Found {
 struct Translation {
   QString text;
   bool finished = false;
+};
+
+// A control's own translation of a text (the message's comment names it).
+struct OwnTranslation {
+  QString source;
+  QString control;
+  Translation t;
+};
+
+struct TsFile {
+  QMap<QString, Translation> general;  // by source text
+  std::vector<OwnTranslation> own;
 };
 
 // Decodes the escapes of a C++ string literal's body.
@@ -165,29 +179,42 @@ std::vector<Found> scan(const QString& srcDir, const QSet<QString>& skip) {
   return out;
 }
 
-QMap<QString, Translation> read_ts(const QString& path) {
-  QMap<QString, Translation> out;
+TsFile read_ts(const QString& path) {
+  TsFile out;
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return out;
   QXmlStreamReader x(&f);
-  QString source;
+  QString source, control;
   while (!x.atEnd()) {
     if (!x.readNextStartElement()) continue;
     if (x.name() == u"source") {
       source = x.readElementText();
+      control.clear();
+    } else if (x.name() == u"comment") {
+      control = x.readElementText();
     } else if (x.name() == u"translation") {
       const bool unfinished = x.attributes().value("type") == u"unfinished";
       Translation t;
       t.text = x.readElementText();
       t.finished = !unfinished && !t.text.isEmpty();
-      out.insert(source, t);
+      if (control.isEmpty())
+        out.general.insert(source, t);
+      else
+        out.own.push_back({source, control, t});
     }
   }
   return out;
 }
 
+void write_translation(QXmlStreamWriter& x, const Translation* t) {
+  x.writeStartElement("translation");
+  if (!t || !t->finished) x.writeAttribute("type", "unfinished");
+  if (t) x.writeCharacters(t->text);
+  x.writeEndElement();
+}
+
 bool write_ts(const QString& path, const QString& srcDir, const std::vector<Found>& found,
-              const QMap<QString, Translation>& old) {
+              const TsFile& old) {
   QSaveFile f(path);
   if (!f.open(QIODevice::WriteOnly)) return false;
   QXmlStreamWriter x(&f);
@@ -208,12 +235,17 @@ bool write_ts(const QString& path, const QString& srcDir, const std::vector<Foun
     x.writeAttribute("filename", rel + "/" + m.file);
     x.writeAttribute("line", QString::number(m.line));
     x.writeTextElement("source", m.text);
-    x.writeStartElement("translation");
-    const auto it = old.find(m.text);
-    if (it == old.end() || !it->finished) x.writeAttribute("type", "unfinished");
-    if (it != old.end()) x.writeCharacters(it->text);
+    const auto it = old.general.find(m.text);
+    write_translation(x, it == old.general.end() ? nullptr : &*it);
     x.writeEndElement();
-    x.writeEndElement();
+    for (const OwnTranslation& o : old.own) {
+      if (o.source != m.text) continue;
+      x.writeStartElement("message");
+      x.writeTextElement("source", o.source);
+      x.writeTextElement("comment", o.control);
+      write_translation(x, &o.t);
+      x.writeEndElement();
+    }
   }
   x.writeEndElement();
   x.writeEndElement();
@@ -233,7 +265,7 @@ int main(int argc, char** argv) {
   const QString srcDir = a[2], ts = a[3];
   const QStringList skipList = read_skip_list(a[4]);
   const std::vector<Found> found = scan(srcDir, QSet<QString>(skipList.begin(), skipList.end()));
-  const QMap<QString, Translation> old = read_ts(ts);
+  const TsFile old = read_ts(ts);
 
   if (a[1] == "update") {
     if (!write_ts(ts, srcDir, found, old)) {
@@ -241,17 +273,22 @@ int main(int argc, char** argv) {
       return 1;
     }
     int waiting = 0;
-    for (const Found& m : found) waiting += !old.value(m.text).finished;
+    for (const Found& m : found) waiting += !old.general.value(m.text).finished;
     std::printf("%zu texts, %d without a translation\n", found.size(), waiting);
     return 0;
   }
 
   int missing = 0;
   for (const Found& m : found) {
-    const Translation t = old.value(m.text);
+    const Translation t = old.general.value(m.text);
     if (t.finished && !pawnkin::has_chinese(t.text.toStdString())) continue;
     ++missing;
     std::printf("%s:%d: %s\n", qPrintable(m.file), m.line, qPrintable(m.text));
+  }
+  for (const OwnTranslation& o : old.own) {
+    if (o.t.finished && !pawnkin::has_chinese(o.t.text.toStdString())) continue;
+    ++missing;
+    std::printf("%s (%s): %s\n", qPrintable(ts), qPrintable(o.control), qPrintable(o.source));
   }
   std::printf("%zu texts, %d without an English translation\n", found.size(), missing);
   return missing ? 1 : 0;

@@ -3,7 +3,8 @@
 # "English" under "界面语言" and applies it: every menu, button, label and
 # frame of the windows is in English, the record is still open at 1.e4, a
 # refused move is explained in English, Help's user guide opens the English
-# pages, and "保存设置" stores the choice. Then
+# pages, the promotion panel reads in English, and "保存设置" stores the
+# choice. Then
 # Chinese again, and the captions are Chinese once more.
 #   journey_english.sh <path to pawnkin> <build dir>
 set -euo pipefail
@@ -75,6 +76,22 @@ refusal=$(w MsgBox)
 shot english_refusal
 xdotool key Return
 wait_until 5 bash -c '! jq -se "any(.[]; .name == \"MsgBox\")" "$0" >/dev/null' "$wdump" || fail "the refusal stayed open"
+
+# A pawn reaches the last rank: the promotion panel's button that closes it
+# reads "Close" (the options' "关闭" read "Off").
+for m in 2725 1214 1716 1425 3827 2516 2836 1627 3624; do play $m; done  # left of the settings window
+click_square 2 7
+wait_until 5 picked 27 || fail "the pawn on b7 was not picked up"
+click_square 1 8
+wait_until 10 shown Cmd_bsb_close || fail "no promotion panel after b7xa8"
+[ "$(w Cmd_bsb_close)" = Close ] || fail "the promotion panel's close button reads '$(w Cmd_bsb_close)'"
+left=$(chinese_captions)
+[ -z "$left" ] || fail "captions in Chinese on the promotion panel:
+$left"
+shot english_promotion
+click Cmd_ok  # (the close button is behind the settings window)
+promoted() { ! shown Cmd_bsb_close && [ "$(current_move)" != 3624 ]; }
+wait_until 10 promoted || fail "the promotion b7xa8 was not made"
 
 # And back to Chinese.
 open_settings

@@ -21,12 +21,15 @@ QTranslator& english() {
 }
 
 // One line's translation, or the line itself.
-std::string translate_line(std::string_view line) {
+std::string translate_line(std::string_view line, const std::string& which) {
   const auto b = line.find_first_not_of(" \t\r");
   if (b == std::string_view::npos || !has_chinese(line)) return std::string(line);
   const auto e = line.find_last_not_of(" \t\r");
   const std::string core(line.substr(b, e - b + 1));
-  const QString t = english().translate(kTextContext, core.c_str());
+  // With a control's name Qt looks for that control's own entry first, then
+  // for the general one.
+  const QString t =
+      english().translate(kTextContext, core.c_str(), which.empty() ? nullptr : which.c_str());
   if (t.isEmpty()) return std::string(line);
   return std::string(line.substr(0, b)) + t.toStdString() + std::string(line.substr(e + 1));
 }
@@ -47,13 +50,14 @@ Language interface_language() {
   return current;
 }
 
-std::string shown_text(const std::string& text) {
+std::string shown_text(const std::string& text, std::string_view which) {
   if (current == Language::Chinese || !has_chinese(text)) return text;
+  const std::string name(which);
   std::string out;
   std::size_t start = 0;
   while (true) {
     const std::size_t nl = text.find('\n', start);
-    out += translate_line(std::string_view(text).substr(start, nl - start));
+    out += translate_line(std::string_view(text).substr(start, nl - start), name);
     if (nl == std::string::npos) break;
     out += '\n';
     start = nl + 1;

@@ -26,8 +26,11 @@ bool set_interface_language(Language l);
 Language interface_language();
 
 // A text as the user sees it: unchanged in Chinese; in English each line's
-// translation (surrounding spaces kept), a line without one as it is.
-std::string shown_text(const std::string& text);
+// translation (surrounding spaces kept), a line without one as it is. `which`
+// names the control that shows the text: where one Chinese word has two
+// meanings ("关闭" is "Off" on an option and "Close" on a button), the
+// translation file holds a second entry for that control's name, and it wins.
+std::string shown_text(const std::string& text, std::string_view which = {});
 
 // A text with places %1..%9, in the interface language, the places filled in
 // order: tr_args("删除了（%1）个节点！", {"3"}). Used where a message carries

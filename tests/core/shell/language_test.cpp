@@ -36,6 +36,17 @@ TEST_F(LanguageTest, EnglishTranslatesEachLineAndKeepsWhatHasNoTranslation) {
   EXPECT_EQ(shown_text(""), "");
 }
 
+TEST_F(LanguageTest, AControlsOwnTranslationWinsOverTheGeneralOne) {
+  ASSERT_TRUE(set_interface_language(Language::English));
+  // "关闭" is "Off" on the options, "Close" on the buttons that close a panel.
+  EXPECT_EQ(shown_text("关闭"), "Off");
+  EXPECT_EQ(shown_text("关闭", "Option_qddh_g"), "Off");
+  EXPECT_EQ(shown_text("关闭", "Cmd_bsb_close"), "Close");
+  EXPECT_EQ(shown_text("关闭", "menu_file_close"), "Close");
+  // A control without an entry of its own gets the general translation.
+  EXPECT_EQ(shown_text(kTranslated, "Cmd_bsb_close"), shown_text(kTranslated));
+}
+
 TEST_F(LanguageTest, ChineseIsFoundByItsCharactersOnly) {
   const struct {
     const char* text;
