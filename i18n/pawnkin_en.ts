@@ -1931,7 +1931,7 @@
     <message>
       <location filename="../src/core/shell/controls.h" line="47"/>
       <source>红色 王被将军</source>
-      <translation>Red: king in check</translation>
+      <translation>Red means check</translation>
     </message>
     <message>
       <location filename="../src/core/shell/controls.h" line="61"/>
