@@ -27,6 +27,7 @@ constexpr int kMaxBookmarks = 10;
 // How show_BJPD treats a node's marks: draw them, draw them and keep them for
 // editing, or only read them.
 enum class MarksView : int { Draw = 0, DrawForEditing = 1, ReadOnly = -1 };
+
 // The captions of the marks panel's option buttons Option_bjpd, by index.
 inline constexpr const char* kMarkCaptions[6] = {"⊙", "☆", "●", "□", "△", "取消"};
 

@@ -107,9 +107,9 @@ class RecordFileTest : public ::testing::Test {
     return path;
   }
 
-  // Rows of a record file: the root at the initial position with White (FF 1)
-  // or `side` to move, and a node in `slot` below `parent` after e2-e4; each
-  // with the child list `zz` when one is given.
+  // Rows of a record file: the root at the initial position with `side` in its
+  // FF, and a node in `slot` below `parent` after e2-e4; each with the child
+  // list `zz` when one is given.
   static Row root_row(const char* zz = nullptr, int side = 1) {
     Row r = Row()
                 .set("II", 1)
