@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "course/course_tree.h"
@@ -41,21 +40,13 @@ Files& ws() {
   return w;
 }
 
-bool write_rows(const std::string& path, std::string_view text) {
-  const std::vector<Row> rows =
-      fuzz::rows_from_text(text, {"II", "MC", "ZZ", "DZ", "SM", "TZM"}, {0});
-  SafeFileWriter w(path, ws().templ);
-  return w.begin() && w.store().append_all("TP", rows) && w.commit();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Files& w = ws();
-  remove_side_files(w.input);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
-  if (!(sqliteFile ? write_bytes(w.input, data, size) : write_rows(w.input, bytes))) return 0;
+  if (!write_input_file(w.input, data, size, w.templ, "TP", {"II", "MC", "ZZ", "DZ", "SM", "TZM"},
+                        {0}))
+    return 0;
 
   CourseTree user;
   read_course_file(w.input, CourseKind::User, user);

@@ -1,7 +1,7 @@
 // Helpers the file-reader fuzz targets share: a folder of the process's own,
 // writing the input as a file, removing a database's side files, reading a
-// field as an integer, stopping on a broken promise, and turning text into
-// table rows.
+// field as an integer, stopping on a broken promise, turning text into table
+// rows, and the input as a data file either way.
 #pragma once
 
 #include <unistd.h>
@@ -104,6 +104,33 @@ inline std::vector<Row> rows_from_text(std::string_view text, const std::vector<
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+// The fuzzer's input as the file `path`, its old side files removed first:
+// bytes starting with SQLite's header are the file itself; anything else is
+// text that `writeRows(path, text)` turns into a file. Returns whether the
+// file was written.
+template <class WriteRows>
+bool write_input_file(const std::string& path, const uint8_t* data, size_t size,
+                      WriteRows&& writeRows) {
+  remove_side_files(path);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.starts_with(std::string_view("SQLite format 3\0", 16)))
+    return write_bytes(path, data, size);
+  return writeRows(path, bytes);
+}
+
+// The same where the text is rows of `table` (rows_from_text with `names` and
+// `integers`) written into a copy of the template `templ`.
+inline bool write_input_file(const std::string& path, const uint8_t* data, size_t size,
+                             const std::string& templ, const char* table,
+                             const std::vector<const char*>& names,
+                             const std::vector<std::size_t>& integers) {
+  return write_input_file(path, data, size, [&](const std::string& p, std::string_view text) {
+    SafeFileWriter w(p, templ);
+    return w.begin() && w.store().append_all(table, rows_from_text(text, names, integers)) &&
+           w.commit();
+  });
 }
 
 inline void check(bool ok) {

@@ -55,13 +55,7 @@ bool write_rows(const std::string& path, std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& path = input_path();
-  fuzz::remove_side_files(path);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  if (bytes.starts_with(std::string_view("SQLite format 3\0", 16))) {
-    fuzz::write_bytes(path, data, size);
-  } else if (!write_rows(path, bytes)) {
-    return 0;
-  }
+  if (!fuzz::write_input_file(path, data, size, write_rows)) return 0;
 
   std::vector<std::string> texts = {"", "kept"};
   int count = 1;

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "library/opening_library.h"
@@ -40,22 +39,13 @@ Files& ws() {
   return w;
 }
 
-bool write_input(const std::string& path, std::string_view bytes) {
-  if (bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16)) {
-    return fuzz::write_bytes(path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  }
-  const std::vector<Row> rows =
-      fuzz::rows_from_text(bytes, {"II", "ZZ", "MOV2", "FF", "LV"}, {0, 3, 4});
-  SafeFileWriter w(path, ws().templ);
-  return w.begin() && w.store().append_all("QP", rows) && w.commit();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Files& w = ws();
-  remove_side_files(w.input);
-  if (!write_input(w.input, std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+  if (!write_input_file(w.input, data, size, w.templ, "QP", {"II", "ZZ", "MOV2", "FF", "LV"},
+                        {0, 3, 4}))
+    return 0;
 
   OpeningLibrary lib;
   int skipped = 0;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "shell/pane_menu.h"
+#include "shell/links.h"
 #include "speech/speech_text.h"
 
 using namespace pawnkin;

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pgn/fen_state.h"
@@ -47,22 +46,13 @@ Files& ws() {
   return w;
 }
 
-// The rows written as a file made from the template.
-bool write_rows(const std::string& path, std::string_view text) {
-  const std::vector<Row> rows = fuzz::rows_from_text(
-      text, {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"}, {0, 7});
-  SafeFileWriter w(path, ws().templ);
-  return w.begin() && w.store().append_all("TP", rows) && w.commit();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Files& w = ws();
-  remove_side_files(w.input);
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const bool sqliteFile = bytes.substr(0, 16) == std::string_view("SQLite format 3\0", 16);
-  if (!(sqliteFile ? write_bytes(w.input, data, size) : write_rows(w.input, bytes))) return 0;
+  if (!write_input_file(w.input, data, size, w.templ, "TP",
+                        {"II", "MC", "ZZ", "SM", "MOV", "MOV2", "QIP", "FF", "BJ"}, {0, 7}))
+    return 0;
 
   GameRecord r;
   if (!read_record_file(w.input, r).ok() || r.NodeCount < 1) return 0;

@@ -134,7 +134,6 @@ MainWindow::MainWindow(const std::string& programDir, QWidget* parent)
   setWindowTitle(QStringLiteral("Pawnkin 国际象棋"));
   build_panels();
   build_menus();
-  layout_defaults();
   build_play_controls();
   build_course_controls();
   panels_ =
@@ -190,14 +189,14 @@ void MainWindow::build_panels() {
   board_->onPress = [this](int button, int shift, double x, double y) {
     run([&] { d_->Picturego_MouseDown(button, shift, x, y); });
   };
-  bind(board_, c.Picturego);
+  bind(board_, c.Picturego, {8, 0, 540, 540});
 
   frameKcs_ = new QGroupBox(central);
   frameKcs_->setObjectName("Frame_kcs");
   QFont titleFont = frameKcs_->font();
   titleFont.setBold(true);
   frameKcs_->setFont(titleFont);
-  bind(frameKcs_, c.Frame_kcs);
+  bind(frameKcs_, c.Frame_kcs, {570, 0, 420, 420});
 
   auto make_tree = [&](const char* name, TreeModel& model, Control& ctl) {
     auto* view = new QTreeView(frameKcs_);
@@ -210,7 +209,7 @@ void MainWindow::build_panels() {
     adaptor->set_icon("2", tree_icon(false));
     adaptor->attach(view);
     adaptors_.push_back(adaptor);
-    bind(view, ctl);
+    bind(view, ctl, {8, 24, 400, 380});
     return view;
   };
   tvSgf_ = make_tree("TV_SGF", d_->trees.TV_SGF, c.TV_SGF);
@@ -224,38 +223,43 @@ void MainWindow::build_panels() {
   frameTree_ = new QFrame(frameKcs_);
   frameTree_->setObjectName("Frame_tree");
   frameTree_->setFrameShape(QFrame::StyledPanel);
-  bind(frameTree_, c.Frame_tree);
+  bind(frameTree_, c.Frame_tree, {8, 300, 400, 96});
 
   framePlay_ = new QFrame(central);
   framePlay_->setObjectName("Frame_play");
   framePlay_->setFrameShape(QFrame::StyledPanel);
-  bind(framePlay_, c.Frame_play);
+  bind(framePlay_, c.Frame_play, {8, 560, 540, 120});
 
-  auto make_box = [&](const char* name, Control& ctl, const QString& tip) {
+  auto make_box = [&](const char* name, Control& ctl, const QString& tip, QRect designed) {
     auto* box = new QLineEdit(framePlay_);
     box->setObjectName(name);
     box->setToolTip(tip);
     box->setAlignment(Qt::AlignCenter);
     connect(box, &QLineEdit::textEdited, this,
             [&ctl](const QString& t) { ctl.text = t.toStdString(); });
-    bind(box, ctl);
+    bind(box, ctl, designed);
     return box;
   };
-  textXhs_ = make_box("text_xhs", c.text_xhs, QStringLiteral("走棋方：白色为白方走，黑色为黑方走"));
-  textWbjj_ = make_box("Text_wbjj", c.Text_wbjj, QStringLiteral("王被将军时变成红色"));
-  textFfff_ = make_box("text_ffff", c.text_ffff, QStringLiteral("课程、棋谱或对局的名称"));
-  textSelxy_ = make_box("Text_selxy", c.Text_selxy, QStringLiteral("最后点击的格子"));
+  textXhs_ = make_box("text_xhs", c.text_xhs, QStringLiteral("走棋方：白色为白方走，黑色为黑方走"),
+                      {12, 6, 30, 30});
+  textWbjj_ =
+      make_box("Text_wbjj", c.Text_wbjj, QStringLiteral("王被将军时变成红色"), {52, 6, 150, 30});
+  textFfff_ = make_box("text_ffff", c.text_ffff, QStringLiteral("课程、棋谱或对局的名称"),
+                       {212, 6, 200, 30});
+  // Placed from the right (sync_from_context).
+  textSelxy_ =
+      make_box("Text_selxy", c.Text_selxy, QStringLiteral("最后点击的格子"), {0, 6, 64, 30});
 
   auto* cmdBh = new QPushButton(q(c.CMD_BH.text), framePlay_);
   cmdBh->setObjectName("CMD_BH");
   cmdBh->setToolTip(QStringLiteral("棋盘八变换：翻转、旋转或黑白互换棋盘的显示"));
   connect(cmdBh, &QPushButton::clicked, this, &MainWindow::on_transforms);
-  bind(cmdBh, c.CMD_BH);
+  bind(cmdBh, c.CMD_BH, {12, 58, 110, 34});
 
   txtSm_ = new QTextEdit(central);
   txtSm_->setObjectName("txt_sm");
   txtSm_->setPlaceholderText(QStringLiteral("课程说明和棋步注释显示在这里。"));
-  bind(txtSm_, c.txt_sm);
+  bind(txtSm_, c.txt_sm, {570, 430, 420, 250});
 
   // The marks panel "标记盘点": choose a mark, press squares, keep or close.
   auto* frameBjpd = new QGroupBox(QStringLiteral("标记盘点"), central);
@@ -292,7 +296,7 @@ void MainWindow::build_panels() {
   exitFull->setToolTip(QStringLiteral("回到小盘（Esc）"));
   exitFull->setGeometry(16, 16, 168, 40);
   connect(exitFull, &QPushButton::clicked, this, &MainWindow::on_full_play);
-  bind(frameTool_, c.Frame_tool);
+  bind(frameTool_, c.Frame_tool, {0, 0, 200, 72});
 }
 
 QAction* MainWindow::add_action(QMenu* menu, Control*, const QString& name, const QString& text,
@@ -388,38 +392,6 @@ void MainWindow::build_menus() {
   connect(eight, &QAction::triggered, this, &MainWindow::on_transforms);
 
   build_one_key_menus(bar);
-}
-
-// Where the controls sit before the first layout (and where the layout leaves
-// a value "as designed").
-void MainWindow::layout_defaults() {
-  for (Binding& b : bindings_) {
-    const QString n = b.widget->objectName();
-    if (n == "Picturego")
-      b.designed = QRect(8, 0, 540, 540);
-    else if (n == "Frame_kcs")
-      b.designed = QRect(570, 0, 420, 420);
-    else if (n == "TV_SGF" || n == "TV_CMD" || n == "Tv_goputree")
-      b.designed = QRect(8, 24, 400, 380);
-    else if (n == "Frame_tree")
-      b.designed = QRect(8, 300, 400, 96);
-    else if (n == "Frame_play")
-      b.designed = QRect(8, 560, 540, 120);
-    else if (n == "txt_sm")
-      b.designed = QRect(570, 430, 420, 250);
-    else if (n == "Frame_tool")
-      b.designed = QRect(0, 0, 200, 72);
-    else if (n == "text_xhs")
-      b.designed = QRect(12, 6, 30, 30);
-    else if (n == "Text_wbjj")
-      b.designed = QRect(52, 6, 150, 30);
-    else if (n == "Text_selxy")
-      b.designed = QRect(0, 6, 64, 30);  // placed from the right
-    else if (n == "text_ffff")
-      b.designed = QRect(212, 6, 200, 30);
-    else if (n == "CMD_BH")
-      b.designed = QRect(12, 58, 110, 34);
-  }
 }
 
 void MainWindow::start() {

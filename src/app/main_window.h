@@ -90,6 +90,8 @@ class MainWindow : public QMainWindow {
 
   void build_menus();
   void build_panels();
+  // `designed`: where the widget sits before the first layout and while its
+  // control gives no geometry.
   void bind(QWidget* w, Control& c, QRect designed = {});
   // An entry named `name`; the binding shows its control (found by that name).
   QAction* add_action(QMenu* menu, Control* c, const QString& name, const QString& text,
@@ -97,7 +99,6 @@ class MainWindow : public QMainWindow {
   // Runs a core procedure for a user event, then brings the widgets in line.
   template <class F>
   void run(F&& f);
-  void layout_defaults();
   // The settings menu's own entries, the settings window and the timers.
   void build_settings_menu(QMenu* set);
   void show_settings();

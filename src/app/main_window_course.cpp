@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "dump_lines.h"
 #include "main_window.h"
 #include "right_release.h"
 #include "tree_view_adaptor.h"
@@ -160,25 +161,11 @@ QString MainWindow::course_dump() const {
   };
   items("courseitem", tvSgf_, d.trees.TV_SGF);
   items("toolitem", tvCmd_, d.trees.TV_CMD);
-  for (const char* name : {"Cmd_show_kcs", "Cmd_close_tree", "Cmd_run_cmd"}) {
-    if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
-      const QPoint p = w->mapToGlobal(QPoint(0, 0));
-      text += QString("widget %1 %2 %3 %4 %5\n")
-                  .arg(name)
-                  .arg(p.x())
-                  .arg(p.y())
-                  .arg(w->width())
-                  .arg(w->height());
-    }
-  }
+  text += visible_widget_lines(this, {"Cmd_show_kcs", "Cmd_close_tree", "Cmd_run_cmd"});
   if (QMenu* file = menuBar()->findChild<QMenu*>("MENU_FILE"); file && menuBar()->isVisible()) {
     const QRect r = menuBar()->actionGeometry(file->menuAction());
-    const QPoint p = menuBar()->mapToGlobal(r.topLeft());
-    text += QString("widget MENU_FILE %1 %2 %3 %4\n")
-                .arg(p.x())
-                .arg(p.y())
-                .arg(r.width())
-                .arg(r.height());
+    text += place_line("widget", "MENU_FILE", menuBar()->mapToGlobal(r.topLeft()), r.width(),
+                       r.height());
   }
   // The entries of a menu that is open now.
   if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -186,13 +173,7 @@ QString MainWindow::course_dump() const {
       const QRect r = menu->actionGeometry(a);
       if (a->isSeparator() || !a->isVisible() || r.isEmpty()) continue;
       const QString name = a->data().toString().isEmpty() ? a->objectName() : a->data().toString();
-      const QPoint p = menu->mapToGlobal(r.topLeft());
-      text += QString("menuitem %1 %2 %3 %4 %5\n")
-                  .arg(name)
-                  .arg(p.x())
-                  .arg(p.y())
-                  .arg(r.width())
-                  .arg(r.height());
+      text += place_line("menuitem", name, menu->mapToGlobal(r.topLeft()), r.width(), r.height());
     }
   }
   return text;

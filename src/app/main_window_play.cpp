@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "dump_lines.h"
 #include "board_widget.h"
 #include "main_window.h"
 #include "right_release.h"
@@ -233,30 +234,14 @@ void MainWindow::dump_for_tests() {
                   .arg(r.height());
     }
   }
-  for (const char* name : {"Cmd_first", "Cmd_pri", "Cmd_syfz", "Cmd_pass"}) {
-    if (auto* w = findChild<QWidget*>(name); w && w->isVisible()) {
-      const QPoint p = w->mapToGlobal(QPoint(0, 0));
-      text += QString("widget %1 %2 %3 %4 %5\n")
-                  .arg(name)
-                  .arg(p.x())
-                  .arg(p.y())
-                  .arg(w->width())
-                  .arg(w->height());
-    }
-  }
+  text += visible_widget_lines(this, {"Cmd_first", "Cmd_pri", "Cmd_syfz", "Cmd_pass"});
   for (const char* name : {"MENU_FIRST", "MENU_PRI", "MENU_syfck", "MENU_PASS", "MENU_FILE",
                            "MENU_BJK", "menu_kifu_hebing"}) {
     QAction* a = menuBar()->findChild<QAction*>(name);
     if (!a || !menuBar()->isVisible()) continue;
     const QRect r = menuBar()->actionGeometry(a);
     if (r.isEmpty()) continue;
-    const QPoint p = menuBar()->mapToGlobal(r.topLeft());
-    text += QString("widget %1 %2 %3 %4 %5\n")
-                .arg(name)
-                .arg(p.x())
-                .arg(p.y())
-                .arg(r.width())
-                .arg(r.height());
+    text += place_line("widget", name, menuBar()->mapToGlobal(r.topLeft()), r.width(), r.height());
   }
   text += voice_dump_lines();
   // The menu that is open (pulled down or popped up), entry by entry.
@@ -264,13 +249,8 @@ void MainWindow::dump_for_tests() {
     for (QAction* a : open->actions()) {
       const QRect r = open->actionGeometry(a);
       if (a->objectName().isEmpty() || !a->isVisible() || r.isEmpty()) continue;
-      const QPoint p = open->mapToGlobal(r.topLeft());
-      text += QString("menuitem %1 %2 %3 %4 %5\n")
-                  .arg(a->objectName())
-                  .arg(p.x())
-                  .arg(p.y())
-                  .arg(r.width())
-                  .arg(r.height());
+      text += place_line("menuitem", a->objectName(), open->mapToGlobal(r.topLeft()), r.width(),
+                         r.height());
     }
   }
   text += course_dump();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "control_binding.h"
+#include "dump_lines.h"
 #include "main_window.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
@@ -234,14 +235,11 @@ QString MainWindow::voice_dump_lines() const {
                      .arg(d.pane.SelStart)
                      .arg(d.pane.SelLength)
                      .arg(d.voices.ReadingMode);
-  const QPoint p = txtSm_->viewport()->mapToGlobal(QPoint(0, 0));
-  text += QString("widget txt_sm %1 %2 %3 %4\n")
-              .arg(p.x())
-              .arg(p.y())
-              .arg(txtSm_->viewport()->width())
-              .arg(txtSm_->viewport()->height());
+  const QWidget* pane = txtSm_->viewport();
+  text += place_line("widget", "txt_sm", pane->mapToGlobal(QPoint(0, 0)), pane->width(),
+                     pane->height());
   const QRect caret = txtSm_->cursorRect();
-  const QPoint c = txtSm_->viewport()->mapToGlobal(caret.topLeft());
+  const QPoint c = pane->mapToGlobal(caret.topLeft());
   text += QString("caret %1 %2 %3\n").arg(c.x()).arg(c.y()).arg(caret.height());
   text += "panetext " + txtSm_->toPlainText().replace('\n', ' ') + "\n";
   text += QString("spoken %1 %2\n")
@@ -252,27 +250,15 @@ QString MainWindow::voice_dump_lines() const {
     for (QAction* a : menu->actions()) {
       const QRect r = menu->actionGeometry(a);
       if (!a->isVisible() || r.isEmpty() || a->isSeparator()) continue;
-      const QPoint at = menu->mapToGlobal(r.topLeft());
       const QString name = a->objectName().isEmpty() && a->menu() ? a->text() : a->objectName();
-      text += QString("menuitem %1 %2 %3 %4 %5\n")
-                  .arg(name.isEmpty() ? a->text() : name)
-                  .arg(at.x())
-                  .arg(at.y())
-                  .arg(r.width())
-                  .arg(r.height());
+      text += place_line("menuitem", name.isEmpty() ? a->text() : name,
+                         menu->mapToGlobal(r.topLeft()), r.width(), r.height());
     }
   }
   if (formEdit_ && formEdit_->isVisible()) {
     for (const char* name : {"Command_save", "Grid_pl"}) {
-      if (auto* w = formEdit_->findChild<QWidget*>(name)) {
-        const QPoint at = w->mapToGlobal(QPoint(0, 0));
-        text += QString("widget %1 %2 %3 %4 %5\n")
-                    .arg(name)
-                    .arg(at.x())
-                    .arg(at.y())
-                    .arg(w->width())
-                    .arg(w->height());
-      }
+      if (auto* w = formEdit_->findChild<QWidget*>(name))
+        text += place_line("widget", name, w->mapToGlobal(QPoint(0, 0)), w->width(), w->height());
     }
   }
   return text;

@@ -102,7 +102,7 @@ TEST_F(BoardPanelsTest, TheSetUpPanelPlacesThePieceChosen) {
   QTest::mouseClick(part<QAbstractButton>("Command_closebfqz"), Qt::LeftButton);
   EXPECT_FALSE(panel->isVisible());
 
-  d().setup.SHOW_tool(2);
+  d().setup.SHOW_tool(SetupTool::SmallToolbox);
   w->sync_from_context();
   auto* box = part<QGroupBox>("Frame_tsmall");
   ASSERT_TRUE(box->isVisible());

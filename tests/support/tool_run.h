@@ -18,6 +18,11 @@ struct ToolRun {
   int status = -1;  // the exit code; -1 when the tool could not be run or did not exit
 };
 
+// A path quoted for the shell command line run_tool builds.
+inline std::string q(const std::string& s) {
+  return "'" + s + "'";
+}
+
 // `args` go on a shell command line as they stand: quote paths that need it.
 inline ToolRun run_tool(const std::string& args) {
   static int runs = 0;

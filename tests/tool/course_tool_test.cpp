@@ -1,26 +1,22 @@
 // pawnkin-tool course and course-record: the displayed tree as text, and the
 // record a node opens, the same one the window's click opens.
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "course/linked_record.h"
 #include "fake_ui.h"
 #include "shell/daro.h"
+#include "program_dir.h"
 #include "tool_run.h"
 
 namespace pawnkin {
 namespace {
 
+using testing_support::kBuildSys;
+using testing_support::make_program_dir;
+using testing_support::q;
 using testing_support::run_tool;
 using testing_support::ToolRun;
-
-const std::string kBuildSys = PAWNKIN_BINARY_DIR "/系统数据/";
-
-std::string q(const std::string& s) {
-  return "'" + s + "'";
-}
 
 GameRecord two_moves() {
   GameRecord r;
@@ -37,11 +33,7 @@ GameRecord two_moves() {
 class CourseToolTest : public ::testing::Test {
  protected:
   CourseToolTest() : pd(tmp.path().toStdString()) {
-    QDir().mkpath(tmp.path() + "/系统数据");
-    QDir().mkpath(tmp.path() + "/内部棋谱");
-    for (const char* t : {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"})
-      QFile::copy(QString::fromStdString(kBuildSys + t),
-                  QString::fromStdString(pd + "/系统数据/" + t));
+    make_program_dir(pd, {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"});
   }
 
   void write(const std::string& path, const std::string& base, const char* table,

@@ -1,7 +1,6 @@
 // The File menu's "导出PGN" and pawnkin-tool export-pgn write the same file,
 // for an own record and for a whole user course; a course's export reads
 // back to the same trees, one game per linked record named after its lesson.
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,19 +14,17 @@
 #include "pgn/pgn_cut.h"
 #include "pgn_round_trip.h"
 #include "shell/daro.h"
+#include "program_dir.h"
 #include "tool_run.h"
 
 namespace pawnkin {
 namespace {
 
+using testing_support::kBuildSys;
+using testing_support::make_program_dir;
+using testing_support::q;
 using testing_support::run_tool;
 using testing_support::ToolRun;
-
-const std::string kBuildSys = PAWNKIN_BINARY_DIR "/系统数据/";
-
-std::string q(const std::string& s) {
-  return "'" + s + "'";
-}
 
 std::string read_text(const std::string& p) {
   std::ifstream in(p, std::ios::binary);
@@ -39,11 +36,7 @@ std::string read_text(const std::string& p) {
 class ExportMenuTest : public ::testing::Test {
  protected:
   ExportMenuTest() : pd(tmp.path().toStdString()) {
-    QDir().mkpath(tmp.path() + "/系统数据");
-    QDir().mkpath(tmp.path() + "/内部棋谱");
-    for (const char* t : {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"})
-      QFile::copy(QString::fromStdString(kBuildSys + t),
-                  QString::fromStdString(pd + "/系统数据/" + t));
+    make_program_dir(pd, {"KTP.ppgg", "pkn.ppgo", "KQP.ppgo"});
     d.sound.enabled = false;
     // A game with names, comments, marks, a Pass and variations; one from a set-up.
     games = cut_pgn_games(read_text(PAWNKIN_FIXTURES "/pgn/export_round_trip.pgn"));

@@ -55,7 +55,7 @@ void MoveEntry::toggle_marks_panel() {
   if (d.ctl.Frame_BJPD.visible)
     d.ctl.Frame_BJPD.visible = false;
   else
-    d.setup.SHOW_tool(1);
+    d.setup.SHOW_tool(SetupTool::MarksPanel);
 }
 
 void MoveEntry::Picturego_MouseDown(int button, int shift, double X, double Y) {
@@ -78,13 +78,13 @@ bool MoveEntry::margin_press(HotSpot spot) {
       if (c.Frame_bfqz.visible)
         c.Frame_bfqz.visible = false;
       else
-        d.setup.SHOW_tool(0);
+        d.setup.SHOW_tool(SetupTool::SetupPanel);
       break;
     case HotSpot::SmallToolbox:
       if (c.Frame_tsmall.visible)
         c.Frame_tsmall.visible = false;
       else
-        d.setup.SHOW_tool(2);
+        d.setup.SHOW_tool(SetupTool::SmallToolbox);
       break;
     case HotSpot::MarksPanel:
       toggle_marks_panel();
@@ -179,7 +179,7 @@ void MoveEntry::piece_press(int x, int y) {
   if (here.piece != kNoPiece && here.colour == d.pos.SideToMove) {
     d.board.SHOW_JB(d.rec.CurrentNode, Layer1::Keep);
     SHOW_ts_xb(x, y);
-    d.edit.show_BJPD(d.rec.CurrentNode, 0);
+    d.edit.show_BJPD(d.rec.CurrentNode, MarksView::Draw);
     return;
   }
 

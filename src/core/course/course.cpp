@@ -168,10 +168,8 @@ void Course::open_system_link(int n) {
   const std::string ext = get_file_ext(found.file);
   if (ext == "pcgo") {
     d.file.open_pcgo(found.file);
-  } else if (ext == "pcbu") {
-    if (d.file.seams.openPcbu) d.file.seams.openPcbu(found.file);
-  } else if (ext == "pgn") {
-    if (d.file.seams.openPgn) d.file.seams.openPgn(found.file);
+  } else if (ext == "pcbu" || ext == "pgn") {
+    d.games.open_under_name(found.file, ext == "pcbu");
   } else {
     return;  // opening libraries and other kinds open nothing
   }

@@ -87,7 +87,7 @@ void Course::AAA_open_PGNgxQP(int n) {
   d.ctl.Command_pzbajs.enabled = true;
   d.ctl.Command_TT[3].enabled = true;
   d.nav.cmdTP_PALY_tree(0);
-  if (d.file.seams.resetSamePositionMenu) d.file.seams.resetSamePositionMenu();
+  d.samePos.reset();
   // The record belongs to the course file, not to a record file of its own.
   d.rec.RecordFileName.clear();
 }

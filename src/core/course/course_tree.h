@@ -81,6 +81,8 @@ struct CourseTree {
   bool valid(int i) const { return i >= 1 && i <= capacity && std::size_t(i) < nodes.size(); }
   CourseNode& at(int i) { return nodes[std::size_t(i)]; }
   const CourseNode& at(int i) const { return nodes[std::size_t(i)]; }
+  // The current node's name, "" when there is none.
+  std::string current_name() const { return valid(current) ? at(current).MC : std::string(); }
   // The node shown at a view number, 0 when none.
   int node_at_view(int view) const {
     return view >= 1 && std::size_t(view) < viewMap.size() ? viewMap[std::size_t(view)] : 0;

@@ -148,7 +148,7 @@ bool Openings::open_pcbjk(const std::string& path) {
   d.edit.clear_bookmarks();
   d.nav.SHOW_QIPU_ks(d.rec.NodeCount);
   d.nav.cmdTP_PALY_tree(0);
-  if (d.file.seams.resetSamePositionMenu) d.file.seams.resetSamePositionMenu();
+  d.samePos.reset();
   d.rec.Modified = false;
   return true;
 }

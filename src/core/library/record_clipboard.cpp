@@ -240,12 +240,11 @@ void RecordClipboard::park(int index) {
     d.ui.message(library_text(LibraryText::ParkDuringSetup), MsgButtons::Ok);
     return;
   }
-  const RecordFileSeams& fs = d.file.seams;
   ParkingPlace p;
-  p.courseNode = fs.courseNode ? fs.courseNode() : 0;
-  const std::string nodeName = fs.courseNodeName ? fs.courseNodeName() : std::string();
+  p.courseNode = d.course.tree.current;
+  const std::string nodeName = d.course.tree.current_name();
   std::string labelA, labelB;
-  if (r.RecordFileName.empty() && fs.userCourseTreeLoaded && fs.userCourseTreeLoaded()) {
+  if (r.RecordFileName.empty() && d.course.tree.kind == CourseKind::User) {
     p.courseFile = d.course.tree.path;
     labelA = get_file_title(p.courseFile);
     labelB = nodeName;

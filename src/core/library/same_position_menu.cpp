@@ -13,7 +13,6 @@ SamePosition::SamePosition(Daro& d) : d(d) {
   d.menus.add(menu);
   d.menus.pop_menu.entries.push_back(
       {"pop_menu_cztxtx", &pop_menu_cztxtx, [this] { pop_menu_cztxtx_Click(); }});
-  d.file.seams.resetSamePositionMenu = [this] { reset(); };
   reset();
 }
 

@@ -41,12 +41,6 @@ class TitleWhileReading {
 
 }  // namespace
 
-GameDb::GameDb(Daro& d) : d(d) {
-  // The file's name is set first: the record tree built for its first game is titled with it.
-  d.file.seams.openPgn = [this](const std::string& p) { open_under_name(p, false); };
-  d.file.seams.openPcbu = [this](const std::string& p) { open_under_name(p, true); };
-}
-
 const std::string& GameDb::game_text(int n) const {
   static const std::string none;
   if (n < 1 || std::size_t(n) >= GameTexts.size()) return none;

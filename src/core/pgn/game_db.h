@@ -50,7 +50,7 @@ struct GameGrid {
 
 class GameDb {
  public:
-  explicit GameDb(Daro& d);
+  explicit GameDb(Daro& d) : d(d) {}
 
   // The game list: GameTexts[n] is game n (1-based, [0] unused).
   std::vector<std::string> GameTexts;

@@ -148,7 +148,7 @@ void RecordEdit::pop_menu_tcjdwsx_Click() {
 }
 
 void RecordEdit::pop_menu_bjpd_Click() {
-  d.setup.SHOW_tool(1);
+  d.setup.SHOW_tool(SetupTool::MarksPanel);
 }
 
 void RecordEdit::pop_menu_pdhhe_Click() {
@@ -207,13 +207,13 @@ void RecordEdit::bj_PANDIAN(int x, int y) {
   d.rec.Modified = true;
 }
 
-void RecordEdit::show_BJPD(int node, int mode) {
+void RecordEdit::show_BJPD(int node, MarksView view) {
   if (d.mode.RecordSource != kSourceOwn) return;
-  if (mode == 0 && d.record.st.LastAction == BoardAction::PickedUp) return;
+  if (view == MarksView::Draw && d.record.st.LastAction == BoardAction::PickedUp) return;
   clear_marks(SquareText);
   if (!d.rec.valid_slot(node) || d.rec.node(node).BJ.empty()) return;
   SquareText = parse_marks(d.rec.node(node).BJ);
-  if (mode != -1) {
+  if (view != MarksView::ReadOnly) {
     const SquareMarkGrid& marks = d.record.st.SquareMarks;
     for (int x = 1; x <= 8; ++x)
       for (int y = 1; y <= 8; ++y) {
@@ -223,7 +223,7 @@ void RecordEdit::show_BJPD(int node, int mode) {
           d.board.print_yuan_font(x, y, kMarkDotColour, t, LabelAt::UpperLeft);
       }
   }
-  if (!d.ctl.Frame_BJPD.visible && mode == 0) clear_marks(SquareText);
+  if (!d.ctl.Frame_BJPD.visible && view == MarksView::Draw) clear_marks(SquareText);
 }
 
 void RecordEdit::Option_bjpd_Click(int index) {
@@ -249,7 +249,7 @@ void RecordEdit::mark_with_key(const std::string& mark, int x, int y) {
   if (!d.rec.valid_slot(d.rec.CurrentNode)) return;
   d.ctl.Text_pjpd.text = mark;
   // While the panel is open SquareText already holds the marks being edited.
-  if (!d.ctl.Frame_BJPD.visible) show_BJPD(d.rec.CurrentNode, -1);
+  if (!d.ctl.Frame_BJPD.visible) show_BJPD(d.rec.CurrentNode, MarksView::ReadOnly);
   bj_PANDIAN(x, y);
   Command_bjpd_save_Click();
 }

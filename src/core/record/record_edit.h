@@ -23,6 +23,11 @@ namespace pawnkin {
 class Daro;
 
 constexpr int kMaxBookmarks = 10;
+
+// How show_BJPD treats a node's marks: draw them, draw them and keep them for
+// editing, or only read them.
+enum class MarksView : int { Draw = 0, DrawForEditing = 1, ReadOnly = -1 };
+
 // The captions of the marks panel's option buttons Option_bjpd, by index.
 inline constexpr const char* kMarkCaptions[6] = {"⊙", "☆", "●", "□", "△", "取消"};
 
@@ -77,9 +82,10 @@ class RecordEdit {
   // bj_PANDIAN: put the mark of Text_pjpd on square (x, y) (a board press
   // while the marks panel is open); the node keeps it once saved.
   void bj_PANDIAN(int x, int y);
-  // show_BJPD: read a node's marks into SquareText and draw them; mode 0
-  // normal, 1 keep SquareText for editing, -1 read without drawing.
-  void show_BJPD(int node, int mode);
+  // show_BJPD: read a node's marks into SquareText and, unless ReadOnly, draw
+  // them. Draw does nothing just after a piece was picked up, and empties
+  // SquareText again while the marks panel is shut.
+  void show_BJPD(int node, MarksView view);
   // Option_bjpd_Click: choose the mark to place (index 5 "取消" removes marks).
   void Option_bjpd_Click(int index);
   // Command_bjpd_save_Click: "保存修改": SquareText becomes the current node's marks.

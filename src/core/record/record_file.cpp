@@ -9,7 +9,6 @@
 #include "record/record_tree.h"
 #include "shell/daro.h"
 #include "shell/file_helpers.h"
-#include "shell/language.h"
 
 namespace pawnkin {
 
@@ -68,8 +67,7 @@ bool RecordFile::pcgo_save(const std::string& path, int announce) {
 
 bool RecordFile::open_pcgo(const std::string& path) {
   std::string file = path;
-  if (seams.courseNode && seams.courseNode() == kLibraryCourseNode)
-    file = d.paths.sys(kLibraryRecordFile);
+  if (d.course.tree.current == kLibraryCourseNode) file = d.paths.sys(kLibraryRecordFile);
   d.rec.NodeCount = kNoRecord;
   const auto empty_record = [&](const std::string& message) {
     if (!message.empty()) d.ui.message(message, MsgButtons::Ok);
@@ -97,7 +95,7 @@ bool RecordFile::open_pcgo(const std::string& path) {
   d.ctl.Command_pzbajs.enabled = true;
   d.ctl.Command_TT[3].enabled = true;
   d.nav.cmdTP_PALY_tree(0);
-  if (seams.resetSamePositionMenu) seams.resetSamePositionMenu();
+  d.samePos.reset();
   d.rec.Modified = false;
   return true;
 }
@@ -135,11 +133,11 @@ bool RecordFile::save_command(bool saveAs) {
   if (!record_ready_to_write()) return false;
 
   std::string chosen;
-  const int course = seams.courseNode ? seams.courseNode() : 0;
+  const int course = d.course.tree.current;
   if (course == kLibraryCourseNode) {
     chosen = d.rec.RecordFileName;
   } else {
-    if (seams.userCourseTreeLoaded && seams.userCourseTreeLoaded()) {
+    if (d.course.tree.kind == CourseKind::User) {
       const std::string q = std::string("是：保存为独立棋谱，") + kBreak +
                             "否：保存为PGNgx格式的关联棋谱" + kBreak + "取消：想想再说" + kBreak +
                             kBreak + "课程树上点右键" + kBreak + "PGNgx格式的关联棋谱的话" +
@@ -147,7 +145,7 @@ bool RecordFile::save_command(bool saveAs) {
       const MsgAnswer a = d.ui.message(q, MsgButtons::YesNoCancel);
       if (a == MsgAnswer::Cancel) return false;
       if (a == MsgAnswer::No) {
-        if (seams.saveAsLinkedRecord) seams.saveAsLinkedRecord();
+        d.course.menu_pop_kcs_glqp_PGNgx_Click();
         return false;
       }
     }
@@ -159,9 +157,8 @@ bool RecordFile::save_command(bool saveAs) {
     std::string name = d.rec.RecordFileName;
     if (saveAs) {
       name.clear();
-    } else if (native_path(name).find('/') == std::string::npos && course > 0 &&
-               seams.courseNodeName) {
-      const std::string course_name = seams.courseNodeName();
+    } else if (native_path(name).find('/') == std::string::npos && course > 0) {
+      const std::string course_name = d.course.tree.current_name();
       if (plain_file_name(course_name)) {
         const std::string p = d.paths.rec(course_name + ".pcgo");
         if (file_exists(p) != 1) name = p;
@@ -223,16 +220,8 @@ void RecordFile::open_any(const std::string& filter) {
   const std::string path = d.ui.open_file(req);
   if (path.empty()) return;
   const std::string ext = get_file_ext(path);
-  const auto other_kind = [&](const std::function<void(const std::string&)>& open) {
-    if (open)
-      open(path);
-    else
-      d.ui.message(tr_args("暂时不能打开 .%1 文件！", {ext}), MsgButtons::Ok);
-  };
-  if (ext == "pgn")
-    other_kind(seams.openPgn);
-  else if (ext == "pcbu")
-    other_kind(seams.openPcbu);
+  if (ext == "pgn" || ext == "pcbu")
+    d.games.open_under_name(path, ext == "pcbu");
   else if (ext == "pcgo" && open_pcgo(path))
     d.ctl.text_ffff.text.clear();
 }

@@ -4,7 +4,6 @@
 // The file format's reader and writer are in record_io.h.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,30 +33,10 @@ std::string comment_plain_text(const std::string& sm);
 
 // ---- the window's commands ----
 
-// What the file commands call in parts of the program that are still to come.
-// While one is unset the default in brackets holds.
-struct RecordFileSeams {
-  // The current course node's number. [0, none]
-  std::function<int()> courseNode;
-  // The current course node's name. [""]
-  std::function<std::string()> courseNodeName;
-  // A user course tree (.PGNgx) is loaded. [false]
-  std::function<bool()> userCourseTreeLoaded;
-  // menu_pop_kcs_glqp_PGNgx_Click: store the record as the current course
-  // node's linked record. [nothing]
-  std::function<void()> saveAsLinkedRecord;
-  // open_pgn and open_pcbu. [a message that the kind cannot be opened yet]
-  std::function<void(const std::string& path)> openPgn;
-  std::function<void(const std::string& path)> openPcbu;
-  // Reset the ten same-position menu entries. [nothing]
-  std::function<void()> resetSamePositionMenu;
-};
-
 class RecordFile {
  public:
   explicit RecordFile(Daro& d) : d(d) {}
 
-  RecordFileSeams seams;
   // The file name the record had before the last save command (read by the
   // save entries of the course tree's pop-up and of the text pane).
   std::string PrevRecordFileName;

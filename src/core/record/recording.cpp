@@ -74,13 +74,13 @@ void Record::show_nod_ADD(int node) {
     clear_markers();
     d.board.SHOW_JB(node, Layer1::FromNode);
     d.nav.SHOW_ts_xq(node);
-    d.edit.show_BJPD(node, 0);
+    d.edit.show_BJPD(node, MarksView::Draw);
     d.ctl.Text_wbjj.back = kNoCheckColour;
   } else if (pm[0] != 0 && pm[2] == 0) {
     clear_markers();
     d.board.SHOW_JB(node, Layer1::FromNode);
     if (on_board(pm[0], pm[1])) d.entry.SHOW_ts_xb(pm[0], pm[1]);
-    d.edit.show_BJPD(node, 0);
+    d.edit.show_BJPD(node, MarksView::Draw);
     d.ctl.Text_wbjj.back = kNoCheckColour;
   } else if (st.pending_move_complete() && on_board(pm[0], pm[1])) {
     record_pending_move();
@@ -141,7 +141,7 @@ void Record::record_pending_move() {
   st.BackSteps = 0;
   if (plain) {
     d.outcome.wbjj_PD(opponent(d.pos.SideToMove));
-    d.edit.show_BJPD(r.CurrentNode, 0);
+    d.edit.show_BJPD(r.CurrentNode, MarksView::Draw);
   }
 }
 

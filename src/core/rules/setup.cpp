@@ -204,20 +204,20 @@ bool Setup::ask_save_if_modified() {
   return true;
 }
 
-void Setup::SHOW_tool(int mode) {
+void Setup::SHOW_tool(SetupTool tool) {
   Controls& c = d.ctl;
-  if (mode == 1) {
+  if (tool == SetupTool::MarksPanel) {
     if (!d.gate.allows(kGateClipboard)) return;
     c.Frame_BJPD.visible = true;
     c.Frame_bfqz.visible = false;
-    d.edit.show_BJPD(d.rec.CurrentNode, 0);
+    d.edit.show_BJPD(d.rec.CurrentNode, MarksView::Draw);
     return;
   }
-  if (mode != 0 && mode != 2) return;
+  if (tool != SetupTool::SetupPanel && tool != SetupTool::SmallToolbox) return;
   if (!d.gate.allows(kGateBoard)) return;
   if (ask_save_if_modified()) return;
   copy_board_layer(d.pos, 1, 4);
-  if (mode == 0) {
+  if (tool == SetupTool::SetupPanel) {
     c.Frame_bfqz.visible = true;
     c.Frame_BJPD.visible = false;
   } else {
@@ -476,7 +476,7 @@ void Setup::pop_menu_bfqiedit_Click(int index) {
   }
   switch (index) {
     case 0:
-      SHOW_tool(0);
+      SHOW_tool(SetupTool::SetupPanel);
       break;
     case 1:
       Cmd_bzjs_Click();

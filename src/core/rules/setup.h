@@ -30,6 +30,9 @@ enum : i16 {
 };
 // Codes 1..6 place a White king..pawn, -1..-6 a Black one.
 
+// The tool SHOW_tool opens.
+enum class SetupTool : int { SetupPanel = 0, MarksPanel = 1, SmallToolbox = 2 };
+
 // Mouse-event shift bits.
 enum : int { kShiftKey = 1, kCtrlKey = 2, kAltKey = 4 };
 
@@ -81,8 +84,8 @@ class Setup {
   // paste_qz: drop the carried piece on (x, y), whatever stands there.
   void paste_qz(int x, int y);
 
-  // SHOW_tool: open a tool: 0 the set-up panel, 1 the marks panel, 2 the small toolbox.
-  void SHOW_tool(int mode);
+  // SHOW_tool: open the set-up panel, the marks panel or the small toolbox.
+  void SHOW_tool(SetupTool tool);
   // BBB_bzks: begin a set-up in the middle of a game ("盘中摆子").
   void BBB_bzks();
   // Cmd_bzjs_Click: "摆子结束": validate, ask the side to move, start a new record.

@@ -3,13 +3,6 @@
 namespace pawnkin {
 
 Daro::Daro(Ui& u, Paths p) : ui(u), paths(std::move(p)) {
-  file.seams.courseNode = [this] { return course.tree.current; };
-  file.seams.courseNodeName = [this] {
-    return course.tree.valid(course.tree.current) ? course.tree.at(course.tree.current).MC
-                                                  : std::string();
-  };
-  file.seams.userCourseTreeLoaded = [this] { return course.tree.kind == CourseKind::User; };
-  file.seams.saveAsLinkedRecord = [this] { course.menu_pop_kcs_glqp_PGNgx_Click(); };
   menus.add(nav.popQPTREE);
   menus.add(nav.pop_TSMOVE);
   maps.add_board_menu_entries();

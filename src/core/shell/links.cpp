@@ -1,9 +1,6 @@
-// Links in comment texts and the toolbox's own rows: pure functions over
-// text, kept apart from the pane's commands so that they can be used (and
-// fuzzed) without the rest of the program.
-#include <QString>
+#include "shell/links.h"
 
-#include "shell/pane_menu.h"
+#include <QString>
 
 namespace pawnkin {
 

@@ -1,11 +1,7 @@
 // The text pane's pop-up menu menu_poptxt, its links, importing a record
 // from its text, and the demonstration toolbox Frame_fzys.
 //
-// Links: a link is text between "[" and "]" coloured blue. "设置为超级连接"
-// makes one in two steps: a selection of more than 5 characters first gets
-// its missing brackets, and a selection that has both is coloured blue. A
-// click on blue text opens the link under the caret (from the nearest "["
-// before it to the nearest "]" after it, at least 4 characters): it is shown
+// A click on blue text opens the link under the caret (links.h): it is shown
 // in a message box, then handed to shell_open, which opens only web
 // addresses and existing documents that are not programs; anything else is
 // refused with a message.
@@ -13,11 +9,11 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/controls.h"
+#include "shell/links.h"
 #include "shell/popup_menu.h"
 
 namespace pawnkin {
@@ -28,33 +24,9 @@ inline constexpr const char* kNotImplemented = "本功能暂时没有实现！";
 inline constexpr const char* kOwnRecordsOnly = "本命令只支持内部棋谱，外部棋谱PGN或布局库不支持！ ";
 inline constexpr const char* kLinkRefused =
     "这个连接不是网址（http、https），也不是电脑上已有的文档，为了安全，本软件不打开它。";
-constexpr int kMinLinkSelection = 6;  // characters a selection needs to become a link
-constexpr int kMinLinkText = 4;       // characters between the brackets of a link that opens
-
-// What "设置为超级连接" does with a selected text.
-struct LinkStep {
-  enum class Kind { Nothing, Bracket, Colour } kind = Kind::Nothing;
-  std::string text;  // with Bracket: the bracketed text
-};
-LinkStep link_step(const std::string& selected);
-
-// The link under the caret (UTF-16 position) of a text: the characters from
-// the nearest "[" before it to the nearest "]" after it, when the caret lies
-// between them with no other bracket in between and they enclose at least
-// kMinLinkText characters.
-std::optional<std::string> link_at(const std::string& text, int caret);
-
 // The characters the menu_poptxt_tszf entries insert.
 inline constexpr std::array<const char*, 12> kSymbolEntries = {
     "！", "？", "！！", "？？", "！？", "？！", "+", "#", "=", "±", "∓", "→"};
-
-// One row of the toolbox: its name and its code.
-struct ToolboxEntry {
-  std::string name;
-  std::string code;
-};
-// The toolbox's own entries, shown while the course tree gives none.
-std::vector<ToolboxEntry> default_toolbox_entries();
 
 class PaneMenu {
  public:

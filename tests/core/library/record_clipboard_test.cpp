@@ -178,7 +178,8 @@ class ParkingTest : public ClipboardTest {
 
 TEST_F(ParkingTest, AParkedRecordReopensAtItsNodeWithACaptionNamingLessonAndFile) {
   EXPECT_EQ(d.clip.menu_popselqp_000[2].text, "棋谱寄存列表  （点此寄存）（点此打开）");
-  d.file.seams.courseNodeName = [] { return std::string("第一课"); };
+  d.course.tree.current = 1;
+  d.course.tree.at(1).MC = "第一课";
   sample();
   d.nav.show_nod(4);
   park(2, MsgAnswer::Yes);

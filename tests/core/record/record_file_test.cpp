@@ -107,6 +107,28 @@ class RecordFileTest : public ::testing::Test {
     return path;
   }
 
+  // Rows of a record file: the root at the initial position with `side` in its
+  // FF, and a node in `slot` below `parent` after e2-e4; each with the child
+  // list `zz` when one is given.
+  static Row root_row(const char* zz = nullptr, int side = 1) {
+    Row r = Row()
+                .set("II", 1)
+                .set("MOV", "00")
+                .set("MOV2", "1111")
+                .set("QIP", key_after({}))
+                .set("FF", side);
+    if (zz) r.set("ZZ", zz);
+    return r;
+  }
+  static Row node_row(int slot, int parent, const char* zz) {
+    return Row()
+        .set("II", slot)
+        .set("MOV", "5254")
+        .set("QIP", key_after({"5254"}))
+        .set("FF", parent)
+        .set("ZZ", zz);
+  }
+
   // The record of sample_record() in the window, modified and unsaved.
   void load_sample() {
     d.rec = sample_record();
@@ -184,9 +206,7 @@ TEST_F(RecordFileTest, GivenTheRootsSideThenHeaderRowsCountOnlyBeforeTheRootAndZ
     std::vector<Row> rows;
     i16 side;
   };
-  const std::string key = key_after({});
-  const Row root =
-      Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 0);
+  const Row root = root_row(nullptr, 0);
   const Case cases[] = {
       {"FF 0, no header", {root}, kWhite},
       {"header 2 first", {Row().set("II", -1).set("MOV", "2"), root}, kBlack},
@@ -216,29 +236,11 @@ TEST_F(RecordFileTest, GivenATableWithoutNodeRowsThenAnEmptyRecordWithoutMessage
 // ---- damaged and foreign files ----
 
 TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWithoutCrash) {
-  const std::string key = key_after({});
-  const auto root = [&](const char* zz) {
-    return Row()
-        .set("II", 1)
-        .set("MOV", "00")
-        .set("MOV2", "1111")
-        .set("QIP", key)
-        .set("FF", 1)
-        .set("ZZ", zz);
-  };
-  const auto node = [&](int slot, int parent, const char* zz) {
-    return Row()
-        .set("II", slot)
-        .set("MOV", "5254")
-        .set("QIP", key_after({"5254"}))
-        .set("FF", parent)
-        .set("ZZ", zz);
-  };
   struct Case {
     const char* what;
     std::function<std::string()> make;  // writes the file, returns its path
   };
-  const std::string good = file_with_rows("good.pcgo", {root("2,"), node(2, 1, "")});
+  const std::string good = file_with_rows("good.pcgo", {root_row("2,"), node_row(2, 1, "")});
   const Case cases[] = {
       {"text file",
        [&] {
@@ -289,56 +291,59 @@ TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWit
        }},
       {"slot above 32767",
        [&] {
-         return file_with_rows("a.pcgo", {root("2,"), node(40000, 1, "")});
+         return file_with_rows("a.pcgo", {root_row("2,"), node_row(40000, 1, "")});
        }},
       {"slot -2",
        [&] {
-         return file_with_rows("b.pcgo", {root(""), node(-2, 1, "")});
+         return file_with_rows("b.pcgo", {root_row(""), node_row(-2, 1, "")});
        }},
       {"slot not a number",
        [&] {
-         return file_with_rows("c.pcgo", {root(""), Row().set("II", "zwei").set("MOV", "5254")});
+         return file_with_rows("c.pcgo",
+                               {root_row(""), Row().set("II", "zwei").set("MOV", "5254")});
        }},
       {"parent beyond 16 bits",
        [&] {
-         return file_with_rows("d.pcgo", {root("2,"), node(2, 70000, "")});
+         return file_with_rows("d.pcgo", {root_row("2,"), node_row(2, 70000, "")});
        }},
       {"parent outside the record",
        [&] {
-         return file_with_rows("g.pcgo", {root("2,"), node(2, 9, "")});
+         return file_with_rows("g.pcgo", {root_row("2,"), node_row(2, 9, "")});
        }},
       {"parent 0",
        [&] {
-         return file_with_rows("i.pcgo", {root("2,"), node(2, 0, "")});
+         return file_with_rows("i.pcgo", {root_row("2,"), node_row(2, 0, "")});
        }},
       {"parent a slot without a node",
        [&] {
-         return file_with_rows("pf.pcgo",
-                               {root("3,"), node(2, 1, "").set("MOV", ""), node(3, 2, "")});
+         return file_with_rows(
+             "pf.pcgo", {root_row("3,"), node_row(2, 1, "").set("MOV", ""), node_row(3, 2, "")});
        }},
       {"node its own parent",
        [&] {
-         return file_with_rows("j.pcgo", {root("2,"), node(2, 2, "")});
+         return file_with_rows("j.pcgo", {root_row("2,"), node_row(2, 2, "")});
        }},
       {"key of 7 characters",
        [&] {
-         return file_with_rows("k.pcgo", {root("2,"), node(2, 1, "").set("QIP", "51161,5")});
+         return file_with_rows("k.pcgo",
+                               {root_row("2,"), node_row(2, 1, "").set("QIP", "51161,5")});
        }},
       {"root key too long",
-       [&] { return file_with_rows("l.pcgo", {root("").set("QIP", std::string(325, '1'))}); }},
+       [&] { return file_with_rows("l.pcgo", {root_row("").set("QIP", std::string(325, '1'))}); }},
       {"child list loops",
        [&] {
-         return file_with_rows("m.pcgo", {root("2,"), node(2, 1, "3,"), node(3, 2, "2,")});
+         return file_with_rows("m.pcgo",
+                               {root_row("2,"), node_row(2, 1, "3,"), node_row(3, 2, "2,")});
        }},
       {"node its own child",
        [&] {
-         return file_with_rows("p.pcgo", {root("2,"), node(2, 1, "2,")});
+         return file_with_rows("p.pcgo", {root_row("2,"), node_row(2, 1, "2,")});
        }},
       {"child list names the root",
        [&] {
-         return file_with_rows("q.pcgo", {root("2,"), node(2, 1, "1,")});
+         return file_with_rows("q.pcgo", {root_row("2,"), node_row(2, 1, "1,")});
        }},
-      {"no root row", [&] { return file_with_rows("r.pcgo", {node(2, 1, "")}); }},
+      {"no root row", [&] { return file_with_rows("r.pcgo", {node_row(2, 1, "")}); }},
   };
   for (const Case& c : cases) {
     load_sample();
@@ -354,29 +359,18 @@ TEST_F(RecordFileTest, GivenDamagedOrForeignFilesThenEmptyRecordAndTheMessageWit
 }
 
 TEST_F(RecordFileTest, GivenOddButHarmlessRowsThenTheRecordOpens) {
-  const std::string key = key_after({});
-  const Row root =
-      Row().set("II", 1).set("MOV", "00").set("MOV2", "1111").set("QIP", key).set("FF", 1);
-  const auto node = [&](int slot, int parent, const char* zz) {
-    return Row()
-        .set("II", slot)
-        .set("MOV", "5254")
-        .set("QIP", key_after({"5254"}))
-        .set("FF", parent)
-        .set("ZZ", zz);
-  };
   struct Case {
     const char* what;
     std::vector<Row> rows;
   };
   const Case cases[] = {
-      {"a row with slot 0", {Row(root).set("ZZ", "2,"), node(0, 1, ""), node(2, 1, "")}},
+      {"a row with slot 0", {root_row("2,"), node_row(0, 1, ""), node_row(2, 1, "")}},
       {"a child list naming a slot without a node",
-       {Row(root).set("ZZ", "2,5,"), node(2, 1, ""), node(6, 2, "")}},
+       {root_row("2,5,"), node_row(2, 1, ""), node_row(6, 2, "")}},
       {"a node listed by two parents",
-       {Row(root).set("ZZ", "2,3,"), node(2, 1, "4,"), node(3, 1, "4,"), node(4, 2, "")}},
-      {"a child list with garbage", {Row(root).set("ZZ", "2,x,,99999,"), node(2, 1, "")}},
-      {"an empty position key", {Row(root).set("ZZ", "2,"), node(2, 1, "").set("QIP", "")}},
+       {root_row("2,3,"), node_row(2, 1, "4,"), node_row(3, 1, "4,"), node_row(4, 2, "")}},
+      {"a child list with garbage", {root_row("2,x,,99999,"), node_row(2, 1, "")}},
+      {"an empty position key", {root_row("2,"), node_row(2, 1, "").set("QIP", "")}},
   };
   for (const Case& c : cases) {
     ui.clear();
@@ -393,8 +387,8 @@ TEST_F(RecordFileTest, OpeningAFileResetsTheWindowsRecordState) {
   d.ctl.Frame_BJPD.visible = d.ctl.Frame_bfqz.visible = true;
   d.ctl.Command_pzbajs.enabled = d.ctl.Command_TT[3].enabled = false;
   d.record.st.RefTarget = {4, kBlack};
-  int samePosReset = 0;
-  d.file.seams.resetSamePositionMenu = [&] { ++samePosReset; };
+  d.samePos.ResultCount = 2;
+  d.samePos.menu_poptxtx000[0].text = "earlier search";
   d.file.pcgo_save(rec("a.pcgo"), 0);
   ASSERT_TRUE(d.file.open_pcgo(rec("a.pcgo")));
   EXPECT_EQ(d.edit.BookmarkCount, 0);
@@ -404,10 +398,11 @@ TEST_F(RecordFileTest, OpeningAFileResetsTheWindowsRecordState) {
   EXPECT_TRUE(d.ctl.Command_pzbajs.enabled);
   EXPECT_TRUE(d.ctl.Command_TT[3].enabled);
   EXPECT_EQ(d.record.st.RefTarget.node, 0);
-  EXPECT_EQ(samePosReset, 1);
+  EXPECT_EQ(d.samePos.ResultCount, 0);
+  EXPECT_EQ(d.samePos.menu_poptxtx000[0].text, d.samePos.menu_poptxtx000[1].text);
 
   // The library's course node always reads its own file.
-  d.file.seams.courseNode = [] { return 1112; };
+  d.course.tree.current = 1112;
   d.file.pcgo_save(d.paths.sys("ppbjk.ppgo"), 0);
   ASSERT_TRUE(d.file.open_pcgo(rec("a.pcgo")));
   EXPECT_EQ(d.rec.RecordFileName, d.paths.sys("ppbjk.ppgo"));
@@ -501,9 +496,7 @@ TEST_F(RecordFileTest, SaveAsProposesANewNameAndACancelKeepsTheOldOne) {
 
 TEST_F(RecordFileTest, GivenACourseNodeThenItsNameIsProposedUnlessUnsafeOrTaken) {
   load_sample();
-  d.file.seams.courseNode = [] { return 7; };
-  std::string name;
-  d.file.seams.courseNodeName = [&] { return name; };
+  d.course.tree.current = 7;
   struct Case {
     std::string name, proposed;
   };
@@ -512,7 +505,7 @@ TEST_F(RecordFileTest, GivenACourseNodeThenItsNameIsProposedUnlessUnsafeOrTaken)
                         {"../../escape", rec("新棋谱.pcgo")},
                         {"taken", rec("新棋谱.pcgo")}};
   for (const Case& c : cases) {
-    name = c.name;
+    d.course.tree.at(7).MC = c.name;
     d.rec.RecordFileName.clear();
     ui.dialogs.clear();
     ui.fileAnswers = {""};
@@ -524,31 +517,32 @@ TEST_F(RecordFileTest, GivenACourseNodeThenItsNameIsProposedUnlessUnsafeOrTaken)
 
 TEST_F(RecordFileTest, GivenAUserCourseTreeThenTheThreeWayQuestionDecides) {
   load_sample();
-  d.file.seams.userCourseTreeLoaded = [] { return true; };
-  int linked = 0;
-  d.file.seams.saveAsLinkedRecord = [&] { ++linked; };
+  d.course.tree.kind = CourseKind::User;
+  d.course.tree.current = 7;
+  d.course.tree.at(7).MC = "第七课";
   const std::string q =
       "是：保存为独立棋谱，\r\n否：保存为PGNgx格式的关联棋谱\r\n取消：想想再说\r\n\r\n课程树上点右"
       "键\r\nPGNgx格式的关联棋谱的话\r\n就不会这样烦你了";
 
   ui.answers = {MsgAnswer::Cancel};
   EXPECT_FALSE(d.file.MENU_FILE_save_Click());
-  ui.answers = {MsgAnswer::No};
+  // No goes on to storing it as the node's linked record (here declined).
+  ui.answers = {MsgAnswer::No, MsgAnswer::No};
   EXPECT_FALSE(d.file.MENU_FILE_save_Click());
-  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(ui.last(), "第七课\r\n\r\n你确认是上面这个节点么？");
   EXPECT_TRUE(ui.dialogs.empty());
   ui.answers = {MsgAnswer::Yes};
   ui.fileAnswers = {rec("x.pcgo")};
   EXPECT_TRUE(d.file.MENU_FILE_save_Click());
-  ASSERT_EQ(ui.messages.size(), 4u);
-  for (int i = 0; i < 3; ++i) {
+  ASSERT_EQ(ui.messages.size(), 5u);
+  for (int i : {0, 1, 3}) {
     EXPECT_EQ(ui.messages[std::size_t(i)].text, q);
     EXPECT_EQ(ui.messages[std::size_t(i)].buttons, MsgButtons::YesNoCancel);
   }
 
   // The library's course node saves to its file without a dialog or question.
   ui.clear();
-  d.file.seams.courseNode = [] { return 1112; };
+  d.course.tree.current = 1112;
   d.rec.RecordFileName = d.paths.sys("ppbjk.ppgo");
   d.rec.Modified = true;
   EXPECT_TRUE(d.file.MENU_FILE_save_Click());
@@ -636,30 +630,32 @@ TEST_F(RecordFileTest, GivenUnsavedChangesThenOpeningAsksFirstAndYesSavesInstead
 TEST_F(RecordFileTest, OpenFileGoesByTheExtension) {
   load_sample();
   d.file.pcgo_save(rec("c.pcgo"), 0);
-  std::vector<std::string> pgn;
+  spit(rec("games.PGN"), "[White \"A\"]\n\n1. e4 e5 *\n\n[White \"B\"]\n\n1. d4 *\n");
   struct Case {
     std::string path;
     std::vector<std::string> messages;
-    std::size_t pgnOpened;
-    bool pcgoOpened;
+    int gamesListed;
+    bool recordShown;
+    i16 source;
   };
+  // A game database that is not there is refused by the game list's reader.
   const Case cases[] = {
-      {rec("c.pcgo"), {}, 0, true},
-      {"/x/games.PGN", {}, 1, false},
-      {"/x/db.pcbu", {"暂时不能打开 .pcbu 文件！"}, 1, false},
-      {"/x/notes.txt", {}, 1, false},
+      {rec("c.pcgo"), {}, 0, true, kSourceOwn},
+      {rec("games.PGN"), {}, 2, true, kSourcePgn},
+      {rec("db.pcbu"), {"文件不存在！"}, 2, false, kSourceOwn},
+      {rec("notes.txt"), {}, 2, false, kSourceOwn},
   };
-  d.file.seams.openPgn = [&](const std::string& p) { pgn.push_back(p); };
-  d.file.seams.openPcbu = nullptr;  // a kind the program cannot open
   for (const Case& c : cases) {
     d.rec = GameRecord{};
+    d.mode.RecordSource = kSourceOwn;
     ui.clear();
     ui.fileAnswers = {c.path};
     d.file.pop_menu_open_Click();
     EXPECT_EQ(ui.dialogs.back().filter, " pcgo pcbu pgn |*.pcgo;*.pcbu;*.pgn");
     EXPECT_EQ(ui.texts(), c.messages) << c.path;
-    EXPECT_EQ(pgn.size(), c.pgnOpened) << c.path;
-    EXPECT_EQ(d.rec.NodeCount >= 1, c.pcgoOpened) << c.path;
+    EXPECT_EQ(d.games.GameCount, c.gamesListed) << c.path;
+    EXPECT_EQ(d.mode.RecordSource, c.source) << c.path;
+    EXPECT_EQ(d.rec.NodeCount >= 1, c.recordShown) << c.path;
   }
   ui.fileAnswers = {rec("c.pcgo")};
   d.file.Cmd_open_Click();

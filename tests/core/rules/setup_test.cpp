@@ -126,7 +126,7 @@ class SetupTest : public ::testing::Test {
 
 TEST_F(SetupTest, ThePanelPlacesTheChosenPieceAfterTheQuickTest) {
   start_record();
-  s.SHOW_tool(0);
+  s.SHOW_tool(SetupTool::SetupPanel);
   ASSERT_TRUE(d.ctl.Frame_bfqz.visible);
   press("d4");  // no tool chosen yet: nothing
   EXPECT_EQ(at("d4").piece, kNoPiece);
@@ -151,7 +151,7 @@ TEST_F(SetupTest, ThePanelPlacesTheChosenPieceAfterTheQuickTest) {
 
 TEST_F(SetupTest, TheToolboxAsksBeforeReplacingAPiece) {
   start_record();
-  s.SHOW_tool(2);
+  s.SHOW_tool(SetupTool::SmallToolbox);
   ASSERT_TRUE(d.ctl.Frame_tsmall.visible);
   s.Text_WHh_Click(3);  // black knight
   EXPECT_EQ(d.ctl.Text_WHh[3].back, rgb(255, 0, 0));
@@ -236,7 +236,7 @@ TEST_F(SetupTest, APressWithTheSetUpUnfinishedOffersToEndIt) {
 TEST_F(SetupTest, EndingTheSetUpAsksTheSideAndMakesANewRecord) {
   start_record();
   d.rec.Modified = false;
-  s.SHOW_tool(0);
+  s.SHOW_tool(SetupTool::SetupPanel);
   set_board("4k3/8/8/8/3Q4/8/8/4K3");
   ui.answers = {MsgAnswer::Cancel};
   s.Cmd_bzjs_Click();
@@ -272,7 +272,7 @@ TEST_F(SetupTest, EndingTheSetUpAsksTheSideAndMakesANewRecord) {
 
 TEST_F(SetupTest, TheSideInCheckMovesWithoutBeingAsked) {
   start_record();
-  s.SHOW_tool(0);
+  s.SHOW_tool(SetupTool::SetupPanel);
   set_board("4k3/4R3/8/8/8/8/8/4K3");
   s.Cmd_bzjs_Click();
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"被将军方必须先走! "});
@@ -282,7 +282,7 @@ TEST_F(SetupTest, TheSideInCheckMovesWithoutBeingAsked) {
 
 TEST_F(SetupTest, ARefusedPositionKeepsTheSetUpOpen) {
   start_record();
-  s.SHOW_tool(0);
+  s.SHOW_tool(SetupTool::SetupPanel);
   set_board("P3k3/8/8/8/8/8/8/4K3");
   s.Cmd_bzjs_Click();
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"\r\n八路兵的死拉死拉的有！"});
@@ -402,7 +402,7 @@ TEST_F(SetupTest, PlacingTheFullBoardStartsANewRecordFromTheInitialPosition) {
   d.Picturego_MouseDown(1, 0, 300, 420);
   d.Picturego_MouseDown(1, 0, 300, 300);
   d.rec.Modified = false;
-  s.SHOW_tool(0);  // layer 4 holds the board as it was
+  s.SHOW_tool(SetupTool::SetupPanel);  // layer 4 holds the board as it was
   ui.clear();
   ui.answers = {MsgAnswer::Yes};
   s.pop_menu_bfqiedit_Click(3);
@@ -427,7 +427,7 @@ TEST_F(SetupTest, OpeningAToolOffersToSaveAModifiedRecord) {
   start_record();
   d.rec.Modified = true;
   ui.answers = {MsgAnswer::No};
-  s.SHOW_tool(2);
+  s.SHOW_tool(SetupTool::SmallToolbox);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"当前棋谱有修改，是否保存？"});
   EXPECT_TRUE(d.ctl.Frame_tsmall.visible);
   EXPECT_TRUE(d.mode.SetupActive);
@@ -435,7 +435,7 @@ TEST_F(SetupTest, OpeningAToolOffersToSaveAModifiedRecord) {
 
   // The marks panel asks the gate, which refuses during set-up.
   ui.clear();
-  s.SHOW_tool(1);
+  s.SHOW_tool(SetupTool::MarksPanel);
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"摆子结束本命令才能使用！"});
   EXPECT_FALSE(d.ctl.Frame_BJPD.visible);
 }
@@ -450,7 +450,7 @@ TEST_F(SetupTest, GivenMarkerKeysThenTheNodesMarksChangeOnlyOutsideSetUp) {
   press("e4");
   EXPECT_EQ(mark_at(5, 4), "");
   d.rec.Modified = false;  // the marks were stored: no question about saving
-  s.SHOW_tool(0);
+  s.SHOW_tool(SetupTool::SetupPanel);
   d.heldKeys = {'O'};
   press("e5");
   EXPECT_EQ(ui.texts(), std::vector<std::string>{"摆子结束，才能标记盘点"});
