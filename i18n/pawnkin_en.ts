@@ -144,207 +144,207 @@
       <translation>Pawnkin Chess</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="244"/>
+      <location filename="../src/app/main_window.cpp" line="243"/>
       <source>走棋方：白色为白方走，黑色为黑方走</source>
       <translation>Side to move: white means White to move, black means Black to move</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="245"/>
+      <location filename="../src/app/main_window.cpp" line="246"/>
       <source>王被将军时变成红色</source>
       <translation>Turns red when a king is in check</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="246"/>
+      <location filename="../src/app/main_window.cpp" line="247"/>
       <source>课程、棋谱或对局的名称</source>
       <translation>Name of the lesson, record or game</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="247"/>
+      <location filename="../src/app/main_window.cpp" line="251"/>
       <source>最后点击的格子</source>
       <translation>The square clicked last</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="251"/>
+      <location filename="../src/app/main_window.cpp" line="255"/>
       <source>棋盘八变换：翻转、旋转或黑白互换棋盘的显示</source>
       <translation>Board transforms: flip, turn or swap the colours of the board on screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="257"/>
+      <location filename="../src/app/main_window.cpp" line="261"/>
       <source>课程说明和棋步注释显示在这里。</source>
       <translation>Lesson notes and move comments appear here.</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="261"/>
+      <location filename="../src/app/main_window.cpp" line="265"/>
       <source>标记盘点</source>
       <translation>Marks</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="290"/>
+      <location filename="../src/app/main_window.cpp" line="294"/>
       <source>退出全屏</source>
       <translation>Exit full screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="292"/>
+      <location filename="../src/app/main_window.cpp" line="296"/>
       <source>回到小盘（Esc）</source>
       <translation>Back to the small board (Esc)</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="333"/>
+      <location filename="../src/app/main_window.cpp" line="337"/>
       <source>另存为BMP图片</source>
       <translation>Save as BMP picture</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="340"/>
+      <location filename="../src/app/main_window.cpp" line="344"/>
       <source>退出</source>
       <translation>Exit</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="344"/>
+      <location filename="../src/app/main_window.cpp" line="348"/>
       <source>设置(&amp;S)</source>
       <translation>&amp;Settings</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="347"/>
+      <location filename="../src/app/main_window.cpp" line="351"/>
       <source>棋盘大小</source>
       <translation>Board size</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="350"/>
+      <location filename="../src/app/main_window.cpp" line="354"/>
       <source>小盘</source>
       <translation>Small board</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="352"/>
+      <location filename="../src/app/main_window.cpp" line="356"/>
       <source>大盘</source>
       <translation>Large board</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="354"/>
+      <location filename="../src/app/main_window.cpp" line="358"/>
       <source>全屏</source>
       <translation>Full screen</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="357"/>
+      <location filename="../src/app/main_window.cpp" line="361"/>
       <source>全屏播放</source>
       <translation>Full-screen play</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="362"/>
+      <location filename="../src/app/main_window.cpp" line="366"/>
       <source>棋子方案</source>
       <translation>Piece set</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="364"/>
+      <location filename="../src/app/main_window.cpp" line="368"/>
       <source>默认方案</source>
       <translation>Default set</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="367"/>
+      <location filename="../src/app/main_window.cpp" line="371"/>
       <source>第2方案</source>
       <translation>Set 2</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="373"/>
+      <location filename="../src/app/main_window.cpp" line="377"/>
       <source>帮助</source>
       <translation>Help</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="377"/>
+      <location filename="../src/app/main_window.cpp" line="381"/>
       <source>使用说明</source>
       <translation>User guide</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="381"/>
+      <location filename="../src/app/main_window.cpp" line="385"/>
       <source>关于 Pawnkin</source>
       <translation>About Pawnkin</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="387"/>
+      <location filename="../src/app/main_window.cpp" line="391"/>
       <source>棋盘八变换</source>
       <translation>Board transforms</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="566"/>
+      <location filename="../src/app/main_window.cpp" line="538"/>
       <source>&lt;h3&gt;Pawnkin 国际象棋 %1&lt;/h3&gt;&lt;p&gt;教孩子下国际象棋，帮老师准备课程。&lt;/p&gt;&lt;p&gt;A chess teaching program for children and their teachers.&lt;/p&gt;&lt;p&gt;作者：Pawnkin 开发组 · Authors: the Pawnkin developers&lt;/p&gt;</source>
       <translation>&lt;h3&gt;Pawnkin Chess %1&lt;/h3&gt;&lt;p&gt;Teaches children to play chess and helps teachers prepare lessons.&lt;/p&gt;&lt;p&gt;Authors: the Pawnkin developers&lt;/p&gt;</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="615"/>
+      <location filename="../src/app/main_window.cpp" line="587"/>
       <source>打开PGN</source>
       <translation>Open PGN</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window.cpp" line="621"/>
+      <location filename="../src/app/main_window.cpp" line="593"/>
       <source>棋谱文件批处理</source>
       <translation>Batch convert records</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="63"/>
+      <location filename="../src/app/main_window_play.cpp" line="64"/>
       <source>回到棋谱开始位置（菜单 &lt;&lt; ）</source>
       <translation>Back to the start of the record (menu &lt;&lt; )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="65"/>
+      <location filename="../src/app/main_window_play.cpp" line="66"/>
       <source>退回一步（菜单 &lt;  ）</source>
       <translation>One move back (menu &lt;  )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="68"/>
+      <location filename="../src/app/main_window_play.cpp" line="69"/>
       <source>回到上一个有分支的地方（菜单 &lt;= ）</source>
       <translation>Back to the last place with variations (menu &lt;= )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="70"/>
+      <location filename="../src/app/main_window_play.cpp" line="71"/>
       <source>不走棋，让对方接着走（菜单 P ）</source>
       <translation>Skip a move and let the other side play on (menu P )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="72"/>
+      <location filename="../src/app/main_window_play.cpp" line="73"/>
       <source>残局提示</source>
       <translation>Endgame hints</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="73"/>
+      <location filename="../src/app/main_window_play.cpp" line="74"/>
       <source>做残局时显示或不显示提示字母（菜单 S ）</source>
       <translation>Show or hide the hint letters in endgames (menu S )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="75"/>
+      <location filename="../src/app/main_window_play.cpp" line="76"/>
       <source>走步提示</source>
       <translation>Move hints</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="76"/>
+      <location filename="../src/app/main_window_play.cpp" line="77"/>
       <source>拿起棋子时显示哪些走步（菜单 T ）</source>
       <translation>Show where a piece can go when you pick it up (menu T )</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="136"/>
+      <location filename="../src/app/main_window_play.cpp" line="137"/>
       <source>有名字的局面，选一个就转到那里</source>
       <translation>Named positions: choose one to go there</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="164"/>
+      <location filename="../src/app/main_window_play.cpp" line="165"/>
       <source>回到棋谱开始位置</source>
       <translation>Back to start</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="166"/>
+      <location filename="../src/app/main_window_play.cpp" line="167"/>
       <source>上一步</source>
       <translation>Back</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="168"/>
+      <location filename="../src/app/main_window_play.cpp" line="169"/>
       <source>回到上一分叉口</source>
       <translation>Last branch</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="170"/>
+      <location filename="../src/app/main_window_play.cpp" line="171"/>
       <source>PASS交换先后手</source>
       <translation>Pass (switch sides)</translation>
     </message>
     <message>
-      <location filename="../src/app/main_window_play.cpp" line="172"/>
+      <location filename="../src/app/main_window_play.cpp" line="173"/>
       <source>残局提示开关</source>
       <translation>Endgame hints on/off</translation>
     </message>
@@ -354,22 +354,22 @@
       <translation>All files</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="100"/>
+      <location filename="../src/app/voice_windows.cpp" line="101"/>
       <source>序号</source>
       <translation>No.</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="100"/>
+      <location filename="../src/app/voice_windows.cpp" line="101"/>
       <source>评论</source>
       <translation>Comment</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="177"/>
+      <location filename="../src/app/voice_windows.cpp" line="178"/>
       <source>中文语音引擎</source>
       <translation>Chinese voice</translation>
     </message>
     <message>
-      <location filename="../src/app/voice_windows.cpp" line="178"/>
+      <location filename="../src/app/voice_windows.cpp" line="179"/>
       <source>英文语音引擎</source>
       <translation>English voice</translation>
     </message>
@@ -519,12 +519,12 @@
       <translation>Demonstration toolbox</translation>
     </message>
     <message>
-      <location filename="../src/core/course/course.cpp" line="236"/>
+      <location filename="../src/core/course/course.cpp" line="234"/>
       <source>选择要打开的棋谱文件</source>
       <translation>Choose a record file to open</translation>
     </message>
     <message>
-      <location filename="../src/core/course/course.cpp" line="252"/>
+      <location filename="../src/core/course/course.cpp" line="250"/>
       <source>选择要保存的文件名称</source>
       <translation>Choose a file name to save as</translation>
     </message>
@@ -1089,12 +1089,12 @@
       <translation>The clipboard holds no usable FEN position!</translation>
     </message>
     <message>
-      <location filename="../src/core/pgn/game_db.cpp" line="250"/>
+      <location filename="../src/core/pgn/game_db.cpp" line="244"/>
       <source>棋谱保存失败！</source>
       <translation>Saving the record failed!</translation>
     </message>
     <message>
-      <location filename="../src/core/pgn/game_db.cpp" line="299"/>
+      <location filename="../src/core/pgn/game_db.cpp" line="293"/>
       <source>选择要保存的棋谱文件</source>
       <translation>Choose a record file to save</translation>
     </message>
@@ -1244,77 +1244,72 @@
       <translation>No: there is none</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_edit.h" line="27"/>
+      <location filename="../src/core/record/record_edit.h" line="32"/>
       <source>取消</source>
       <translation>Cancel</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="114"/>
+      <location filename="../src/core/record/record_file.cpp" line="112"/>
       <source>请打开或者编辑棋谱！或者点摆子结束</source>
       <translation>Please open or edit a record! Or click Set-up done</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="118"/>
+      <location filename="../src/core/record/record_file.cpp" line="116"/>
       <source>点摆子结束</source>
       <translation>Click Set-up done</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="127"/>
+      <location filename="../src/core/record/record_file.cpp" line="125"/>
       <source>PGN棋谱不支持编辑操作！</source>
       <translation>PGN records cannot be edited!</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="130"/>
+      <location filename="../src/core/record/record_file.cpp" line="128"/>
       <source>布局库不支持编辑操作！</source>
       <translation>Opening libraries cannot be edited!</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="143"/>
+      <location filename="../src/core/record/record_file.cpp" line="141"/>
       <source>是：保存为独立棋谱，</source>
       <translation>Yes: save as a separate record,</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="144"/>
+      <location filename="../src/core/record/record_file.cpp" line="142"/>
       <source>否：保存为PGNgx格式的关联棋谱</source>
       <translation>No: save as a linked record in PGNgx format</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="144"/>
+      <location filename="../src/core/record/record_file.cpp" line="142"/>
       <source>取消：想想再说</source>
       <translation>Cancel: let me think about it</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="145"/>
+      <location filename="../src/core/record/record_file.cpp" line="143"/>
       <source>课程树上点右键</source>
       <translation>Right-click on the course tree</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="145"/>
+      <location filename="../src/core/record/record_file.cpp" line="143"/>
       <source>PGNgx格式的关联棋谱的话</source>
       <translation>to make it a linked record in PGNgx format,</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="146"/>
+      <location filename="../src/core/record/record_file.cpp" line="144"/>
       <source>就不会这样烦你了</source>
       <translation>and this won't bother you any more</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="155"/>
+      <location filename="../src/core/record/record_file.cpp" line="153"/>
       <source>保存的棋谱名称</source>
       <translation>Save record as</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.cpp" line="230"/>
-      <source>暂时不能打开 .%1 文件！</source>
-      <translation>Cannot open .%1 files yet!</translation>
-    </message>
-    <message>
-      <location filename="../src/core/record/record_file.h" line="20"/>
+      <location filename="../src/core/record/record_file.h" line="19"/>
       <source>棋谱文件已损坏，无法打开！</source>
       <translation>The record file is damaged and cannot be opened!</translation>
     </message>
     <message>
-      <location filename="../src/core/record/record_file.h" line="22"/>
+      <location filename="../src/core/record/record_file.h" line="21"/>
       <source>当前棋谱有修改，是否保存？</source>
       <translation>The current record has changed. Save it?</translation>
     </message>
@@ -2489,117 +2484,117 @@
       <translation>The record is too big to import.</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="27"/>
+      <location filename="../src/core/shell/pane_menu.h" line="23"/>
       <source>本功能暂时没有实现！</source>
       <translation>This feature isn't ready yet!</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="28"/>
+      <location filename="../src/core/shell/pane_menu.h" line="24"/>
       <source>本命令只支持内部棋谱，外部棋谱PGN或布局库不支持！</source>
       <translation>This command works only on the program's own records, not on PGN records or the opening library!</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="30"/>
+      <location filename="../src/core/shell/pane_menu.h" line="26"/>
       <source>这个连接不是网址（http、https），也不是电脑上已有的文档，为了安全，本软件不打开它。</source>
       <translation>This link is neither a web address (http, https) nor a document on this computer, so to be safe the program won't open it.</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="99"/>
+      <location filename="../src/core/shell/pane_menu.h" line="71"/>
       <source>运行</source>
       <translation>Run</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="102"/>
+      <location filename="../src/core/shell/pane_menu.h" line="74"/>
       <source>从文字导入棋谱</source>
       <translation>Import record from text</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="103"/>
+      <location filename="../src/core/shell/pane_menu.h" line="75"/>
       <source>插入符号</source>
       <translation>Insert symbol</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="105"/>
+      <location filename="../src/core/shell/pane_menu.h" line="77"/>
       <source>剪切</source>
       <translation>Cut</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="106"/>
+      <location filename="../src/core/shell/pane_menu.h" line="78"/>
       <source>全选</source>
       <translation>Select all</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="106"/>
+      <location filename="../src/core/shell/pane_menu.h" line="78"/>
       <source>清空</source>
       <translation>Clear</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="107"/>
+      <location filename="../src/core/shell/pane_menu.h" line="79"/>
       <source>红粗</source>
       <translation>Red bold</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="107"/>
+      <location filename="../src/core/shell/pane_menu.h" line="79"/>
       <source>恢复字色</source>
       <translation>Normal colour</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="108"/>
+      <location filename="../src/core/shell/pane_menu.h" line="80"/>
       <source>字体++</source>
       <translation>Font++</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="109"/>
+      <location filename="../src/core/shell/pane_menu.h" line="81"/>
       <source>设置为超级连接</source>
       <translation>Make link</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="109"/>
+      <location filename="../src/core/shell/pane_menu.h" line="81"/>
       <source>粘贴并且自动修改</source>
       <translation>Paste and change node</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="111"/>
+      <location filename="../src/core/shell/pane_menu.h" line="83"/>
       <source>显示摆子窗</source>
       <translation>Show set-up panel</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="111"/>
+      <location filename="../src/core/shell/pane_menu.h" line="83"/>
       <source>显示标记盘点窗</source>
       <translation>Show marks panel</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="112"/>
+      <location filename="../src/core/shell/pane_menu.h" line="84"/>
       <source>显示辅助分析工具箱</source>
       <translation>Show analysis toolbox</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="113"/>
+      <location filename="../src/core/shell/pane_menu.h" line="85"/>
       <source>语音</source>
       <translation>Speech</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="114"/>
+      <location filename="../src/core/shell/pane_menu.h" line="86"/>
       <source>1 说英语</source>
       <translation>1 Read in English</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="114"/>
+      <location filename="../src/core/shell/pane_menu.h" line="86"/>
       <source>2 说中文</source>
       <translation>2 Read in Chinese</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="115"/>
+      <location filename="../src/core/shell/pane_menu.h" line="87"/>
       <source>3 说话呀</source>
       <translation>3 Read aloud</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="116"/>
+      <location filename="../src/core/shell/pane_menu.h" line="88"/>
       <source>编辑评论语句...</source>
       <translation>Edit comment phrases...</translation>
     </message>
     <message>
-      <location filename="../src/core/shell/pane_menu.h" line="118"/>
+      <location filename="../src/core/shell/pane_menu.h" line="90"/>
       <source>3 跟我说说话</source>
       <translation>3 Talk to me</translation>
     </message>
