@@ -120,17 +120,24 @@ bool write_library_file(const std::string& path, const std::string& templatePath
     return false;
   };
   if (!w.begin()) return fail(w.error());
-  Row row;
-  for (int i = 1; i <= lib.count; ++i) {
-    const LibraryNode& n = lib.entries[std::size_t(i)];
-    row.clear();
-    row.set("II", i)
-        .set("ZZ", n.children)
-        .set("MOV2", n.move)
-        .set("FF", n.parent)
-        .set("LV", n.depth);
-    if (!w.store().append(kLibraryTable, row)) return fail(w.store().last_error());
-    if (onRow) onRow(i);
+  // The rows go in by the chunk, which append_all writes many to a statement;
+  // the chunk's rows are reused (setting a field changes only its value).
+  constexpr int kRowsPerChunk = 256;
+  std::vector<Row> rows;
+  for (int first = 1; first <= lib.count; first += kRowsPerChunk) {
+    rows.resize(std::size_t(std::min(kRowsPerChunk, lib.count - first + 1)));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const LibraryNode& n = lib.entries[std::size_t(first) + k];
+      rows[k]
+          .set("II", first + int(k))
+          .set("ZZ", n.children)
+          .set("MOV2", n.move)
+          .set("FF", n.parent)
+          .set("LV", n.depth);
+    }
+    if (!w.store().append_all(kLibraryTable, rows)) return fail(w.store().last_error());
+    if (onRow)
+      for (std::size_t k = 0; k < rows.size(); ++k) onRow(first + int(k));
   }
   if (!w.commit()) return fail(w.error());
   return true;
