@@ -11,12 +11,15 @@ namespace pawnkin {
 
 namespace {
 
-// The children of entry `e` that lie within the library, in list order.
-std::vector<int> library_children(const OpeningLibrary& lib, int e) {
-  std::vector<int> out;
-  for (int c : parse_child_list(lib.entries[std::size_t(e)].children))
-    if (c >= 1 && c <= lib.count && c != e) out.push_back(c);
-  return out;
+// The first child of entry `e` (within the library, in list order) whose
+// move is `move`; 0 when there is none.
+int library_child(const OpeningLibrary& lib, int e, const std::string& move) {
+  int found = 0;
+  find_in_child_list(lib.entries[std::size_t(e)].children, [&](int c) {
+    if (c >= 1 && c <= lib.count && c != e && lib.entries[std::size_t(c)].move == move) found = c;
+    return found != 0;
+  });
+  return found;
 }
 
 // The capacity rule: at least kLibraryMinCapacity, and kLibraryGrowth ahead
@@ -40,31 +43,44 @@ int bjkz_new(OpeningLibrary& lib) {
 
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   ExtractedGame g;
-  PgnGame game = pgn_load_game(std::string(gameText));
-  if (game.tags.SetUp == "1" || !game.tags.FEN.empty()) {
+  // Most games are read without their record: their main line is all that
+  // is taken, and their node count is the main line's when they have no
+  // variations; a main line of kShortGameNodes - 1 moves or more settles that
+  // the game is not short whatever its variations hold. The others (short
+  // with variations, set up, refused, huge) are read whole.
+  PgnMainLine main = pgn_main_line(gameText);
+  if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
     return g;
   }
-  if (!game.ok) return g;  // another variant, or too large: nothing to take
-  const GameRecord& rec = game.record;
-  g.nodes = rec.NodeCount;
-  Position p = game.start;
-  LineContext line;
-  line.rootSide = kWhite;
-  int node = 1;
-  while (int(g.moves.size()) < plyLimit) {
-    const std::vector<int> kids = children_of(rec, node);
-    if (kids.empty()) break;
-    const RecordNode& child = rec.node(kids.front());
-    if (child.MOV2.empty()) break;
+  std::vector<std::string>& line = main.moves;
+  Position p = main.start;
+  if (main.ok && (!main.variations || line.size() + 1 >= std::size_t(kShortGameNodes))) {
+    g.nodes = int(line.size()) + 1;
+  } else {
+    PgnGame game = pgn_load_game(std::string(gameText));
+    if (!game.ok) return g;  // another variant, or too large: nothing to take
+    const GameRecord& rec = game.record;
+    g.nodes = rec.NodeCount;
+    p = game.start;
+    line.clear();
+    for (int node = first_child(rec, 1); node != 0 && int(line.size()) < plyLimit;
+         node = first_child(rec, node))
+      line.push_back(rec.node(node).MOV2);
+  }
+  LineContext played;
+  played.rootSide = kWhite;
+  RecordNode child;
+  for (std::string& san : line) {
+    if (int(g.moves.size()) >= plyLimit || san.empty()) break;
+    child.MOV2 = std::move(san);
     std::string mov;
-    if (!play_child_move(p, line, child, mov)) {
+    if (!play_child_move(p, played, child, mov)) {
       g.cut = true;
       break;
     }
-    g.moves.push_back(child.MOV2);
-    line.moves.push_back(std::move(mov));
-    node = kids.front();
+    g.moves.push_back(std::move(child.MOV2));
+    played.moves.push_back(std::move(mov));
   }
   return g;
 }
@@ -78,12 +94,7 @@ void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
   std::size_t i = 0;
   // Follow the entries that hold the line's moves already.
   for (; i < game.moves.size(); ++i) {
-    int match = 0;
-    for (int c : library_children(lib, e))
-      if (lib.entries[std::size_t(c)].move == game.moves[i]) {
-        match = c;
-        break;
-      }
+    const int match = library_child(lib, e, game.moves[i]);
     if (lib.entries[std::size_t(e)].depth >= plyLimit) return;
     if (match == 0) break;
     e = match;
