@@ -70,6 +70,9 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   }
   LineContext played;
   played.rootSide = kWhite;
+  const std::size_t most = std::min(line.size(), std::size_t(std::max(plyLimit, 0)));
+  played.moves.reserve(most);
+  g.moves.reserve(most);
   RecordNode child;
   for (std::string& san : line) {
     if (int(g.moves.size()) >= plyLimit || san.empty()) break;

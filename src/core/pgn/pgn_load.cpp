@@ -287,7 +287,7 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
   m.tags = pgn_read_tags(gameText);
   if (pgn_refusal(m.tags) || m.tags.SetUp == "1" || !m.tags.FEN.empty()) return m;
   initial_position(m.start);
-  const std::vector<PgnToken> t = pgn_tokenize(gameText.substr(pgn_movetext_start(gameText)));
+  std::vector<PgnToken> t = pgn_tokenize(gameText.substr(pgn_movetext_start(gameText)));
   for (const PgnToken& tok : t) {
     m.allMoves += tok.kind == PgnTokenKind::Move ? 1 : 0;
     m.variations = m.variations || tok.kind == PgnTokenKind::VariationStart;
@@ -298,7 +298,7 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
   // As pgn_read_line reads the line below the root.
   for (std::size_t i = first_move_number(t, close, [](const std::string&) {}); i < t.size(); ++i) {
     if (t[i].kind == PgnTokenKind::Result) break;
-    if (t[i].kind == PgnTokenKind::Move) m.moves.push_back(t[i].text);
+    if (t[i].kind == PgnTokenKind::Move) m.moves.push_back(std::move(t[i].text));
     if (t[i].kind == PgnTokenKind::VariationStart) i = close[i];
   }
   m.ok = true;

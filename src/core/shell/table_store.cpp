@@ -115,26 +115,40 @@ std::vector<FieldDef> fields_ii_int(std::initializer_list<const char*> names) {
 
 // ---- Row ----
 
-Row& Row::set(std::string_view field, std::string_view text) {
-  for (auto& [name, value] : cells_)
-    if (ascii_iequal(name, field)) {
-      if (auto* s = std::get_if<std::string>(&value))
-        s->assign(text);  // keeps its room for the next row
-      else
-        value = std::string(text);
-      return *this;
+// A row refilled in the order it was first filled finds each field at the
+// first look. At most one cell has a name (set never adds a second).
+Row::Value* Row::find(std::string_view field) {
+  const std::size_t n = cells_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (next_ + k) % n;
+    if (cells_[i].first == field || ascii_iequal(cells_[i].first, field)) {
+      next_ = i + 1;
+      return &cells_[i].second;
     }
+  }
+  return nullptr;
+}
+
+Row& Row::set(std::string_view field, std::string_view text) {
+  if (Value* value = find(field)) {
+    if (auto* s = std::get_if<std::string>(value))
+      s->assign(text);  // keeps its room for the next row
+    else
+      *value = std::string(text);
+    return *this;
+  }
   cells_.emplace_back(std::string(field), std::string(text));
+  next_ = cells_.size();
   return *this;
 }
 
 Row& Row::set_int(std::string_view field, int64_t v) {
-  for (auto& [name, value] : cells_)
-    if (ascii_iequal(name, field)) {
-      value = v;
-      return *this;
-    }
+  if (Value* value = find(field)) {
+    *value = v;
+    return *this;
+  }
   cells_.emplace_back(std::string(field), v);
+  next_ = cells_.size();
   return *this;
 }
 

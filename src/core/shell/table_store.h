@@ -70,13 +70,18 @@ class Row {
            !std::is_same_v<T, char>) Row& set(std::string_view field, T value) {
     return set_int(field, static_cast<int64_t>(value));
   }
-  void clear() { cells_.clear(); }
+  void clear() {
+    cells_.clear();
+    next_ = 0;
+  }
 
   const std::vector<std::pair<std::string, Value>>& cells() const { return cells_; }
 
  private:
   Row& set_int(std::string_view field, int64_t value);
+  Value* find(std::string_view field);
   std::vector<std::pair<std::string, Value>> cells_;
+  std::size_t next_ = 0;  // where the next field is looked for first
 };
 
 // A forward cursor over all rows of one table, in append (rowid) order.
