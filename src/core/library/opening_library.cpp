@@ -43,11 +43,12 @@ int bjkz_new(OpeningLibrary& lib) {
 
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   ExtractedGame g;
-  // Most games are read without their record: their main line is all that
-  // is taken, and their node count is the main line's when they have no
-  // variations; a main line of kShortGameNodes - 1 moves or more settles that
-  // the game is not short whatever its variations hold. The others (short
-  // with variations, set up, refused, huge) are read whole.
+  // Most games are read without their record: without variations the record
+  // is the main line as written. With variations the record's main line may
+  // go on below the last move written (a variation hanging there becomes its
+  // continuation), so the main line alone is enough only when it fills the
+  // ply limit and settles that the game is not short. The others (set up,
+  // refused, huge, or with variations and a shorter line) are read whole.
   PgnMainLine main = pgn_main_line(gameText);
   if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
@@ -55,7 +56,9 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   }
   std::vector<std::string>& line = main.moves;
   Position p = main.start;
-  if (main.ok && (!main.variations || line.size() + 1 >= std::size_t(kShortGameNodes))) {
+  const bool filled =
+      int(line.size()) >= plyLimit && line.size() + 1 >= std::size_t(kShortGameNodes);
+  if (main.ok && (!main.variations || filled)) {
     g.nodes = int(line.size()) + 1;
   } else {
     PgnGame game = pgn_load_game(std::string(gameText));

@@ -60,11 +60,13 @@ struct PgnGame {
 // The text is kept in slot 0 (pass it with std::move when it is no longer needed).
 PgnGame pgn_load_game(std::string gameText, bool comments = false);
 
-// The main line of a game from the initial position, read without building
-// its record: the moves pgn_load_game would make the first child of each node
-// from the root, in order. `ok` is false when pgn_load_game would refuse the
-// game or start it from a set-up position (SetUp or FEN tag), or when it
-// could be too large; the record is then the only way to read it.
+// The main line of a game from the initial position as written, read without
+// building its record. The record's main line (the first child of each node
+// from the root) begins with these moves; it is exactly these when the game
+// has no variations, and goes on only when a variation hangs below the last
+// of them. `ok` is false when pgn_load_game would refuse the game or start it
+// from a set-up position (SetUp or FEN tag), or when it could be too large;
+// the record is then the only way to read it.
 struct PgnMainLine {
   bool ok = false;
   PgnTags tags;

@@ -2,6 +2,7 @@
 // variations branch off, the root from SetUp/FEN, refusals, and damaged input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -95,6 +96,20 @@ TEST_P(TreeTest, GivenMovetextWhenMainLineReadAloneThenItIsTheRecordsMainLine) {
   ASSERT_TRUE(m.ok);
   EXPECT_EQ(m.moves, record_main_line(text));
   EXPECT_EQ(m.variations, GetParam().movetext.find('(') != std::string::npos);
+}
+
+// A variation below the last move written goes on from there in the record:
+// the main line as written is only the start of the record's.
+TEST(LoadMainLine, GivenVariationBelowTheLastMoveThenTheRecordsLineGoesOn) {
+  for (const char* movetext : {"1. e4 (1... e5 2. Nf3)", "1.(e4 e5 2. Nf3"}) {
+    const std::string text = std::string("[Event \"x\"]\n\n") + movetext;
+    const PgnMainLine m = pgn_main_line(text);
+    ASSERT_TRUE(m.ok);
+    const std::vector<std::string> rec = record_main_line(text);
+    ASSERT_LE(m.moves.size(), rec.size()) << movetext;
+    EXPECT_TRUE(std::equal(m.moves.begin(), m.moves.end(), rec.begin())) << movetext;
+    EXPECT_EQ(rec.back(), "Nf3") << movetext;
+  }
 }
 
 TEST(LoadMainLine, GivenDamagedOrRefusedGamesThenAsTheRecordOrLeftToIt) {
