@@ -11,12 +11,15 @@ namespace pawnkin {
 
 namespace {
 
-// The children of entry `e` that lie within the library, in list order.
-std::vector<int> library_children(const OpeningLibrary& lib, int e) {
-  std::vector<int> out;
-  for (int c : parse_child_list(lib.entries[std::size_t(e)].children))
-    if (c >= 1 && c <= lib.count && c != e) out.push_back(c);
-  return out;
+// The first child of entry `e` (within the library, in list order) whose
+// move is `move`; 0 when there is none.
+int library_child(const OpeningLibrary& lib, int e, const std::string& move) {
+  int found = 0;
+  find_in_child_list(lib.entries[std::size_t(e)].children, [&](int c) {
+    if (c >= 1 && c <= lib.count && c != e && lib.entries[std::size_t(c)].move == move) found = c;
+    return found != 0;
+  });
+  return found;
 }
 
 // The capacity rule: at least kLibraryMinCapacity, and kLibraryGrowth ahead
@@ -40,31 +43,50 @@ int bjkz_new(OpeningLibrary& lib) {
 
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   ExtractedGame g;
-  PgnGame game = pgn_load_game(std::string(gameText));
-  if (game.tags.SetUp == "1" || !game.tags.FEN.empty()) {
+  // Most games are read without their record: without variations the record
+  // is the main line as written. With variations the record's main line may
+  // go on below the last move written (a variation hanging there becomes its
+  // continuation), so the main line alone is enough only when it fills the
+  // ply limit and settles that the game is not short. The others (set up,
+  // refused, huge, or with variations and a shorter line) are read whole.
+  PgnMainLine main = pgn_main_line(gameText);
+  if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
     return g;
   }
-  if (!game.ok) return g;  // another variant, or too large: nothing to take
-  const GameRecord& rec = game.record;
-  g.nodes = rec.NodeCount;
-  Position p = game.start;
-  LineContext line;
-  line.rootSide = kWhite;
-  int node = 1;
-  while (int(g.moves.size()) < plyLimit) {
-    const std::vector<int> kids = children_of(rec, node);
-    if (kids.empty()) break;
-    const RecordNode& child = rec.node(kids.front());
-    if (child.MOV2.empty()) break;
+  std::vector<std::string>& line = main.moves;
+  Position p = main.start;
+  const bool filled =
+      int(line.size()) >= plyLimit && line.size() + 1 >= std::size_t(kShortGameNodes);
+  if (main.ok && (!main.variations || filled)) {
+    g.nodes = int(line.size()) + 1;
+  } else {
+    PgnGame game = pgn_load_game(std::string(gameText));
+    if (!game.ok) return g;  // another variant, or too large: nothing to take
+    const GameRecord& rec = game.record;
+    g.nodes = rec.NodeCount;
+    p = game.start;
+    line.clear();
+    for (int node = first_child(rec, 1); node != 0 && int(line.size()) < plyLimit;
+         node = first_child(rec, node))
+      line.push_back(rec.node(node).MOV2);
+  }
+  LineContext played;
+  played.rootSide = kWhite;
+  const std::size_t most = std::min(line.size(), std::size_t(std::max(plyLimit, 0)));
+  played.moves.reserve(most);
+  g.moves.reserve(most);
+  RecordNode child;
+  for (std::string& san : line) {
+    if (int(g.moves.size()) >= plyLimit || san.empty()) break;
+    child.MOV2 = std::move(san);
     std::string mov;
-    if (!play_child_move(p, line, child, mov)) {
+    if (!play_child_move(p, played, child, mov)) {
       g.cut = true;
       break;
     }
-    g.moves.push_back(child.MOV2);
-    line.moves.push_back(std::move(mov));
-    node = kids.front();
+    g.moves.push_back(std::move(child.MOV2));
+    played.moves.push_back(std::move(mov));
   }
   return g;
 }
@@ -78,12 +100,7 @@ void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
   std::size_t i = 0;
   // Follow the entries that hold the line's moves already.
   for (; i < game.moves.size(); ++i) {
-    int match = 0;
-    for (int c : library_children(lib, e))
-      if (lib.entries[std::size_t(c)].move == game.moves[i]) {
-        match = c;
-        break;
-      }
+    const int match = library_child(lib, e, game.moves[i]);
     if (lib.entries[std::size_t(e)].depth >= plyLimit) return;
     if (match == 0) break;
     e = match;
@@ -120,17 +137,24 @@ bool write_library_file(const std::string& path, const std::string& templatePath
     return false;
   };
   if (!w.begin()) return fail(w.error());
-  Row row;
-  for (int i = 1; i <= lib.count; ++i) {
-    const LibraryNode& n = lib.entries[std::size_t(i)];
-    row.clear();
-    row.set("II", i)
-        .set("ZZ", n.children)
-        .set("MOV2", n.move)
-        .set("FF", n.parent)
-        .set("LV", n.depth);
-    if (!w.store().append(kLibraryTable, row)) return fail(w.store().last_error());
-    if (onRow) onRow(i);
+  // The rows go in by the chunk, which append_all writes many to a statement;
+  // the chunk's rows are reused (setting a field changes only its value).
+  constexpr int kRowsPerChunk = 256;
+  std::vector<Row> rows;
+  for (int first = 1; first <= lib.count; first += kRowsPerChunk) {
+    rows.resize(std::size_t(std::min(kRowsPerChunk, lib.count - first + 1)));
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const LibraryNode& n = lib.entries[std::size_t(first) + k];
+      rows[k]
+          .set("II", first + int(k))
+          .set("ZZ", n.children)
+          .set("MOV2", n.move)
+          .set("FF", n.parent)
+          .set("LV", n.depth);
+    }
+    if (!w.store().append_all(kLibraryTable, rows)) return fail(w.store().last_error());
+    if (onRow)
+      for (std::size_t k = 0; k < rows.size(); ++k) onRow(first + int(k));
   }
   if (!w.commit()) return fail(w.error());
   return true;

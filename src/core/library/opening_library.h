@@ -63,7 +63,9 @@ struct ExtractionCounts {
 // BUJK_fxQP: one game's main line for the library: the SAN of each move from
 // the initial position that the rules can play, up to `plyLimit` moves, and
 // the game's node count (every move and variation read, the root included;
-// 0 for a game from a set-up position, which gives no moves).
+// 0 for a game from a set-up position, which gives no moves). A game whose
+// main line alone reaches kShortGameNodes nodes counts only those: whether
+// it is short is settled without reading its variations.
 struct ExtractedGame {
   std::vector<std::string> moves;
   int nodes = 0;

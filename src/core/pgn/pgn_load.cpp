@@ -22,6 +22,42 @@ std::string skipped_variations_message(int count) {
 
 namespace {
 
+// close[i] for a "(" token: the index of its ")" (or the end when it is never closed).
+std::vector<std::size_t> matching_parentheses(const std::vector<PgnToken>& t) {
+  std::vector<std::size_t> close(t.size(), t.size());
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    if (t[i].kind == PgnTokenKind::VariationStart) {
+      open.push_back(i);
+    } else if (t[i].kind == PgnTokenKind::VariationEnd && !open.empty()) {
+      close[open.back()] = i;
+      open.pop_back();
+    }
+  }
+  return close;
+}
+
+// The movetext starts at its first move-number marker outside variations;
+// `comment` sees the comments before it. t.size() when there is none.
+template <class F>
+std::size_t first_move_number(const std::vector<PgnToken>& t, const std::vector<std::size_t>& close,
+                              F comment) {
+  std::size_t first = 0;
+  for (; first < t.size(); ++first) {
+    if (t[first].kind == PgnTokenKind::MoveNumber) break;
+    if (t[first].kind == PgnTokenKind::Comment) comment(t[first].text);
+    if (t[first].kind == PgnTokenKind::VariationStart) first = close[first];
+  }
+  return first;
+}
+
+void initial_position(Position& p) {
+  baizi_ALL(p, 1);
+  p.SideToMove = kWhite;
+  p.CastleFlags = {1, 1, 1, 1};
+  p.EnPassantX = p.EnPassantY = 0;
+}
+
 // A line of play waiting to be read: tokens [first, last) that follow the node
 // `after` of the line they were written in (`afterMove`: `after` is a move of
 // that line, not the node the line started from).
@@ -36,14 +72,9 @@ class MoveReader {
   MoveReader(GameRecord& rec, std::vector<PgnToken> tokens) : rec_(rec), t_(std::move(tokens)) {}
 
   PgnMovesRead run() {
-    match_parentheses();
-    // The movetext starts at its first move-number marker outside variations.
-    std::size_t first = 0;
-    for (; first < t_.size(); ++first) {
-      if (t_[first].kind == PgnTokenKind::MoveNumber) break;
-      if (t_[first].kind == PgnTokenKind::Comment) take_comment(1, t_[first].text);
-      if (t_[first].kind == PgnTokenKind::VariationStart) first = close_[first];
-    }
+    close_ = matching_parentheses(t_);
+    const std::size_t first =
+        first_move_number(t_, close_, [&](const std::string& text) { take_comment(1, text); });
     if (first >= t_.size()) return read_;
     base_ = (t_[first].number - 1) * 2 + (t_[first].black ? 1 : 0);
     // Reading adds at most one node per move token, and stops at kMaxPgnNodes.
@@ -60,20 +91,6 @@ class MoveReader {
   }
 
  private:
-  // close_[i] for a "(" token: the index of its ")" (or the end when it is never closed).
-  void match_parentheses() {
-    close_.assign(t_.size(), t_.size());
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < t_.size(); ++i) {
-      if (t_[i].kind == PgnTokenKind::VariationStart) {
-        open.push_back(i);
-      } else if (t_[i].kind == PgnTokenKind::VariationEnd && !open.empty()) {
-        close_[open.back()] = i;
-        open.pop_back();
-      }
-    }
-  }
-
   // A comment read with the moves belongs to the node it follows.
   void take_comment(int slot, const std::string& text) {
     RecordNode& n = rec_.node(slot);
@@ -227,10 +244,7 @@ PgnGame pgn_load_game(std::string gameText, bool comments) {
   RecordNode& root = rec.node(1);
   const bool setUp = g.tags.SetUp == "1";
   if (!setUp && g.tags.FEN.empty()) {
-    baizi_ALL(p, 1);
-    p.SideToMove = kWhite;
-    p.CastleFlags = {1, 1, 1, 1};
-    p.EnPassantX = p.EnPassantY = 0;
+    initial_position(p);
     root.FF = kWhite;
     root.MOV = "00";
     root.MOV2 = "1111";
@@ -266,6 +280,29 @@ PgnGame pgn_load_game(std::string gameText, bool comments) {
   }
   g.ok = true;
   return g;
+}
+
+PgnMainLine pgn_main_line(std::string_view gameText) {
+  PgnMainLine m;
+  m.tags = pgn_read_tags(gameText);
+  if (pgn_refusal(m.tags) || m.tags.SetUp == "1" || !m.tags.FEN.empty()) return m;
+  initial_position(m.start);
+  std::vector<PgnToken> t = pgn_tokenize(gameText.substr(pgn_movetext_start(gameText)));
+  for (const PgnToken& tok : t) {
+    m.allMoves += tok.kind == PgnTokenKind::Move ? 1 : 0;
+    m.variations = m.variations || tok.kind == PgnTokenKind::VariationStart;
+  }
+  // Reading the record stops at kMaxPgnNodes nodes, the root included.
+  if (m.allMoves + 1 >= std::size_t(kMaxPgnNodes)) return m;
+  const std::vector<std::size_t> close = matching_parentheses(t);
+  // As pgn_read_line reads the line below the root.
+  for (std::size_t i = first_move_number(t, close, [](const std::string&) {}); i < t.size(); ++i) {
+    if (t[i].kind == PgnTokenKind::Result) break;
+    if (t[i].kind == PgnTokenKind::Move) m.moves.push_back(std::move(t[i].text));
+    if (t[i].kind == PgnTokenKind::VariationStart) i = close[i];
+  }
+  m.ok = true;
+  return m;
 }
 
 }  // namespace pawnkin

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pgn/pgn_game.h"
 #include "record/game_record.h"
@@ -58,6 +59,23 @@ struct PgnGame {
 // the comments, as pgn_load_moves does).
 // The text is kept in slot 0 (pass it with std::move when it is no longer needed).
 PgnGame pgn_load_game(std::string gameText, bool comments = false);
+
+// The main line of a game from the initial position as written, read without
+// building its record. The record's main line (the first child of each node
+// from the root) begins with these moves; it is exactly these when the game
+// has no variations, and goes on only when a variation hangs below the last
+// of them. `ok` is false when pgn_load_game would refuse the game or start it
+// from a set-up position (SetUp or FEN tag), or when it could be too large;
+// the record is then the only way to read it.
+struct PgnMainLine {
+  bool ok = false;
+  PgnTags tags;
+  Position start;                  // the initial position
+  std::vector<std::string> moves;  // the main line's SAN texts, up to the result
+  std::size_t allMoves = 0;        // every move written, those of variations included
+  bool variations = false;         // a variation is written (its moves may add nodes)
+};
+PgnMainLine pgn_main_line(std::string_view gameText);
 
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;

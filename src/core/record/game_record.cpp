@@ -6,22 +6,10 @@ namespace pawnkin {
 
 std::vector<int> parse_child_list(const std::string& zz) {
   std::vector<int> out;
-  long v = 0;
-  bool have = false;
-  for (char c : zz) {
-    if (c >= '0' && c <= '9') {
-      if (v < 1000000) v = v * 10 + (c - '0');
-      have = true;
-    } else if (c == ',') {
-      if (have) out.push_back(int(v));
-      v = 0;
-      have = false;
-    } else {
-      v = 0;
-      have = false;
-    }
-  }
-  if (have) out.push_back(int(v));
+  find_in_child_list(zz, [&](int c) {
+    out.push_back(c);
+    return false;
+  });
   return out;
 }
 
@@ -93,6 +81,16 @@ std::vector<int> children_of(const GameRecord& r, int node) {
   for (int c : parse_child_list(r.node(node).ZZ))
     if (c >= 2 && c != node && r.valid_slot(c)) out.push_back(c);
   return out;
+}
+
+int first_child(const GameRecord& r, int node) {
+  int found = 0;
+  if (r.valid_slot(node))
+    find_in_child_list(r.node(node).ZZ, [&](int c) {
+      if (c >= 2 && c != node && r.valid_slot(c)) found = c;
+      return found != 0;
+    });
+  return found;
 }
 
 int allocate_node(GameRecord& r, int from) {

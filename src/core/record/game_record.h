@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/position.h"
@@ -62,6 +63,25 @@ struct GameRecord {
 // The children of a child-list text ("2,7,12,") in order; non-numbers are skipped.
 std::vector<int> parse_child_list(const std::string& zz);
 
+// The same numbers handed one by one to `f` (a bool(int)) without making a
+// list, until `f` returns true; returns whether it did.
+template <class F>
+bool find_in_child_list(std::string_view zz, F f) {
+  long v = 0;
+  bool have = false;
+  for (char c : zz) {
+    if (c >= '0' && c <= '9') {
+      if (v < 1000000) v = v * 10 + (c - '0');
+      have = true;
+      continue;
+    }
+    if (c == ',' && have && f(int(v))) return true;
+    v = 0;
+    have = false;
+  }
+  return have && f(int(v));
+}
+
 // The move texts on the path from the root (exclusive) down to `node`, in order
 // from the root. Stops safely on a loop or a bad parent.
 std::vector<std::string> moves_from_root(const GameRecord& r, int node);
@@ -96,6 +116,8 @@ std::string record_move_text(int x1, int y1, int x2, int y2, int promotion, int 
 // The child slots named in `node`'s child list that lie within the record
 // (2..NodeCount, not the node itself), in list order.
 std::vector<int> children_of(const GameRecord& r, int node);
+// The first of them (the main line's next move), or 0 when there is none.
+int first_child(const GameRecord& r, int node);
 
 // allocate_node: the first free slot from 2 to NodeCount + 1, reset to an empty
 // node; NodeCount grows to it when it is new, and the slot array grows in steps

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -114,23 +115,40 @@ std::vector<FieldDef> fields_ii_int(std::initializer_list<const char*> names) {
 
 // ---- Row ----
 
-Row& Row::set(std::string_view field, std::string_view text) {
-  for (auto& [name, value] : cells_)
-    if (ascii_iequal(name, field)) {
-      value = std::string(text);
-      return *this;
+// A row refilled in the order it was first filled finds each field at the
+// first look. At most one cell has a name (set never adds a second).
+Row::Value* Row::find(std::string_view field) {
+  const std::size_t n = cells_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (next_ + k) % n;
+    if (cells_[i].first == field || ascii_iequal(cells_[i].first, field)) {
+      next_ = i + 1;
+      return &cells_[i].second;
     }
+  }
+  return nullptr;
+}
+
+Row& Row::set(std::string_view field, std::string_view text) {
+  if (Value* value = find(field)) {
+    if (auto* s = std::get_if<std::string>(value))
+      s->assign(text);  // keeps its room for the next row
+    else
+      *value = std::string(text);
+    return *this;
+  }
   cells_.emplace_back(std::string(field), std::string(text));
+  next_ = cells_.size();
   return *this;
 }
 
 Row& Row::set_int(std::string_view field, int64_t v) {
-  for (auto& [name, value] : cells_)
-    if (ascii_iequal(name, field)) {
-      value = v;
-      return *this;
-    }
+  if (Value* value = find(field)) {
+    *value = v;
+    return *this;
+  }
   cells_.emplace_back(std::string(field), v);
+  next_ = cells_.size();
   return *this;
 }
 
@@ -286,10 +304,10 @@ bool TableStore::configure(bool forWriting) {
 }
 
 void TableStore::drop_cache() {
-  sqlite3_finalize(ins_);
-  ins_ = nullptr;
-  insTable_.clear();
-  insFields_.clear();
+  for (InsertStmt* c : {&ins_, &batch_}) {
+    sqlite3_finalize(c->st);
+    *c = InsertStmt{};
+  }
 }
 
 void TableStore::close() {
@@ -320,7 +338,10 @@ bool TableStore::open(const std::string& path, Mode mode) {
       break;
   }
 
-  const int flags = (mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  // A TableStore is used by one thread at a time (its own members are not
+  // shared either), so the connection needs no mutex of its own.
+  const int flags =
+      (mode == Mode::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
     fail_db("cannot open " + path);
     close();
@@ -382,8 +403,9 @@ bool TableStore::create_empty(const std::string& path) {
   if (path.empty()) return fail("no file name");
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) return fail("file exists already: " + path);
-  if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     fail_db("cannot create " + path);
     close();
     return false;
@@ -472,17 +494,43 @@ bool TableStore::create_table(std::string_view table, const std::vector<FieldDef
   return exec(sql.c_str());
 }
 
-sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row) {
+namespace {
+
+// Rows of the same fields go into the file this many at a time, in one
+// statement: the statement's own cost (its start, end and reset) is then paid
+// once for all of them. The count of values stays under SQLite's smallest
+// limit of parameters.
+constexpr std::size_t kRowsPerInsert = 32;
+constexpr std::size_t kMaxParameters = 999;
+
+bool same_fields(const std::vector<std::string>& names, const Row& row) {
   const auto& cells = row.cells();
-  if (ins_ && insTable_ == table && insFields_.size() == cells.size()) {
-    bool same = true;
-    for (size_t i = 0; i < cells.size() && same; ++i) same = insFields_[i] == cells[i].first;
-    if (same) {
-      sqlite3_reset(ins_);
-      return ins_;
-    }
+  if (names.size() != cells.size()) return false;
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    if (names[i] != cells[i].first) return false;
+  return true;
+}
+
+bool same_fields(const Row& a, const Row& b) {
+  const auto& x = a.cells();
+  const auto& y = b.cells();
+  if (x.size() != y.size()) return false;
+  for (std::size_t i = 0; i < x.size(); ++i)
+    if (x[i].first != y[i].first) return false;
+  return true;
+}
+
+}  // namespace
+
+sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row, std::size_t rows) {
+  InsertStmt& c = rows == 1 ? ins_ : batch_;
+  const auto& cells = row.cells();
+  if (c.st && c.rows == rows && c.table == table && same_fields(c.fields, row)) {
+    sqlite3_reset(c.st);
+    return c.st;
   }
-  drop_cache();
+  sqlite3_finalize(c.st);
+  c = InsertStmt{};
   if (!check_table(table)) return nullptr;
   std::string sql = "INSERT INTO " + quote_ident(table);
   if (cells.empty()) {
@@ -497,28 +545,31 @@ sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row) {
       if (i) sql += ',';
       sql += quote_ident(cells[i].first);
     }
-    sql += ") VALUES (";
-    for (size_t i = 0; i < cells.size(); ++i) sql += i ? ",?" : "?";
-    sql += ')';
+    sql += ") VALUES ";
+    for (size_t r = 0; r < rows; ++r) {
+      sql += r ? ",(" : "(";
+      for (size_t i = 0; i < cells.size(); ++i) sql += i ? ",?" : "?";
+      sql += ')';
+    }
   }
-  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &ins_, nullptr) !=
+  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &c.st, nullptr) !=
       SQLITE_OK) {
     fail_db("append to " + std::string(table));
-    drop_cache();
+    sqlite3_finalize(c.st);
+    c = InsertStmt{};
     return nullptr;
   }
-  insTable_ = std::string(table);
-  for (const auto& c : cells) insFields_.push_back(c.first);
-  return ins_;
+  c.table = std::string(table);
+  for (const auto& cell : cells) c.fields.push_back(cell.first);
+  c.rows = rows;
+  return c.st;
 }
 
-bool TableStore::append(std::string_view table, const Row& row) {
-  if (!db_) return fail("no database open");
-  sqlite3_stmt* st = insert_stmt(table, row);
-  if (!st) return false;
+// Binds the row's values to the parameters from `first` (1-based) on.
+bool TableStore::bind_row(sqlite3_stmt* st, int first, const Row& row, std::string_view table) {
   const auto& cells = row.cells();
   for (size_t i = 0; i < cells.size(); ++i) {
-    const int idx = static_cast<int>(i) + 1;
+    const int idx = first + static_cast<int>(i);
     const auto& v = cells[i].second;
     int rc = SQLITE_OK;
     if (const auto* n = std::get_if<int64_t>(&v)) {
@@ -532,19 +583,45 @@ bool TableStore::append(std::string_view table, const Row& row) {
     }
     if (rc != SQLITE_OK) return fail_db("append to " + std::string(table));
   }
+  return true;
+}
+
+// Every parameter is bound again before the next step (the statement has one
+// per cell of each row), so the bindings need no clearing.
+bool TableStore::step_insert(sqlite3_stmt* st, std::string_view table) {
   const int rc = sqlite3_step(st);
   sqlite3_reset(st);
-  sqlite3_clear_bindings(st);
   if (rc != SQLITE_DONE) return fail_db("append to " + std::string(table));
   return true;
+}
+
+bool TableStore::append(std::string_view table, const Row& row) {
+  if (!db_) return fail("no database open");
+  sqlite3_stmt* st = insert_stmt(table, row, 1);
+  return st && bind_row(st, 1, row, table) && step_insert(st, table);
 }
 
 bool TableStore::append_all(std::string_view table, const std::vector<Row>& rows) {
   if (!db_) return fail("no database open");
   Transaction t(*this);
   if (!t.ok()) return false;
-  for (const Row& r : rows)
-    if (!append(table, r)) return false;
+  for (std::size_t i = 0; i < rows.size();) {
+    const std::size_t fields = rows[i].cells().size();
+    const std::size_t batch = fields == 0 ? 1 : std::min(kRowsPerInsert, kMaxParameters / fields);
+    std::size_t run = 1;
+    while (run < batch && i + run < rows.size() && same_fields(rows[i], rows[i + run])) ++run;
+    if (batch > 1 && run == batch) {
+      sqlite3_stmt* st = insert_stmt(table, rows[i], batch);
+      if (!st) return false;
+      for (std::size_t r = 0; r < batch; ++r)
+        if (!bind_row(st, 1 + int(r * fields), rows[i + r], table)) return false;
+      if (!step_insert(st, table)) return false;
+    } else {
+      for (std::size_t r = 0; r < run; ++r)
+        if (!append(table, rows[i + r])) return false;
+    }
+    i += run;
+  }
   return t.commit();
 }
 

@@ -70,13 +70,18 @@ class Row {
            !std::is_same_v<T, char>) Row& set(std::string_view field, T value) {
     return set_int(field, static_cast<int64_t>(value));
   }
-  void clear() { cells_.clear(); }
+  void clear() {
+    cells_.clear();
+    next_ = 0;
+  }
 
   const std::vector<std::pair<std::string, Value>>& cells() const { return cells_; }
 
  private:
   Row& set_int(std::string_view field, int64_t value);
+  Value* find(std::string_view field);
   std::vector<std::pair<std::string, Value>> cells_;
+  std::size_t next_ = 0;  // where the next field is looked for first
 };
 
 // A forward cursor over all rows of one table, in append (rowid) order.
@@ -176,17 +181,25 @@ class TableStore {
   bool fail_db(const std::string& what);
   bool exec(const char* sql);
   bool check_table(std::string_view table);
-  sqlite3_stmt* insert_stmt(std::string_view table, const Row& row);
+  // An insert statement kept prepared for runs of appends: `rows` rows of
+  // the fields `fields` into `table`.
+  struct InsertStmt {
+    sqlite3_stmt* st = nullptr;
+    std::string table;
+    std::vector<std::string> fields;
+    std::size_t rows = 0;
+  };
+  sqlite3_stmt* insert_stmt(std::string_view table, const Row& row, std::size_t rows);
+  bool bind_row(sqlite3_stmt* st, int first, const Row& row, std::string_view table);
+  bool step_insert(sqlite3_stmt* st, std::string_view table);
   void drop_cache();
   bool configure(bool forWriting);
 
   sqlite3* db_ = nullptr;
   std::string path_;
   std::string error_;
-  // The last insert statement, kept prepared for runs of appends.
-  sqlite3_stmt* ins_ = nullptr;
-  std::string insTable_;
-  std::vector<std::string> insFields_;
+  // The last single-row insert, and the last one of many rows (append_all).
+  InsertStmt ins_, batch_;
 };
 
 // A transaction for a scope: rolled back unless commit() was called. Inside

@@ -2,6 +2,7 @@
 // variations branch off, the root from SetUp/FEN, refusals, and damaged input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -79,6 +80,55 @@ INSTANTIATE_TEST_SUITE_P(
                  "e2e4 -- OO exd6 Ng1f3"},
         TreeCase{"no_movetext", "*", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The main line read alone is the record's: the first child of each node.
+std::vector<std::string> record_main_line(const std::string& gameText) {
+  const PgnGame g = pgn_load_game(gameText);
+  std::vector<std::string> out;
+  for (int n = first_child(g.record, 1); n != 0; n = first_child(g.record, n))
+    out.push_back(g.record.node(n).MOV2);
+  return out;
+}
+
+TEST_P(TreeTest, GivenMovetextWhenMainLineReadAloneThenItIsTheRecordsMainLine) {
+  const std::string text = "[Event \"t\"]\n\n" + GetParam().movetext;
+  const PgnMainLine m = pgn_main_line(text);
+  ASSERT_TRUE(m.ok);
+  EXPECT_EQ(m.moves, record_main_line(text));
+  EXPECT_EQ(m.variations, GetParam().movetext.find('(') != std::string::npos);
+}
+
+// A variation below the last move written goes on from there in the record:
+// the main line as written is only the start of the record's.
+TEST(LoadMainLine, GivenVariationBelowTheLastMoveThenTheRecordsLineGoesOn) {
+  for (const char* movetext : {"1. e4 (1... e5 2. Nf3)", "1.(e4 e5 2. Nf3"}) {
+    const std::string text = std::string("[Event \"x\"]\n\n") + movetext;
+    const PgnMainLine m = pgn_main_line(text);
+    ASSERT_TRUE(m.ok);
+    const std::vector<std::string> rec = record_main_line(text);
+    ASSERT_LE(m.moves.size(), rec.size()) << movetext;
+    EXPECT_TRUE(std::equal(m.moves.begin(), m.moves.end(), rec.begin())) << movetext;
+    EXPECT_EQ(rec.back(), "Nf3") << movetext;
+  }
+}
+
+TEST(LoadMainLine, GivenDamagedOrRefusedGamesThenAsTheRecordOrLeftToIt) {
+  for (const std::string& text :
+       {read_fixture("broken_braces.pgn"), std::string("[Event \"x\"]\n\n1. e4 (1. d4 d5 2. c4"),
+        std::string("[Event \"x\"]\n\n1. e4 e5 (2. Nf3 1-0) 2. Bc4 0-1 3. Qh5")}) {
+    const PgnMainLine m = pgn_main_line(text);
+    ASSERT_TRUE(m.ok);
+    EXPECT_EQ(m.moves, record_main_line(text)) << text;
+  }
+  // Left to the record: set-up positions, other variants, games that may be too large.
+  std::string huge = "[Event \"x\"]\n\n1. Nf3";
+  for (int k = 0; k < kMaxPgnNodes; ++k) huge += " Nc3";
+  for (const std::string& text :
+       {std::string(
+            "[Event \"x\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3"),
+        std::string("[Event \"x\"]\n[Variant \"Chess960\"]\n\n1. e4"), huge})
+    EXPECT_FALSE(pgn_main_line(text).ok) << text.substr(0, 60);
+}
 
 TEST(LoadMoves, GivenSimpleGameThenNodesCarryParentChildrenLabelsAndLevels) {
   PgnGame g = pgn_load_game("[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6 1-0\n");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,60 @@ TEST_F(TableStoreTest, GivenManyRowsWhenWrittenInOneTransactionThenAllOrNoneLand
     ++i;
   }
   EXPECT_EQ(i, 5000);
+}
+
+// append_all writes runs of rows with the same fields many to a statement:
+// every row must still land with its own values, in order, whatever the runs.
+TEST_F(TableStoreTest, GivenRowsOfChangingFieldsWhenAppendedTogetherThenEachRowKeepsItsValues) {
+  struct Kind {
+    int every;  // rows i with i % every == 0 (the first that fits) get these fields
+    std::vector<std::string> fields;
+  };
+  const std::vector<Kind> kinds = {{37, {"MC"}},              // now and then a lone field
+                                   {29, {"FF", "II", "MC"}},  // the same names, another order
+                                   {1, {"II", "MC", "FF"}}};  // long runs, several batches
+  std::vector<Row> rows;
+  std::vector<std::vector<std::string>> fieldsOf;
+  for (int i = 0; i < 300; ++i) {
+    const Kind& k =
+        *std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return i % k.every == 0; });
+    Row r;
+    for (const std::string& f : k.fields) {
+      if (f == "MC")
+        r.set(f, "m" + std::to_string(i));
+      else
+        r.set(f, f == "II" ? i : -i);
+    }
+    rows.push_back(std::move(r));
+    fieldsOf.push_back(k.fields);
+  }
+  const std::string path = dir + "/runs.pcgo";
+  {
+    SafeFileWriter w(path, templ);
+    ASSERT_TRUE(w.begin());
+    ASSERT_TRUE(w.store().append_all("TP", rows)) << w.store().last_error();
+    ASSERT_TRUE(w.commit()) << w.error();
+  }
+  TableStore s;
+  ASSERT_TRUE(s.open(path));
+  int i = 0;
+  for (auto c = s.read("TP"); c.next(); ++i) {
+    const auto has = [&](const char* f) {
+      return std::find(fieldsOf[i].begin(), fieldsOf[i].end(), f) != fieldsOf[i].end();
+    };
+    ASSERT_EQ(c.text("MC"), "m" + std::to_string(i)) << i;
+    EXPECT_EQ(c.is_null("II"), !has("II")) << i;
+    EXPECT_EQ(c.is_null("FF"), !has("FF")) << i;
+    if (has("II")) EXPECT_EQ(c.int32("II"), i);
+    if (has("FF")) EXPECT_EQ(c.int32("FF"), -i);
+  }
+  EXPECT_EQ(i, 300);
+
+  // A bad row in the middle of a run: nothing of the call lands.
+  rows[150] = Row().set("II", 1).set("M C", "x");
+  ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
+  EXPECT_FALSE(s.append_all("TP", rows));
+  EXPECT_EQ(s.count("TP"), 300);
 }
 
 TEST_F(TableStoreTest, GivenRunTimeTableWhenCreatedThenListedWithItsFieldsAndUsable) {
