@@ -44,6 +44,20 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Waits until the program started as $pid shows its main window in the widget
+# dump $1 (its output in $2), then checks the user's own copy of the data in
+# the folder $3; $4 ends the failure messages.
+main_window_shown() {
+  local dump=$1 log=$2 data=$3 where=$4 i
+  for ((i = 0; i < 600; i++)); do
+    grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null && grep -q '"name":"Picturego"' "$dump" && break
+    kill -0 "$pid" 2>/dev/null || { cat "$log" >&2; fail "the program ended$where"; }
+    sleep 0.1
+  done
+  grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null || { cat "$log" >&2; fail "no widget dump$where"; }
+  grep -q '"name":"Picturego"' "$dump" || fail "no board in the widget dump$where"
+  [ -f "$data/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data folders$where"
+}
 
 # 1. Dependencies, as a clean Debian 12 would resolve them.
 : >"$work/status"
@@ -81,14 +95,7 @@ runuser -u "$user" -- env HOME="$home" XDG_DATA_HOME="$home/.local/share" \
   PAWNKIN_DUMP_WIDGETS="$dump" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1280x1024x24" "$inst/usr/bin/pawnkin" >"$work/log.txt" 2>&1 &
 pid=$!
-for ((i = 0; i < 300; i++)); do
-  grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null && break
-  kill -0 "$pid" 2>/dev/null || { cat "$work/log.txt" >&2; fail "the program ended"; }
-  sleep 0.1
-done
-grep -q '"name":"MENU_FILE"' "$dump" 2>/dev/null || { cat "$work/log.txt" >&2; fail "no widget dump"; }
-grep -q '"name":"Picturego"' "$dump" || fail "no board in the widget dump"
-[ -f "$home/.local/share/pawnkin/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data folders"
+main_window_shown "$dump" "$work/log.txt" "$home/.local/share/pawnkin" ""
 echo "ok: the installed program starts for $user with its own copy of the data"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
@@ -129,15 +136,8 @@ if [ "$clean_system" = 1 ]; then
   in_root runuser -u nobody -- env HOME=/tmp/home PAWNKIN_DUMP_WIDGETS=/tmp/home/dump.txt QT_QPA_PLATFORM=xcb \
     xvfb-run -a -s "-screen 0 1280x1024x24" /usr/bin/pawnkin >"$work/log-clean.txt" 2>&1 &
   pid=$!
-  dump=$sysroot/tmp/home/dump.txt
-  for ((i = 0; i < 600; i++)); do
-    grep -q '"name":"Picturego"' "$dump" 2>/dev/null && break
-    kill -0 "$pid" 2>/dev/null || { cat "$work/log-clean.txt" >&2; fail "the program ended on the clean system"; }
-    sleep 0.1
-  done
-  grep -q '"name":"Picturego"' "$dump" 2>/dev/null || { cat "$work/log-clean.txt" >&2; fail "no widget dump on the clean system"; }
-  grep -q '"name":"MENU_FILE"' "$dump" || fail "no menu in the widget dump on the clean system"
-  [ -f "$sysroot/tmp/home/.local/share/pawnkin/系统数据/Kcs.ppgg" ] || fail "no per-user copy of the data on the clean system"
+  main_window_shown "$sysroot/tmp/home/dump.txt" "$work/log-clean.txt" "$sysroot/tmp/home/.local/share/pawnkin" \
+    " on the clean system"
   echo "ok: installed on a clean Debian 12, the program starts for nobody and shows its main window"
 fi
 echo "PASS: $(basename "$deb")"
