@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (library_as_record(lib, r)) check(r.NodeCount == lib.count);
 
   // More games extracted into what was loaded.
-  ExtractionCounts counts;
+  ExtractionRun counts;
   const int before = lib.count;
   extract_game(lib, "[Event \"f\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 *\n", kLibraryPlies, counts);
   extract_game(lib, "[Event \"g\"]\n\n1. d4 Nf6 2. c4 *\n", kLibraryPlies, counts);

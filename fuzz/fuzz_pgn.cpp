@@ -54,16 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::size_t i = 0; i < games.size() && i < 8; ++i) {
     pgn_clean_text(games[i]);
     PgnGame g = pgn_load_game(games[i], i % 2 == 0);  // every other game with its comments
-    // The main line read alone begins the record's (is all of it without
-    // variations), and is read only where the record could be.
+    // The main line read alone begins the record's (is all of it unless a
+    // variation may continue it), and is read only where the record could be.
     const PgnMainLine m = pgn_main_line(games[i]);
     if (m.ok) {
       if (!g.ok) std::abort();
       std::size_t k = 0;
+      int last = 1;
       for (int n = first_child(g.record, 1); n != 0 && k < m.moves.size();
-           n = first_child(g.record, n), ++k)
+           last = n, n = first_child(g.record, n), ++k)
         if (m.moves[k] != g.record.node(n).MOV2) std::abort();
       if (k != m.moves.size()) std::abort();
+      if (!m.continued && first_child(g.record, last) != 0) std::abort();
       if (!m.variations && g.record.NodeCount != int(m.moves.size()) + 1) std::abort();
     }
     if (g.ok) resolve_game(g.record);

@@ -52,7 +52,7 @@ int run_openings(const std::vector<std::string>& args) {
   if (!c.error.empty())
     std::fprintf(stderr, "openings: %s: %s\n", args[0].c_str(), c.error.c_str());
   OpeningLibrary lib;
-  ExtractionCounts counts;
+  ExtractionRun counts;
   for (const std::string& g : c.games) extract_game(lib, g, plies, counts);
   std::string error;
   if (!write_library_file(args[1], paths.sys(kLibraryTemplate), lib, &error)) {

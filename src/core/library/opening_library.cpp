@@ -41,14 +41,14 @@ int bjkz_new(OpeningLibrary& lib) {
   return lib.count;
 }
 
-ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
+ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* last) {
   ExtractedGame g;
-  // Most games are read without their record: without variations the record
-  // is the main line as written. With variations the record's main line may
-  // go on below the last move written (a variation hanging there becomes its
-  // continuation), so the main line alone is enough only when it fills the
-  // ply limit and settles that the game is not short. The others (set up,
-  // refused, huge, or with variations and a shorter line) are read whole.
+  // Most games are read without their record: the record's main line is the
+  // one written unless a variation hangs below its last move (and becomes
+  // its continuation). The main line alone also settles whether a game is
+  // short when it has no variations or reaches kShortGameNodes nodes by
+  // itself. The others (set up, refused, huge, continued below the last
+  // move within the limit, short lines with variations) are read whole.
   PgnMainLine main = pgn_main_line(gameText);
   if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
@@ -58,7 +58,8 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   Position p = main.start;
   const bool filled =
       int(line.size()) >= plyLimit && line.size() + 1 >= std::size_t(kShortGameNodes);
-  if (main.ok && (!main.variations || filled)) {
+  const bool settled = !main.continued && line.size() + 1 >= std::size_t(kShortGameNodes);
+  if (main.ok && (!main.variations || filled || settled)) {
     g.nodes = int(line.size()) + 1;
   } else {
     PgnGame game = pgn_load_game(std::string(gameText));
@@ -76,15 +77,38 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
   const std::size_t most = std::min(line.size(), std::size_t(std::max(plyLimit, 0)));
   played.moves.reserve(most);
   g.moves.reserve(most);
+  // The moves shared with the line extracted last lead where they led then.
+  std::size_t shared = 0;
+  if (last) {
+    if (last->before.empty()) last->before.push_back(p);
+    const std::size_t common = std::min(most, last->length);
+    while (shared < common && line[shared] == last->san[shared]) ++shared;
+    if (shared > 0) p = last->before[shared];
+    played.moves.assign(last->mov.begin(), last->mov.begin() + std::ptrdiff_t(shared));
+    g.moves.assign(last->san.begin(), last->san.begin() + std::ptrdiff_t(shared));
+    last->length = shared;
+  }
+  // Keeps move i of this line in `last`, over what was there (keeping its room).
+  const auto keep = [&](std::size_t i, const std::string& san, const std::string& mov) {
+    if (last->san.size() <= i) {
+      last->san.resize(i + 1);
+      last->mov.resize(i + 1);
+    }
+    if (last->before.size() <= i + 1) last->before.resize(i + 2);
+    last->san[i] = san;
+    last->mov[i] = mov;
+    last->before[i + 1] = p;
+    last->length = i + 1;
+  };
   RecordNode child;
-  for (std::string& san : line) {
-    if (int(g.moves.size()) >= plyLimit || san.empty()) break;
-    child.MOV2 = std::move(san);
+  for (std::size_t i = shared; i < most && !line[i].empty(); ++i) {
+    child.MOV2 = std::move(line[i]);
     std::string mov;
     if (!play_child_move(p, played, child, mov)) {
       g.cut = true;
       break;
     }
+    if (last) keep(i, child.MOV2, mov);
     g.moves.push_back(std::move(child.MOV2));
     played.moves.push_back(std::move(mov));
   }
@@ -92,7 +116,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit) {
 }
 
 void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
-                ExtractionCounts& counts) {
+                ExtractionRun& counts) {
   if (game.nodes < kShortGameNodes) ++counts.shortGames;
   if (game.cut) ++counts.cutShort;
   if (game.nodes == 0 || lib.count < 1) return;
@@ -118,12 +142,12 @@ void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
 }
 
 void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit,
-                  ExtractionCounts& counts) {
+                  ExtractionRun& counts) {
   if (lib.count < 1) {
     lib.count = 0;
     bjkz_new(lib);
   }
-  ExtractedGame g = BUJK_fxQP(gameText, plyLimit);
+  ExtractedGame g = BUJK_fxQP(gameText, plyLimit, &counts.last);
   if (g.setUp) ++counts.shortGames;
   BUJK_addQP(lib, g, plyLimit, counts);
 }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "record/game_record.h"
+#include "rules/position.h"
 #include "shell/controls.h"
 #include "shell/popup_menu.h"
 
@@ -54,10 +55,21 @@ struct OpeningLibrary {
 // bjkz_new: append an empty entry and return its index.
 int bjkz_new(OpeningLibrary& lib);
 
-// Counters of an extraction run.
-struct ExtractionCounts {
+// The line extracted last in a run, with the position before each of its
+// moves: a game that begins with the same moves goes on from where they lead
+// instead of playing them again (every line starts at the initial position).
+struct ExtractedLine {
+  std::size_t length = 0;        // moves held; the vectors keep their room beyond
+  std::vector<std::string> san;  // the moves taken, as written
+  std::vector<std::string> mov;  // their move texts: the line's history for the rules
+  std::vector<Position> before;  // before[i]: the position before move i (and after the last)
+};
+
+// An extraction run: its counters, and the line extracted last.
+struct ExtractionRun {
   int shortGames = 0;  // games with fewer than kShortGameNodes nodes, set-up games once more
   int cutShort = 0;    // games whose main line stopped at a move that cannot be played
+  ExtractedLine last;
 };
 
 // BUJK_fxQP: one game's main line for the library: the SAN of each move from
@@ -72,18 +84,20 @@ struct ExtractedGame {
   bool setUp = false;
   bool cut = false;  // a move within the limit could not be played
 };
-ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit);
+// With `last`, the moves shared with the line extracted last are taken from
+// it, and `last` becomes this game's line.
+ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* last = nullptr);
 
 // BUJK_addQP: merge a main line into the library: follow the entries that
 // hold its moves, then append the rest as one new branch, never deeper than
 // `plyLimit`. A game of fewer than kShortGameNodes nodes counts as short.
 void BUJK_addQP(OpeningLibrary& lib, const ExtractedGame& game, int plyLimit,
-                ExtractionCounts& counts);
+                ExtractionRun& counts);
 
 // One game of an extraction: read, counted, merged. Starts the library's
 // root when it has none.
 void extract_game(OpeningLibrary& lib, std::string_view gameText, int plyLimit,
-                  ExtractionCounts& counts);
+                  ExtractionRun& counts);
 
 // Writes entries 1..count to a new library file made from the template
 // (temporary file, renamed over `path` when complete; `path` stays as it was
@@ -114,7 +128,7 @@ class Openings {
 
   OpeningLibrary lib;
   int PlyLimit = kLibraryPlies;
-  ExtractionCounts counts;
+  ExtractionRun counts;
 
   // The menu "布局库" and the file menu's two entries.
   Control MENU_BJK{.text = "布局库"};

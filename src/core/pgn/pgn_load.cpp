@@ -295,12 +295,29 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
   // Reading the record stops at kMaxPgnNodes nodes, the root included.
   if (m.allMoves + 1 >= std::size_t(kMaxPgnNodes)) return m;
   const std::vector<std::size_t> close = matching_parentheses(t);
-  // As pgn_read_line reads the line below the root.
-  for (std::size_t i = first_move_number(t, close, [](const std::string&) {}); i < t.size(); ++i) {
+  // As pgn_read_line reads the line below the root. A variation written
+  // after a move of the line whose first move number names the ply after
+  // the line's last move hangs there (start_node), as does any variation
+  // when the line has no move; nothing else can hang below the last move
+  // (variations inside variations start at their own line or above it).
+  const std::size_t first = first_move_number(t, close, [](const std::string&) {});
+  const std::int64_t base =
+      first < t.size() ? (t[first].number - 1) * 2 + (t[first].black ? 1 : 0) : 0;
+  std::vector<std::int64_t> numbered;  // the ply before each such variation's first move
+  for (std::size_t i = first; i < t.size(); ++i) {
     if (t[i].kind == PgnTokenKind::Result) break;
     if (t[i].kind == PgnTokenKind::Move) m.moves.push_back(std::move(t[i].text));
-    if (t[i].kind == PgnTokenKind::VariationStart) i = close[i];
+    if (t[i].kind == PgnTokenKind::VariationStart) {
+      std::size_t h = i + 1;
+      while (h < close[i] && t[h].kind == PgnTokenKind::Comment) ++h;
+      if (!m.moves.empty() && h < close[i] && t[h].kind == PgnTokenKind::MoveNumber)
+        numbered.push_back((t[h].number - 1) * 2 + (t[h].black ? 1 : 0));
+      i = close[i];
+    }
   }
+  const std::int64_t last = base + std::int64_t(m.moves.size());
+  m.continued = m.variations && (m.moves.empty() || std::find(numbered.begin(), numbered.end(),
+                                                              last) != numbered.end());
   m.ok = true;
   return m;
 }

@@ -64,7 +64,8 @@ PgnGame pgn_load_game(std::string gameText, bool comments = false);
 // building its record. The record's main line (the first child of each node
 // from the root) begins with these moves; it is exactly these when the game
 // has no variations, and goes on only when a variation hangs below the last
-// of them. `ok` is false when pgn_load_game would refuse the game or start it
+// of them (`continued`; when it is false, `moves` is the record's whole main
+// line). `ok` is false when pgn_load_game would refuse the game or start it
 // from a set-up position (SetUp or FEN tag), or when it could be too large;
 // the record is then the only way to read it.
 struct PgnMainLine {
@@ -74,6 +75,7 @@ struct PgnMainLine {
   std::vector<std::string> moves;  // the main line's SAN texts, up to the result
   std::size_t allMoves = 0;        // every move written, those of variations included
   bool variations = false;         // a variation is written (its moves may add nodes)
+  bool continued = false;  // a variation may hang below the last move and continue the line
 };
 PgnMainLine pgn_main_line(std::string_view gameText);
 

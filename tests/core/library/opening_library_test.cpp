@@ -82,6 +82,17 @@ TEST(Extraction, TreesCountsAndLimits) {
        {"0:", "1:e4", "2:e5", "3:Nf3"},
        1,
        1},
+      {"a game that begins like the one before goes on from where it led: the king's walk "
+       "still forbids castling, and the line cut there is cut again",
+       {game("1. e4 e5 2. Ke2 Ke7 3. Ke1 Ke8 4. Nf3 Nf6 5. Be2 Be7 6. O-O"),
+        game("1. e4 e5 2. Ke2 Ke7 3. Ke1 Ke8 4. Nf3 Nf6 5. Be2 Be7 6. O-O"),
+        game("1. e4 e5 2. Ke2 Ke7 3. Ke1 Ke8 4. Nf3 Nf6 5. Be2 Be7 6. Rf1"),
+        game("1. e4 e5 2. Ke2 Ke7 3. Ke1 Ke8 4. Nf3 Nf6 5. Be2 Be7 6. O-O")},
+       40,
+       {"0:", "1:e4", "2:e5", "3:Ke2", "4:Ke7", "5:Ke1", "6:Ke8", "7:Nf3", "8:Nf6", "9:Be2",
+        "10:Be7", "11:Rf1"},
+       0,
+       3},
       {"an ambiguous move cuts it too",
        {game("1. Nc3 d5 2. Nf3 e5 3. Nb5 a6 4. Nd4")},
        40,
@@ -92,7 +103,7 @@ TEST(Extraction, TreesCountsAndLimits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     OpeningLibrary lib;
-    ExtractionCounts counts;
+    ExtractionRun counts;
     for (const std::string& g : c.games) extract_game(lib, g, c.plies, counts);
     EXPECT_EQ(entries(lib), c.entries);
     EXPECT_EQ(counts.shortGames, c.shortGames);
@@ -104,7 +115,7 @@ TEST(Extraction, GivenSixtyMovesThenFortyPliesOrAllOfThemAndTheDeepestEntryHasNo
   for (const auto& [plies, want] :
        {std::pair{kLibraryPlies, 40}, std::pair{kSubLibraryPlies, 120}}) {
     OpeningLibrary lib;
-    ExtractionCounts counts;
+    ExtractionRun counts;
     extract_game(lib, game(shuffle(60)), plies, counts);
     extract_game(lib, game(shuffle(60)), plies, counts);
     ASSERT_EQ(lib.count, want + 1) << plies;
