@@ -41,6 +41,11 @@ int bjkz_new(OpeningLibrary& lib) {
   return lib.count;
 }
 
+// How far the line extracted last is kept. Games that follow one another
+// share their first moves now and then, and deep down seldom: copying each
+// position would then cost more than it saves.
+constexpr std::size_t kResumedPlies = 16;
+
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* last) {
   ExtractedGame g;
   // Most games are read without their record: the record's main line is the
@@ -108,7 +113,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
       g.cut = true;
       break;
     }
-    if (last) keep(i, child.MOV2, mov);
+    if (last && i < kResumedPlies) keep(i, child.MOV2, mov);
     g.moves.push_back(std::move(child.MOV2));
     played.moves.push_back(std::move(mov));
   }

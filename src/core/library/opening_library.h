@@ -55,9 +55,10 @@ struct OpeningLibrary {
 // bjkz_new: append an empty entry and return its index.
 int bjkz_new(OpeningLibrary& lib);
 
-// The line extracted last in a run, with the position before each of its
-// moves: a game that begins with the same moves goes on from where they lead
-// instead of playing them again (every line starts at the initial position).
+// The start of the line extracted last in a run, with the position before
+// each of its moves: a game that begins with the same moves goes on from where
+// they lead instead of playing them again (every line starts at the initial
+// position).
 struct ExtractedLine {
   std::size_t length = 0;        // moves held; the vectors keep their room beyond
   std::vector<std::string> san;  // the moves taken, as written
