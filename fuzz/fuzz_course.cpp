@@ -1,8 +1,8 @@
 // The course file reader on any input, as a system course tree and as a user
 // course: it must load the tree or refuse it, never crash, hang or read out
 // of bounds; a loaded tree must survive building the displayed tree and the
-// toolbox, finding each shown lesson's record, and a save and reload with
-// the same entries.
+// toolbox, finding each shown lesson's record, and (up to a size) a save and
+// reload with the same entries.
 //
 // Input: bytes starting with SQLite's header are the file itself. Anything
 // else is rows of table "TP", one a line, fields separated by "|" in the
@@ -22,6 +22,10 @@ using namespace pawnkin;
 using namespace pawnkin::fuzz;
 
 namespace {
+
+// Trees up to this highest node number (beyond the system course's fixed
+// nodes, 1295 the highest) are also saved and read back.
+constexpr int kLargestSavedTree = 2000;
 
 // The program folder: the template in its system data folder.
 struct Files {
@@ -66,7 +70,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   build_toolbox_view(t, kToolboxNode, toolbox, commands);
   check(toolbox.count() <= std::size_t(kToolboxEntries));
 
-  // Saved and loaded again, every entry is the same.
+  // Saved and loaded again, every entry is the same. A system course is
+  // written with every index up to its highest, so a tree made large by one
+  // high node number is only loaded: writing thousands of empty rows under
+  // the sanitizers would leave the fuzzer a few inputs a second.
+  if (t.highest > kLargestSavedTree) return 0;
   remove_side_files(w.again);
   t.path = w.again;
   check(write_course_file(t, w.templ));
