@@ -1,13 +1,16 @@
 // Any bytes as a PGN file: decoding, cutting into games (whole and in pieces,
 // which must give the same games), reading each game into a record and
 // replaying it with the rules must never crash, hang or read out of bounds;
-// a game's main line read alone must begin its record's.
+// a game's main line read alone must begin its record's, and extracting the
+// games for an opening library gives the same lines whether or not each goes
+// on from the line extracted before it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "library/opening_library.h"
 #include "pgn/pgn_cut.h"
 #include "pgn/pgn_game.h"
 #include "pgn/pgn_load.h"
@@ -51,8 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& g : games) total += g.size();
   if (total > text.size()) std::abort();
 
+  ExtractedLine last;
   for (std::size_t i = 0; i < games.size() && i < 8; ++i) {
     pgn_clean_text(games[i]);
+    const int plies = i % 2 == 0 ? kLibraryPlies : 7;  // 7: a limit inside the kept line
+    const ExtractedGame alone = BUJK_fxQP(games[i], plies);
+    const ExtractedGame resumed = BUJK_fxQP(games[i], plies, &last);
+    if (alone.moves != resumed.moves || alone.cut != resumed.cut || alone.nodes != resumed.nodes ||
+        alone.setUp != resumed.setUp)
+      std::abort();
     PgnGame g = pgn_load_game(games[i], i % 2 == 0);  // every other game with its comments
     // The main line read alone begins the record's (is all of it unless a
     // variation may continue it), and is read only where the record could be.
