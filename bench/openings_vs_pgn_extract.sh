@@ -37,18 +37,30 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 # run_ms RUNS CMD...: the fastest of RUNS runs, output to /dev/null, as
 # "wall-ms cpu-ms" (user + system time: on a loaded machine the wall time
-# mostly measures the waiting).
+# mostly measures the waiting). The CPU time is perf's task clock where perf
+# works (to the microsecond), else /usr/bin/time's (to 10 ms).
+have_perf=0
+perf stat -x, -e task-clock -o /dev/null true >/dev/null 2>&1 && have_perf=1
 run_ms() {
   local runs=$1 best= bestcpu=
   shift
   for ((i = 0; i < runs; i++)); do
-    /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >/dev/null 2>&1 || true
-    read -r wall user sys <"$tmp/time"
     local w c
-    w=$(awk -v s="$wall" 'BEGIN { printf "%d", s * 1000 }')
-    c=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }')
+    if [ "$have_perf" = 1 ]; then
+      local t0 t1
+      t0=$(date +%s%N)
+      perf stat -x, -e task-clock -o "$tmp/perf" "$@" >/dev/null 2>&1 || true
+      t1=$(date +%s%N)
+      w=$(((t1 - t0) / 1000000))
+      c=$(awk -F, '$3 == "task-clock" { printf "%.1f", $1 }' "$tmp/perf")
+    else
+      /usr/bin/time -f "%e %U %S" -o "$tmp/time" "$@" >/dev/null 2>&1 || true
+      read -r wall user sys <"$tmp/time"
+      w=$(awk -v s="$wall" 'BEGIN { printf "%d", s * 1000 }')
+      c=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }')
+    fi
     if [ -z "$best" ] || [ "$w" -lt "$best" ]; then best=$w; fi
-    if [ -z "$bestcpu" ] || [ "$c" -lt "$bestcpu" ]; then bestcpu=$c; fi
+    if [ -z "$bestcpu" ] || awk -v a="$c" -v b="$bestcpu" 'BEGIN { exit !(a < b) }'; then bestcpu=$c; fi
     rm -f "$tmp/out.pcBJK"
   done
   echo "$best $bestcpu"
@@ -61,14 +73,15 @@ out=$tmp/table.md
   echo "## Opening library extraction against pgn-extract; library benchmarks (bench/openings_vs_pgn_extract.sh)"
   echo
   echo "Command: \`bench/openings_vs_pgn_extract.sh $build\` ($(date -u +%Y-%m-%d), $(nproc) cores, load average $(cut -d' ' -f1 /proc/loadavg) at the start;"
-  echo "pgn-extract $(dpkg-query -W -f '${Version}' pgn-extract 2>/dev/null || echo '?')). Fastest of 5 whole-process runs (1 run for files over 20 MB), wall and CPU (user + system) time."
+  echo "pgn-extract $(dpkg-query -W -f '${Version}' pgn-extract 2>/dev/null || echo '?')). Fastest of 15 whole-process runs (5 for files over 1 MB, 1 over 20 MB), wall and CPU time ($([ "$have_perf" = 1 ] && echo "perf stat task-clock" || echo "user + system from /usr/bin/time"))."
   echo "Goals: extraction at most 0.5x pgn-extract -r; same-position search in a 10,000-node record under 10 ms; merging two 10,000-node records under 100 ms."
   echo
   echo "| file | MB | entries / short games | openings ms (CPU) | pgn-extract -r ms (CPU) | openings/peer wall | openings/peer CPU |"
   echo "|---|---|---|---|---|---|---|"
   for f in "$corpus"/*.pgn; do
     bytes=$(stat -c %s "$f")
-    runs=5
+    runs=15
+    if [ "$bytes" -gt 1000000 ]; then runs=5; fi
     if [ "$bytes" -gt 20000000 ]; then runs=1; fi
     counts=$("$tool" openings "$f" "$tmp/out.pcBJK" 2>/dev/null | awk '{ print $2 }' | paste -sd/ -)
     rm -f "$tmp/out.pcBJK"
