@@ -54,12 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& g : games) total += g.size();
   if (total > text.size()) std::abort();
 
-  ExtractedLine last;
+  ExtractedLine previous;
   for (std::size_t i = 0; i < games.size() && i < 8; ++i) {
     pgn_clean_text(games[i]);
     const int plies = i % 2 == 0 ? kLibraryPlies : 7;  // 7: a limit inside the kept line
     const ExtractedGame alone = BUJK_fxQP(games[i], plies);
-    const ExtractedGame resumed = BUJK_fxQP(games[i], plies, &last);
+    const ExtractedGame resumed = BUJK_fxQP(games[i], plies, &previous);
     if (alone.moves != resumed.moves || alone.cut != resumed.cut || alone.nodes != resumed.nodes ||
         alone.setUp != resumed.setUp)
       std::abort();

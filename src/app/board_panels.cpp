@@ -1,4 +1,5 @@
 #include "board_panels.h"
+#include "qt_text.h"
 #include "ui_language.h"
 
 #include <QApplication>
@@ -16,10 +17,6 @@
 namespace pawnkin::app {
 
 namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // A picture that also reports double clicks.
 class PictureButton : public QToolButton {

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "qt_text.h"
 #include "shell/daro.h"
 #include "ui_language.h"
 
@@ -23,9 +24,6 @@ namespace pawnkin::app {
 
 namespace {
 
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 QColor qcolor(ColorRef c) {
   return QColor(red_of(c), green_of(c), blue_of(c));
 }

@@ -1,4 +1,5 @@
 #include "form_pcl.h"
+#include "qt_text.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 namespace pawnkin::app {
-
-namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 FormPcl::FormPcl(Daro& dd, Runner run, QWidget* parent)
     : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {

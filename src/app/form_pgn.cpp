@@ -10,17 +10,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "qt_text.h"
 #include "ui_language.h"
 
 namespace pawnkin::app {
-
-namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 FormPgn::FormPgn(Daro& dd, Runner run, QWidget* parent)
     : QWidget(parent, Qt::Window), d(dd), run_(std::move(run)) {

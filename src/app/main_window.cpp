@@ -27,17 +27,18 @@
 #include <utility>
 
 #include "board/board_view.h"
-#include "board_panels.h"
 #include "board/drawn_position.h"
-#include "pgn/fen.h"
-#include "record/record_tree.h"
-#include "shell/help_guide.h"
+#include "board_panels.h"
 #include "board_widget.h"
 #include "control_binding.h"
 #include "form_pcl.h"
 #include "form_pgn.h"
-#include "settings_dialog.h"
 #include "held_keys.h"
+#include "pgn/fen.h"
+#include "qt_text.h"
+#include "record/record_tree.h"
+#include "settings_dialog.h"
+#include "shell/help_guide.h"
 #include "tree_view_adaptor.h"
 #include "ui_language.h"
 #include "widget_dump.h"
@@ -55,10 +56,6 @@ constexpr const char* kFontFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.tt
 // The window's background around the panels: a warm paper tone that goes with
 // the board's margin.
 const QColor kBackground(0xF3, 0xEC, 0xDD);
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // The pictures of tree items: "1" a closed book, "2" an open page.
 QIcon tree_icon(bool book) {

@@ -19,18 +19,11 @@
 
 #include "dump_lines.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "right_release.h"
 #include "tree_view_adaptor.h"
 
 namespace pawnkin::app {
-
-namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 void MainWindow::build_course_controls() {
   Controls& c = d_->ctl;

@@ -18,9 +18,10 @@
 #include <QTimer>
 #include <QTreeView>
 
-#include "dump_lines.h"
 #include "board_widget.h"
+#include "dump_lines.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "right_release.h"
 #include "shell/new_game.h"
 #include "tree_view_adaptor.h"
@@ -28,10 +29,6 @@
 namespace pawnkin::app {
 
 namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // Height of the options frame Frame_tree when it is shown under the record tree.
 constexpr int kTreeOptionsHeight = 84;

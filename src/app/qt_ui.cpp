@@ -11,17 +11,10 @@
 #include <algorithm>
 #include <QRegularExpression>
 
+#include "qt_text.h"
 #include "ui_language.h"
 
 namespace pawnkin::app {
-
-namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
 
 QStringList qt_filters(const std::string& filter) {
   const QStringList parts = q(filter).split('|');

@@ -13,15 +13,12 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "qt_text.h"
 #include "ui_language.h"
 
 namespace pawnkin::app {
 
 namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 QGroupBox* frame(const Control& c, const char* name) {
   auto* box = new QGroupBox(q(c.text));

@@ -18,17 +18,12 @@
 #include "control_binding.h"
 #include "dump_lines.h"
 #include "main_window.h"
+#include "qt_text.h"
 #include "speech/engine_window.h"
 #include "speech/espeak_synth.h"
 #include "ui_language.h"
 
 namespace pawnkin::app {
-
-namespace {
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-}  // namespace
 
 // ---- the text pane ----
 

@@ -295,11 +295,11 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
   // Reading the record stops at kMaxPgnNodes nodes, the root included.
   if (m.allMoves + 1 >= std::size_t(kMaxPgnNodes)) return m;
   const std::vector<std::size_t> close = matching_parentheses(t);
-  // As pgn_read_line reads the line below the root. A variation written
-  // after a move of the line whose first move number names the ply after
-  // the line's last move hangs there (start_node), as does any variation
-  // when the line has no move; nothing else can hang below the last move
-  // (variations inside variations start at their own line or above it).
+  // As pgn_read_line reads the line below the root. Below the line's last
+  // move (start_node) can hang only a variation written after one of its
+  // moves whose first move number names the ply after the last move, or any
+  // variation when the line has no move: a variation inside a variation
+  // starts on its own line or above where that one starts.
   const std::size_t first = first_move_number(t, close, [](const std::string&) {});
   const std::int64_t base =
       first < t.size() ? (t[first].number - 1) * 2 + (t[first].black ? 1 : 0) : 0;

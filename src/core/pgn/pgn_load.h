@@ -75,7 +75,7 @@ struct PgnMainLine {
   std::vector<std::string> moves;  // the main line's SAN texts, up to the result
   std::size_t allMoves = 0;        // every move written, those of variations included
   bool variations = false;         // a variation is written (its moves may add nodes)
-  bool continued = false;  // a variation may hang below the last move and continue the line
+  bool continued = false;          // a variation may hang below the last move and continue the line
 };
 PgnMainLine pgn_main_line(std::string_view gameText);
 

@@ -121,13 +121,13 @@ TEST(LoadMainLine, GivenVariationsThenContinuedOnlyWhereOneHangsBelowTheLastMove
   };
   for (const Case& c : {
            Case{"1. e4 e5 2. Nf3 (2. Bc4) 2... Nc6 (2... d6) 1-0", false},
-           Case{"1. e4 e5 2. Nf3 (2... Nc6 3. Bb5)", true},   // Black's reply to the last move
-           Case{"1. e4 (3. Nf3) e5 2. Nf3", false},           // numbered past the line: skipped
-           Case{"1. e4 (2... Nc6) e5 2. Nf3", true},          // found further along the line
+           Case{"1. e4 e5 2. Nf3 (2... Nc6 3. Bb5)", true},  // Black's reply to the last move
+           Case{"1. e4 (3. Nf3) e5 2. Nf3", false},          // numbered past the line: skipped
+           Case{"1. e4 (2... Nc6) e5 2. Nf3", true},         // found further along the line
            Case{"1. e4 e5 2. Nf3 ((2. Bc4 Nc6 3. Qh5) 2. d4)", false},
            Case{"1. e4 e5 2. Nf3 ({note} 2... Nc6)", true},  // a comment before the number
-           Case{"1. e4 e5 2. Nf3 (Nc3)", false},              // no number: beside the last move
-           Case{"1. (d4 d5) *", true},                        // no move of its own before it
+           Case{"1. e4 e5 2. Nf3 (Nc3)", false},             // no number: beside the last move
+           Case{"1. (d4 d5) *", true},                       // no move of its own before it
        }) {
     const std::string text = std::string("[Event \"x\"]\n\n") + c.movetext;
     const PgnMainLine m = pgn_main_line(text);
