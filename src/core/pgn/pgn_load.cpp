@@ -51,6 +51,12 @@ std::size_t first_move_number(const std::vector<PgnToken>& t, const std::vector<
   return first;
 }
 
+// The game's ply before the move a move-number marker announces ("3." 4,
+// "3..." 5).
+std::int64_t ply_before(const PgnToken& number) {
+  return (number.number - 1) * 2 + (number.black ? 1 : 0);
+}
+
 void initial_position(Position& p) {
   baizi_ALL(p, 1);
   p.SideToMove = kWhite;
@@ -76,7 +82,7 @@ class MoveReader {
     const std::size_t first =
         first_move_number(t_, close_, [&](const std::string& text) { take_comment(1, text); });
     if (first >= t_.size()) return read_;
-    base_ = (t_[first].number - 1) * 2 + (t_[first].black ? 1 : 0);
+    base_ = ply_before(t_[first]);
     // Reading adds at most one node per move token, and stops at kMaxPgnNodes.
     std::size_t moves = 0;
     for (const PgnToken& t : t_) moves += t.kind == PgnTokenKind::Move ? 1 : 0;
@@ -166,8 +172,7 @@ class MoveReader {
     while (h < job.last && h < t_.size() && t_[h].kind == PgnTokenKind::Comment) ++h;
     const PgnToken* head = h < job.last && h < t_.size() ? &t_[h] : nullptr;
     if (head && head->kind == PgnTokenKind::MoveNumber) {
-      const std::int64_t want =
-          (head->number - 1) * 2 + (head->black ? 1 : 0);  // ply before its first move
+      const std::int64_t want = ply_before(*head);  // ply before its first move
       const std::int64_t have = ply_of(job.after);
       if (want >= base_ && want <= have) {
         int n = job.after;
@@ -301,8 +306,7 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
   // variation when the line has no move: a variation inside a variation
   // starts on its own line or above where that one starts.
   const std::size_t first = first_move_number(t, close, [](const std::string&) {});
-  const std::int64_t base =
-      first < t.size() ? (t[first].number - 1) * 2 + (t[first].black ? 1 : 0) : 0;
+  const std::int64_t base = first < t.size() ? ply_before(t[first]) : 0;
   std::vector<std::int64_t> numbered;  // the ply before each such variation's first move
   for (std::size_t i = first; i < t.size(); ++i) {
     if (t[i].kind == PgnTokenKind::Result) break;
@@ -311,7 +315,7 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
       std::size_t h = i + 1;
       while (h < close[i] && t[h].kind == PgnTokenKind::Comment) ++h;
       if (!m.moves.empty() && h < close[i] && t[h].kind == PgnTokenKind::MoveNumber)
-        numbered.push_back((t[h].number - 1) * 2 + (t[h].black ? 1 : 0));
+        numbered.push_back(ply_before(t[h]));
       i = close[i];
     }
   }
