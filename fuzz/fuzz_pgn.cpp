@@ -1,9 +1,11 @@
 // Any bytes as a PGN file: decoding, cutting into games (whole and in pieces,
 // which must give the same games), reading each game into a record and
 // replaying it with the rules must never crash, hang or read out of bounds;
-// a game's main line read alone must begin its record's, and extracting the
+// a game's main line read alone must begin its record's (and, read to its
+// first few moves with the rest counted, agree with that), and extracting the
 // games for an opening library gives the same lines whether or not each goes
 // on from the line extracted before it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -78,6 +80,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!m.continued && first_child(g.record, last) != 0) std::abort();
       if (!m.variations && g.record.NodeCount != int(m.moves.size()) + 1) std::abort();
     }
+    // Read up to a few main-line moves and the rest counted: the same start,
+    // the same counts.
+    const std::size_t enough = 1 + i % 4;
+    const PgnMainLine c = pgn_main_line(games[i], enough);
+    if (c.ok != m.ok || c.allMoves != m.allMoves || c.variations != m.variations) std::abort();
+    if (c.cut != (m.moves.size() >= enough)) std::abort();
+    if (c.moves.size() != (c.cut ? enough : m.moves.size()) ||
+        !std::equal(c.moves.begin(), c.moves.end(), m.moves.begin()))
+      std::abort();
     if (g.ok) resolve_game(g.record);
   }
 

@@ -54,7 +54,10 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
   // short when it has no variations or reaches kShortGameNodes nodes by
   // itself. The others (set up, refused, huge, continued below the last
   // move within the limit, short lines with variations) are read whole.
-  PgnMainLine main = pgn_main_line(gameText);
+  // Past the ply limit (and the length that makes a game short) the main
+  // line is only counted.
+  PgnMainLine main =
+      pgn_main_line(gameText, std::size_t(std::max(plyLimit, kShortGameNodes - 1)));
   if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
     return g;
@@ -166,24 +169,23 @@ bool write_library_file(const std::string& path, const std::string& templatePath
     return false;
   };
   if (!w.begin()) return fail(w.error());
-  // The rows go in by the chunk, which append_all writes many to a statement;
-  // the chunk's rows are reused (setting a field changes only its value).
+  // The rows go in by the chunk, between which the caller hears of them.
   constexpr int kRowsPerChunk = 256;
-  std::vector<Row> rows;
+  const std::vector<std::string_view> fields = {"II", "ZZ", "MOV2", "FF", "LV"};
   for (int first = 1; first <= lib.count; first += kRowsPerChunk) {
-    rows.resize(std::size_t(std::min(kRowsPerChunk, lib.count - first + 1)));
-    for (std::size_t k = 0; k < rows.size(); ++k) {
+    const int rows = std::min(kRowsPerChunk, lib.count - first + 1);
+    const auto fill = [&](std::size_t k, Cell* cells) {
       const LibraryNode& n = lib.entries[std::size_t(first) + k];
-      rows[k]
-          .set("II", first + int(k))
-          .set("ZZ", n.children)
-          .set("MOV2", n.move)
-          .set("FF", n.parent)
-          .set("LV", n.depth);
-    }
-    if (!w.store().append_all(kLibraryTable, rows)) return fail(w.store().last_error());
+      cells[0] = Cell(first + int64_t(k));
+      cells[1] = Cell(n.children);
+      cells[2] = Cell(n.move);
+      cells[3] = Cell(int64_t(n.parent));
+      cells[4] = Cell(int64_t(n.depth));
+    };
+    if (!w.store().append_rows(kLibraryTable, fields, std::size_t(rows), fill))
+      return fail(w.store().last_error());
     if (onRow)
-      for (std::size_t k = 0; k < rows.size(); ++k) onRow(first + int(k));
+      for (int k = 0; k < rows; ++k) onRow(first + k);
   }
   if (!w.commit()) return fail(w.error());
   return true;

@@ -58,6 +58,9 @@ std::size_t read_tag(std::string_view s, std::size_t i, Fn&& fn) {
   if (p >= end || s[p] != '"') return std::string_view::npos;
   ++p;
   std::string value;
+  const std::size_t plain = p;  // the value up to its first escape goes in whole
+  while (p < end && s[p] != '"' && s[p] != '\\') ++p;
+  value.assign(s.substr(plain, p - plain));
   while (p < end && s[p] != '"') {
     if (s[p] == '\\' && p + 1 < end && (s[p + 1] == '"' || s[p + 1] == '\\')) ++p;
     value += s[p++];
@@ -143,6 +146,17 @@ bool is_annotation_word(std::string_view w) {
   return true;
 }
 
+// Most moves are plain SAN, at most with a check or mate mark, and need no
+// cleaning: then the length without the marks, else 0.
+std::size_t plain_san(std::string_view raw) {
+  std::size_t plain = raw.size();
+  while (plain > 0 && (raw[plain - 1] == '+' || raw[plain - 1] == '#')) --plain;
+  if (plain > 0 && plain < 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z') &&
+      raw.substr(0, plain).find_first_not_of("abcdefgh12345678KQRBNx") == std::string_view::npos)
+    return plain;
+  return 0;
+}
+
 }  // namespace
 
 std::string_view trim_spaces(std::string_view text) {
@@ -173,9 +187,9 @@ std::string pgn_tag_value(std::string_view game, std::string_view name) {
   return found;
 }
 
-PgnTags pgn_read_tags(std::string_view game) {
+PgnTags pgn_read_tags(std::string_view game, std::size_t* movetextStart) {
   PgnTags t;
-  walk_tags(game, [&](std::string_view n, std::string& v) {
+  const std::size_t start = walk_tags(game, [&](std::string_view n, std::string& v) {
     std::string* field = nullptr;
     if (n == "Event")
       field = &t.Event;
@@ -199,6 +213,7 @@ PgnTags pgn_read_tags(std::string_view game) {
       field = &t.Variant;
     if (field && field->empty()) *field = std::move(v);
   });
+  if (movetextStart) *movetextStart = start;
   return t;
 }
 
@@ -207,12 +222,7 @@ std::size_t pgn_movetext_start(std::string_view game) {
 }
 
 std::string pgn_clean_move(std::string_view raw) {
-  // Most moves are plain SAN, at most with a check or mate mark: nothing to clean.
-  std::size_t plain = raw.size();
-  while (plain > 0 && (raw[plain - 1] == '+' || raw[plain - 1] == '#')) --plain;
-  if (plain > 0 && plain < 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z') &&
-      raw.substr(0, plain).find_first_not_of("abcdefgh12345678KQRBNx") == std::string_view::npos)
-    return std::string(raw.substr(0, plain));
+  if (const std::size_t plain = plain_san(raw)) return std::string(raw.substr(0, plain));
   std::string s;
   s.reserve(raw.size());
   for (std::size_t i = 0; i < raw.size(); ++i) {
@@ -264,8 +274,14 @@ namespace {
 // whether the movetext goes on after it.
 class Tokenizer {
  public:
-  Tokenizer(std::string_view s, bool* unclosedComment, bool keepComments)
-      : s(s), n(s.size()), unclosedComment(unclosedComment), keepComments(keepComments) {
+  Tokenizer(std::string_view s, bool* unclosedComment, bool keepComments,
+            std::size_t mainMoves = std::size_t(-1), PgnTokenTail* tail = nullptr)
+      : s(s),
+        n(s.size()),
+        unclosedComment(unclosedComment),
+        keepComments(keepComments),
+        mainLeft(mainMoves),
+        tail(tail) {
     out.reserve(std::min<std::size_t>(n / 4, 4096) + 8);  // about one token per move and number
     if (unclosedComment) *unclosedComment = false;
   }
@@ -284,11 +300,31 @@ class Tokenizer {
 
  private:
   void push(PgnTokenKind k, std::size_t at, std::string text = {}) {
+    if (counting) {
+      tail->moves += k == PgnTokenKind::Move;
+      tail->variation = tail->variation || k == PgnTokenKind::VariationStart;
+      return;
+    }
     PgnToken t;
     t.kind = k;
     t.text = std::move(text);
     t.offset = at;
     out.push_back(std::move(t));
+    if (depth == 0 && k == PgnTokenKind::Move && numberSeen && --mainLeft == 0 && tail) {
+      counting = true;
+      tail->cut = true;
+    }
+  }
+
+  // A word read as a move: pushed as its cleaned SAN, unless nothing of a
+  // move is left. Counting, a plain SAN (the usual word) is not cleaned.
+  void move(std::size_t at, std::string_view w) {
+    if (counting && plain_san(w)) {
+      ++tail->moves;
+      return;
+    }
+    std::string m = pgn_clean_move(w);
+    if (!m.empty()) push(PgnTokenKind::Move, at, std::move(m));
   }
 
   // One comment, variation bracket, mark or word starting with `c`.
@@ -386,12 +422,12 @@ class Tokenizer {
       }
       if (w.find_first_not_of('.') == std::string_view::npos) {
         // "12. ... Nf6": the dots on their own say Black's move follows.
-        if (!out.empty() && out.back().kind == PgnTokenKind::MoveNumber) out.back().black = true;
+        if (!counting && !out.empty() && out.back().kind == PgnTokenKind::MoveNumber)
+          out.back().black = true;
       } else if (w.starts_with("--") || w == "Z0") {
         push(PgnTokenKind::Move, at, "--");
       } else if (!is_annotation_word(w)) {
-        std::string m = pgn_clean_move(w);
-        if (!m.empty()) push(PgnTokenKind::Move, at, std::move(m));
+        move(at, w);
       }
       return true;
     }
@@ -432,12 +468,14 @@ class Tokenizer {
       if (k < w.size()) push(PgnTokenKind::Move, at, pgn_clean_move(w));
       return 0;
     }
+    if (counting) return k;
     PgnToken t;
     t.kind = PgnTokenKind::MoveNumber;
     t.number = num;
     t.black = dots >= 2;
     t.offset = at;
     out.push_back(std::move(t));
+    numberSeen = numberSeen || depth == 0;
     return k;
   }
 
@@ -448,12 +486,23 @@ class Tokenizer {
   std::size_t i = 0;
   std::size_t depth = 0;  // open variations
   std::vector<PgnToken> out;
+  // The main line's moves still to be made tokens; then the rest is counted.
+  std::size_t mainLeft;
+  PgnTokenTail* const tail;
+  bool numberSeen = false;  // a move number outside variations was read
+  bool counting = false;
 };
 
 }  // namespace
 
 std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bool keepComments) {
   return Tokenizer(s, unclosedComment, keepComments).run();
+}
+
+std::vector<PgnToken> pgn_tokenize_main(std::string_view s, std::size_t mainMoves,
+                                        PgnTokenTail& tail) {
+  tail = {};
+  return Tokenizer(s, nullptr, false, std::max<std::size_t>(mainMoves, 1), &tail).run();
 }
 
 std::string pgn_clean_text(std::string_view game) {

@@ -26,8 +26,9 @@ struct PgnTags {
 // with PGN's escapes (\" and \\) undone.
 std::string pgn_tag_value(std::string_view game, std::string_view name);
 
-// The tags above, read in one pass over the tag section.
-PgnTags pgn_read_tags(std::string_view game);
+// The tags above, read in one pass over the tag section; `movetextStart`,
+// when given, receives what pgn_movetext_start would return.
+PgnTags pgn_read_tags(std::string_view game, std::size_t* movetextStart = nullptr);
 
 // Where the movetext begins: just after the game's tag section (leading
 // blank lines, comments and "%" escape lines before the tags are passed over).
@@ -57,6 +58,21 @@ constexpr std::int64_t kMaxMoveNumber = 1000000000;
 // the text between its braces.
 std::vector<PgnToken> pgn_tokenize(std::string_view movetext, bool* unclosedComment = nullptr,
                                    bool keepComments = false);
+
+// What pgn_tokenize_main passed over once the main line had its moves.
+struct PgnTokenTail {
+  bool cut = false;         // the main line reached `mainMoves` moves
+  std::size_t moves = 0;    // Move tokens passed over (main line and variations)
+  bool variation = false;   // a VariationStart token was passed over
+};
+// The tokens of a movetext (comments dropped) up to and including the
+// `mainMoves`-th move (at least the first) of its main line: the moves
+// outside variations after its first move number outside variations. The
+// rest is read by the same rules but only counted into `tail`, which costs a
+// fraction of making the tokens: for readers that want a line's first moves
+// and the size of the rest.
+std::vector<PgnToken> pgn_tokenize_main(std::string_view movetext, std::size_t mainMoves,
+                                        PgnTokenTail& tail);
 
 // One move as written, made into the SAN the resolver reads ("" when nothing
 // of a move is left, for example for a lone "e.p."): see the file comment.

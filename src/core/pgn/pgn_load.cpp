@@ -239,7 +239,8 @@ PgnMovesRead pgn_load_moves(GameRecord& rec, std::string_view text, bool asIs, b
 
 PgnGame pgn_load_game(std::string gameText, bool comments) {
   PgnGame g;
-  g.tags = pgn_read_tags(gameText);
+  std::size_t movetext = 0;
+  g.tags = pgn_read_tags(gameText, &movetext);
   if (auto why = pgn_refusal(g.tags)) {
     g.message = *why;
     return g;
@@ -277,7 +278,7 @@ PgnGame pgn_load_game(std::string gameText, bool comments) {
   rec.NodeCount = 1;
   rec.CurrentNode = 1;
   // The moves are read from the kept text (tokenised before the record grows).
-  g.read = pgn_load_moves(rec, rec.node(0).QIP, false, comments);
+  g.read = pgn_load_moves(rec, std::string_view(rec.node(0).QIP).substr(movetext), true, comments);
   if (g.read.tooLarge) {
     g.message = kTooLargeMessage;
     g.record = GameRecord{2};
@@ -287,12 +288,17 @@ PgnGame pgn_load_game(std::string gameText, bool comments) {
   return g;
 }
 
-PgnMainLine pgn_main_line(std::string_view gameText) {
+PgnMainLine pgn_main_line(std::string_view gameText, std::size_t enough) {
   PgnMainLine m;
-  m.tags = pgn_read_tags(gameText);
+  std::size_t movetext = 0;
+  m.tags = pgn_read_tags(gameText, &movetext);
   if (pgn_refusal(m.tags) || m.tags.SetUp == "1" || !m.tags.FEN.empty()) return m;
   initial_position(m.start);
-  std::vector<PgnToken> t = pgn_tokenize(gameText.substr(pgn_movetext_start(gameText)));
+  PgnTokenTail tail;
+  std::vector<PgnToken> t = pgn_tokenize_main(gameText.substr(movetext), enough, tail);
+  m.allMoves = tail.moves;
+  m.variations = tail.variation;
+  m.cut = tail.cut;
   for (const PgnToken& tok : t) {
     m.allMoves += tok.kind == PgnTokenKind::Move ? 1 : 0;
     m.variations = m.variations || tok.kind == PgnTokenKind::VariationStart;
@@ -319,9 +325,11 @@ PgnMainLine pgn_main_line(std::string_view gameText) {
       i = close[i];
     }
   }
+  // A line cut short may go on with its own moves: nothing is told past them.
   const std::int64_t last = base + std::int64_t(m.moves.size());
-  m.continued = m.variations && (m.moves.empty() || std::find(numbered.begin(), numbered.end(),
-                                                              last) != numbered.end());
+  m.continued = !m.cut && m.variations &&
+                (m.moves.empty() || std::find(numbered.begin(), numbered.end(), last) !=
+                                        numbered.end());
   m.ok = true;
   return m;
 }

@@ -64,10 +64,12 @@ PgnGame pgn_load_game(std::string gameText, bool comments = false);
 // building its record. The record's main line (the first child of each node
 // from the root) begins with these moves; it is exactly these when the game
 // has no variations, and goes on only when a variation hangs below the last
-// of them (`continued`; when it is false, `moves` is the record's whole main
-// line). `ok` is false when pgn_load_game would refuse the game or start it
+// of them (`continued`; when it and `cut` are false, `moves` is the record's
+// whole main line). `ok` is false when pgn_load_game would refuse the game or start it
 // from a set-up position (SetUp or FEN tag), or when it could be too large;
-// the record is then the only way to read it.
+// the record is then the only way to read it. Once the main line has
+// `enough` moves (`cut`), the rest of the game is only counted: `moves` holds
+// those, which the record's main line begins with whatever follows them.
 struct PgnMainLine {
   bool ok = false;
   PgnTags tags;
@@ -76,8 +78,9 @@ struct PgnMainLine {
   std::size_t allMoves = 0;        // every move written, those of variations included
   bool variations = false;         // a variation is written (its moves may add nodes)
   bool continued = false;          // a variation may hang below the last move and continue the line
+  bool cut = false;                // the main line reached `enough` moves (maybe more)
 };
-PgnMainLine pgn_main_line(std::string_view gameText);
+PgnMainLine pgn_main_line(std::string_view gameText, std::size_t enough = std::size_t(-1));
 
 extern const char* const kBadFenMessage;
 extern const char* const kTooLargeMessage;

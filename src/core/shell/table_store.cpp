@@ -503,12 +503,11 @@ namespace {
 constexpr std::size_t kRowsPerInsert = 32;
 constexpr std::size_t kMaxParameters = 999;
 
-bool same_fields(const std::vector<std::string>& names, const Row& row) {
-  const auto& cells = row.cells();
-  if (names.size() != cells.size()) return false;
-  for (std::size_t i = 0; i < cells.size(); ++i)
-    if (names[i] != cells[i].first) return false;
-  return true;
+std::vector<std::string_view> field_names(const Row& row) {
+  std::vector<std::string_view> names;
+  names.reserve(row.cells().size());
+  for (const auto& cell : row.cells()) names.emplace_back(cell.first);
+  return names;
 }
 
 bool same_fields(const Row& a, const Row& b) {
@@ -522,10 +521,12 @@ bool same_fields(const Row& a, const Row& b) {
 
 }  // namespace
 
-sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row, std::size_t rows) {
+sqlite3_stmt* TableStore::insert_stmt(std::string_view table,
+                                      const std::vector<std::string_view>& fields,
+                                      std::size_t rows) {
   InsertStmt& c = rows == 1 ? ins_ : batch_;
-  const auto& cells = row.cells();
-  if (c.st && c.rows == rows && c.table == table && same_fields(c.fields, row)) {
+  if (c.st && c.rows == rows && c.table == table &&
+      std::equal(c.fields.begin(), c.fields.end(), fields.begin(), fields.end())) {
     sqlite3_reset(c.st);
     return c.st;
   }
@@ -533,22 +534,22 @@ sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row, st
   c = InsertStmt{};
   if (!check_table(table)) return nullptr;
   std::string sql = "INSERT INTO " + quote_ident(table);
-  if (cells.empty()) {
+  if (fields.empty()) {
     sql += " DEFAULT VALUES";
   } else {
     sql += " (";
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (!is_plain_identifier(cells[i].first)) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+      if (!is_plain_identifier(fields[i])) {
         fail("bad field name");
         return nullptr;
       }
       if (i) sql += ',';
-      sql += quote_ident(cells[i].first);
+      sql += quote_ident(fields[i]);
     }
     sql += ") VALUES ";
     for (size_t r = 0; r < rows; ++r) {
       sql += r ? ",(" : "(";
-      for (size_t i = 0; i < cells.size(); ++i) sql += i ? ",?" : "?";
+      for (size_t i = 0; i < fields.size(); ++i) sql += i ? ",?" : "?";
       sql += ')';
     }
   }
@@ -560,28 +561,42 @@ sqlite3_stmt* TableStore::insert_stmt(std::string_view table, const Row& row, st
     return nullptr;
   }
   c.table = std::string(table);
-  for (const auto& cell : cells) c.fields.push_back(cell.first);
+  c.fields.assign(fields.begin(), fields.end());
   c.rows = rows;
   return c.st;
+}
+
+bool TableStore::bind_cell(sqlite3_stmt* st, int index, const Cell& cell, std::string_view table) {
+  int rc = SQLITE_OK;
+  switch (cell.kind) {
+    case Cell::Kind::Integer:
+      rc = sqlite3_bind_int64(st, index, cell.integer);
+      break;
+    case Cell::Kind::Text:
+      if (cell.text.size() > static_cast<size_t>(kMaxValueBytes)) return fail("value too long");
+      // The text outlives the step, so SQLite need not copy it.
+      rc = sqlite3_bind_text(st, index, cell.text.data(), static_cast<int>(cell.text.size()),
+                             SQLITE_STATIC);
+      break;
+    case Cell::Kind::Null:
+      rc = sqlite3_bind_null(st, index);
+      break;
+  }
+  if (rc != SQLITE_OK) return fail_db("append to " + std::string(table));
+  return true;
 }
 
 // Binds the row's values to the parameters from `first` (1-based) on.
 bool TableStore::bind_row(sqlite3_stmt* st, int first, const Row& row, std::string_view table) {
   const auto& cells = row.cells();
   for (size_t i = 0; i < cells.size(); ++i) {
-    const int idx = first + static_cast<int>(i);
     const auto& v = cells[i].second;
-    int rc = SQLITE_OK;
-    if (const auto* n = std::get_if<int64_t>(&v)) {
-      rc = sqlite3_bind_int64(st, idx, *n);
-    } else if (const auto* t = std::get_if<std::string>(&v)) {
-      if (t->size() > static_cast<size_t>(kMaxValueBytes)) return fail("value too long");
-      // The row outlives the step, so SQLite need not copy the text.
-      rc = sqlite3_bind_text(st, idx, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
-    } else {
-      rc = sqlite3_bind_null(st, idx);
-    }
-    if (rc != SQLITE_OK) return fail_db("append to " + std::string(table));
+    Cell cell;
+    if (const auto* n = std::get_if<int64_t>(&v))
+      cell = Cell(*n);
+    else if (const auto* t = std::get_if<std::string>(&v))
+      cell = Cell(std::string_view(*t));
+    if (!bind_cell(st, first + static_cast<int>(i), cell, table)) return false;
   }
   return true;
 }
@@ -597,7 +612,7 @@ bool TableStore::step_insert(sqlite3_stmt* st, std::string_view table) {
 
 bool TableStore::append(std::string_view table, const Row& row) {
   if (!db_) return fail("no database open");
-  sqlite3_stmt* st = insert_stmt(table, row, 1);
+  sqlite3_stmt* st = insert_stmt(table, field_names(row), 1);
   return st && bind_row(st, 1, row, table) && step_insert(st, table);
 }
 
@@ -611,7 +626,7 @@ bool TableStore::append_all(std::string_view table, const std::vector<Row>& rows
     std::size_t run = 1;
     while (run < batch && i + run < rows.size() && same_fields(rows[i], rows[i + run])) ++run;
     if (batch > 1 && run == batch) {
-      sqlite3_stmt* st = insert_stmt(table, rows[i], batch);
+      sqlite3_stmt* st = insert_stmt(table, field_names(rows[i]), batch);
       if (!st) return false;
       for (std::size_t r = 0; r < batch; ++r)
         if (!bind_row(st, 1 + int(r * fields), rows[i + r], table)) return false;
@@ -622,6 +637,36 @@ bool TableStore::append_all(std::string_view table, const std::vector<Row>& rows
     }
     i += run;
   }
+  return t.commit();
+}
+
+bool TableStore::append_rows(std::string_view table, const std::vector<std::string_view>& fields,
+                             std::size_t count,
+                             const std::function<void(std::size_t, Cell*)>& fill) {
+  if (!db_) return fail("no database open");
+  Transaction t(*this);
+  if (!t.ok()) return false;
+  const std::size_t width = fields.size();
+  const std::size_t batch = width == 0 ? 1 : std::min(kRowsPerInsert, kMaxParameters / width);
+  std::vector<Cell> cells(std::max<std::size_t>(width, 1));
+  // Rows [i, i + rows) with one statement of `rows` rows.
+  const auto write = [&](std::size_t i, std::size_t rows) {
+    sqlite3_stmt* st = insert_stmt(table, fields, rows);
+    if (!st) return false;
+    for (std::size_t r = 0; r < rows; ++r) {
+      std::fill(cells.begin(), cells.end(), Cell{});
+      fill(i + r, cells.data());
+      for (std::size_t k = 0; k < width; ++k)
+        if (!bind_cell(st, int(1 + r * width + k), cells[k], table)) return false;
+    }
+    return step_insert(st, table);
+  };
+  std::size_t i = 0;
+  if (batch > 1)
+    for (; count - i >= batch; i += batch)
+      if (!write(i, batch)) return false;
+  for (; i < count; ++i)
+    if (!write(i, 1)) return false;
   return t.commit();
 }
 

@@ -84,6 +84,18 @@ class Row {
   std::size_t next_ = 0;  // where the next field is looked for first
 };
 
+// One value of a row that append_rows writes: NULL, an integer or a text
+// (which must stay valid until append_rows returns).
+struct Cell {
+  enum class Kind : std::uint8_t { Null, Integer, Text };
+  Kind kind = Kind::Null;
+  int64_t integer = 0;
+  std::string_view text;
+  Cell() = default;
+  Cell(int64_t v) : kind(Kind::Integer), integer(v) {}
+  Cell(std::string_view t) : kind(Kind::Text), text(t) {}
+};
+
 // A forward cursor over all rows of one table, in append (rowid) order.
 // Must not outlive the TableStore that made it.
 //   for (auto c = store.read("TP"); c.next();) { c.text("MC"); c.int32("II"); }
@@ -164,6 +176,12 @@ class TableStore {
   bool append(std::string_view table, const Row& row);
   // All rows in one transaction (or inside the caller's open transaction).
   bool append_all(std::string_view table, const std::vector<Row>& rows);
+  // `count` rows of the same fields, written as append_all writes them, in
+  // one transaction (or the caller's): fill(row, cells) gives row `row`'s
+  // value of each field, in the order of `fields` (NULL where it sets none).
+  // For writers of many rows, which need no Row for each.
+  bool append_rows(std::string_view table, const std::vector<std::string_view>& fields,
+                   std::size_t count, const std::function<void(std::size_t, Cell*)>& fill);
   Cursor read(std::string_view table);
   std::optional<int64_t> count(std::string_view table);
   // Deletes every row of the table (before it is written again).
@@ -189,7 +207,9 @@ class TableStore {
     std::vector<std::string> fields;
     std::size_t rows = 0;
   };
-  sqlite3_stmt* insert_stmt(std::string_view table, const Row& row, std::size_t rows);
+  sqlite3_stmt* insert_stmt(std::string_view table, const std::vector<std::string_view>& fields,
+                            std::size_t rows);
+  bool bind_cell(sqlite3_stmt* st, int index, const Cell& cell, std::string_view table);
   bool bind_row(sqlite3_stmt* st, int first, const Row& row, std::string_view table);
   bool step_insert(sqlite3_stmt* st, std::string_view table);
   void drop_cache();

@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"missing_numbers", "1. e4 e5 Nf3 Nc6 3. Bb5", "e4 e5 Nf3 Nc6 Bb5"},
         TreeCase{"null_move_and_odd_forms", "1. e2-e4 -- 2. 0-0 exd6e.p. 3. Ng1f3++",
                  "e2e4 -- OO exd6 Ng1f3"},
-        TreeCase{"no_movetext", "*", ""}),
+        TreeCase{"no_movetext", "*", ""},
+        TreeCase{"lone_marks_and_dots", "1. e4 e5 2. Nf3 e.p. Nc6 3. Bb5 + (3. Bc4) a6 4. ... Ba4",
+                 "e4 e5 Nf3 Nc6 Bb5 (Bc4) a6 Ba4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The main line read alone is the record's: the first child of each node.
@@ -96,6 +98,19 @@ TEST_P(TreeTest, GivenMovetextWhenMainLineReadAloneThenItIsTheRecordsMainLine) {
   ASSERT_TRUE(m.ok);
   EXPECT_EQ(m.moves, record_main_line(text));
   EXPECT_EQ(m.variations, GetParam().movetext.find('(') != std::string::npos);
+  // Read up to its first moves, the rest only counted: the same line, as far
+  // as it was kept, and the same count of moves and variations.
+  for (std::size_t enough = 1; enough <= 3; ++enough) {
+    const PgnMainLine cut = pgn_main_line(text, enough);
+    ASSERT_TRUE(cut.ok);
+    const std::size_t kept = std::min(enough, m.moves.size());
+    EXPECT_EQ(cut.moves, std::vector<std::string>(m.moves.begin(), m.moves.begin() + kept))
+        << enough;
+    EXPECT_EQ(cut.cut, m.moves.size() >= enough) << enough;
+    EXPECT_EQ(cut.allMoves, m.allMoves) << enough;
+    EXPECT_EQ(cut.variations, m.variations) << enough;
+    if (!cut.cut) EXPECT_EQ(cut.continued, m.continued) << enough;
+  }
 }
 
 // A variation below the last move written goes on from there in the record:
@@ -155,8 +170,10 @@ TEST(LoadMainLine, GivenDamagedOrRefusedGamesThenAsTheRecordOrLeftToIt) {
   for (const std::string& text :
        {std::string(
             "[Event \"x\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3"),
-        std::string("[Event \"x\"]\n[Variant \"Chess960\"]\n\n1. e4"), huge})
+        std::string("[Event \"x\"]\n[Variant \"Chess960\"]\n\n1. e4"), huge}) {
     EXPECT_FALSE(pgn_main_line(text).ok) << text.substr(0, 60);
+    EXPECT_FALSE(pgn_main_line(text, 2).ok) << text.substr(0, 60);  // counted, not kept
+  }
 }
 
 TEST(LoadMoves, GivenSimpleGameThenNodesCarryParentChildrenLabelsAndLevels) {

@@ -274,6 +274,54 @@ TEST_F(TableStoreTest, GivenRowsOfChangingFieldsWhenAppendedTogetherThenEachRowK
   EXPECT_EQ(s.count("TP"), 300);
 }
 
+// append_rows is append_all without a Row for each row: the same rows give
+// the same file, byte for byte, across full statements and the rows left over.
+TEST_F(TableStoreTest, GivenRowsWhenAppendedByCellsThenTheFileIsTheOneAppendAllWrites) {
+  const std::vector<std::string_view> fields = {"II", "MC", "FF"};
+  // Row i's cells: MC NULL on every fifth row and sometimes empty, FF unset on every third.
+  const auto fill = [](std::size_t i, Cell* cells) {
+    cells[0] = Cell(int64_t(i));
+    if (i % 5) cells[1] = Cell(std::string_view(i % 7 ? "走" : ""));
+    if (i % 3) cells[2] = Cell(-int64_t(i));
+  };
+  for (const std::size_t count : {1, 32, 70}) {
+    std::vector<Row> rows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      Cell cells[3];
+      fill(i, cells);
+      for (std::size_t k = 0; k < 3; ++k) {
+        if (cells[k].kind == Cell::Kind::Integer) rows[i].set(fields[k], cells[k].integer);
+        if (cells[k].kind == Cell::Kind::Text) rows[i].set(fields[k], cells[k].text);
+      }
+    }
+    const std::string byRows = dir + "/rows.pcgo", byCells = dir + "/cells.pcgo";
+    for (const std::string& path : {byRows, byCells}) {
+      std::filesystem::remove(path);
+      SafeFileWriter w(path, templ);
+      ASSERT_TRUE(w.begin());
+      ASSERT_TRUE(path == byRows ? w.store().append_all("TP", rows)
+                                 : w.store().append_rows("TP", fields, count, fill))
+          << w.store().last_error();
+      ASSERT_TRUE(w.commit()) << w.error();
+    }
+    EXPECT_EQ(slurp(byRows), slurp(byCells)) << count;
+    TableStore s;
+    ASSERT_TRUE(s.open(byCells));
+    int i = 0;
+    for (auto c = s.read("TP"); c.next(); ++i) {
+      EXPECT_EQ(c.is_null("MC"), i % 5 == 0) << i;
+      EXPECT_EQ(c.is_null("FF"), i % 3 == 0) << i;
+    }
+    EXPECT_EQ(i, int(count));
+  }
+  // A field that is no plain name: refused, nothing written.
+  TableStore s;
+  const std::string path = file_with("bad.pcgo", {"kept"});
+  ASSERT_TRUE(s.open(path, TableStore::Mode::ReadWrite));
+  EXPECT_FALSE(s.append_rows("TP", {"M C"}, 3, [](std::size_t, Cell* c) { c[0] = Cell(1); }));
+  EXPECT_EQ(s.count("TP"), 1);
+}
+
 TEST_F(TableStoreTest, GivenRunTimeTableWhenCreatedThenListedWithItsFieldsAndUsable) {
   const std::string path = file_with("course.PGNgx", {"root"});
   {
