@@ -2,7 +2,7 @@
 // which must give the same games), reading each game into a record and
 // replaying it with the rules must never crash, hang or read out of bounds;
 // a game's main line read alone must begin its record's (and, read to its
-// first few moves with the rest counted, agree with that), and extracting the
+// first few moves only, agree with that), and extracting the
 // games for an opening library gives the same lines whether or not each goes
 // on from the line extracted before it.
 #include <algorithm>
@@ -80,12 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (!m.continued && first_child(g.record, last) != 0) std::abort();
       if (!m.variations && g.record.NodeCount != int(m.moves.size()) + 1) std::abort();
     }
-    // Read up to a few main-line moves and the rest counted: the same start,
-    // the same counts.
+    // Read up to a few main-line moves: the same start, refused alike, and
+    // the same counts when not cut.
     const std::size_t enough = 1 + i % 4;
     const PgnMainLine c = pgn_main_line(games[i], enough);
-    if (c.ok != m.ok || c.allMoves != m.allMoves || c.variations != m.variations) std::abort();
-    if (c.cut != (m.moves.size() >= enough)) std::abort();
+    if (c.ok != m.ok || c.cut != (m.moves.size() >= enough)) std::abort();
+    if (!c.cut && (c.allMoves != m.allMoves || c.variations != m.variations)) std::abort();
+    // The rest of a movetext is left unread only where it cannot hold enough
+    // moves to matter; read, it is counted exactly.
+    const std::string_view movetext =
+        std::string_view(games[i]).substr(pgn_movetext_start(games[i]));
+    std::size_t total = 0;
+    for (const PgnToken& t : pgn_tokenize(movetext)) total += t.kind == PgnTokenKind::Move;
+    PgnTokenTail tail;
+    std::size_t made = 0;
+    for (const PgnToken& t : pgn_tokenize_main(movetext, enough, total, tail))
+      made += t.kind == PgnTokenKind::Move;
+    if (tail.cut ? !tail.counted || made + tail.moves != total : made != total) std::abort();
     if (c.moves.size() != (c.cut ? enough : m.moves.size()) ||
         !std::equal(c.moves.begin(), c.moves.end(), m.moves.begin()))
       std::abort();

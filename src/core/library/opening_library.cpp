@@ -56,8 +56,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
   // move within the limit, short lines with variations) are read whole.
   // Past the ply limit (and the length that makes a game short) the main
   // line is only counted.
-  PgnMainLine main =
-      pgn_main_line(gameText, std::size_t(std::max(plyLimit, kShortGameNodes - 1)));
+  PgnMainLine main = pgn_main_line(gameText, std::size_t(std::max(plyLimit, kShortGameNodes - 1)));
   if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;
     return g;

@@ -22,6 +22,24 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// A table of the bytes for which `in(c)` holds, for tests run on every byte.
+struct ByteSet {
+  bool has[256] = {};
+  template <class F>
+  constexpr explicit ByteSet(F in) {
+    for (int c = 0; c < 256; ++c) has[c] = in(char(c));
+  }
+  bool operator()(char c) const { return has[static_cast<unsigned char>(c)]; }
+};
+// What ends a word besides a space: the start of something else.
+constexpr ByteSet kWordEnd([](char c) {
+  return c != 0 && std::string_view("{}()[];$").find(c) != std::string_view::npos;
+});
+// What a plain SAN is written with.
+constexpr ByteSet kSanLetter([](char c) {
+  return c != 0 && std::string_view("abcdefgh12345678KQRBNx").find(c) != std::string_view::npos;
+});
+
 bool is_name_char(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || is_digit(c) || c == '_';
 }
@@ -151,10 +169,10 @@ bool is_annotation_word(std::string_view w) {
 std::size_t plain_san(std::string_view raw) {
   std::size_t plain = raw.size();
   while (plain > 0 && (raw[plain - 1] == '+' || raw[plain - 1] == '#')) --plain;
-  if (plain > 0 && plain < 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z') &&
-      raw.substr(0, plain).find_first_not_of("abcdefgh12345678KQRBNx") == std::string_view::npos)
-    return plain;
-  return 0;
+  if (plain == 0 || plain >= 5 + std::size_t(raw[0] >= 'A' && raw[0] <= 'Z')) return 0;
+  for (std::size_t k = 0; k < plain; ++k)
+    if (!kSanLetter(raw[k])) return 0;
+  return plain;
 }
 
 }  // namespace
@@ -275,12 +293,14 @@ namespace {
 class Tokenizer {
  public:
   Tokenizer(std::string_view s, bool* unclosedComment, bool keepComments,
-            std::size_t mainMoves = std::size_t(-1), PgnTokenTail* tail = nullptr)
+            std::size_t mainMoves = std::size_t(-1), std::size_t tooMany = 0,
+            PgnTokenTail* tail = nullptr)
       : s(s),
         n(s.size()),
         unclosedComment(unclosedComment),
         keepComments(keepComments),
         mainLeft(mainMoves),
+        tooMany(tooMany),
         tail(tail) {
     out.reserve(std::min<std::size_t>(n / 4, 4096) + 8);  // about one token per move and number
     if (unclosedComment) *unclosedComment = false;
@@ -288,7 +308,7 @@ class Tokenizer {
 
   std::vector<PgnToken> run() {
     bool lineStart = true;
-    while (i < n) {
+    while (i < n && !stopped) {
       if (skip_blank(s, i, lineStart)) continue;
       const char c = s[i];
       const bool atLineStart = lineStart;
@@ -310,9 +330,15 @@ class Tokenizer {
     t.text = std::move(text);
     t.offset = at;
     out.push_back(std::move(t));
-    if (depth == 0 && k == PgnTokenKind::Move && numberSeen && --mainLeft == 0 && tail) {
+    if (k != PgnTokenKind::Move) return;
+    ++moves;
+    if (depth == 0 && numberSeen && --mainLeft == 0 && tail) {
       counting = true;
       tail->cut = true;
+      // Words are apart and hold a move at most: at most this many follow.
+      const std::size_t most = (n - i) / 2 + 1;
+      tail->counted = moves + most >= tooMany;
+      stopped = !tail->counted;
     }
   }
 
@@ -402,7 +428,7 @@ class Tokenizer {
   // a result, a move number (maybe with the move glued on), a move or a sign.
   bool word() {
     const std::size_t start = i;
-    while (i < n && !is_space(s[i]) && !std::strchr("{}()[];$", s[i])) ++i;
+    while (i < n && !is_space(s[i]) && !kWordEnd(s[i])) ++i;
     std::string_view w = s.substr(start, i - start);
     std::size_t at = start;
     while (!w.empty()) {
@@ -488,7 +514,10 @@ class Tokenizer {
   std::vector<PgnToken> out;
   // The main line's moves still to be made tokens; then the rest is counted.
   std::size_t mainLeft;
+  const std::size_t tooMany;
   PgnTokenTail* const tail;
+  std::size_t moves = 0;    // Move tokens made
+  bool stopped = false;     // the rest need not be read
   bool numberSeen = false;  // a move number outside variations was read
   bool counting = false;
 };
@@ -500,9 +529,9 @@ std::vector<PgnToken> pgn_tokenize(std::string_view s, bool* unclosedComment, bo
 }
 
 std::vector<PgnToken> pgn_tokenize_main(std::string_view s, std::size_t mainMoves,
-                                        PgnTokenTail& tail) {
+                                        std::size_t tooMany, PgnTokenTail& tail) {
   tail = {};
-  return Tokenizer(s, nullptr, false, std::max<std::size_t>(mainMoves, 1), &tail).run();
+  return Tokenizer(s, nullptr, false, std::max<std::size_t>(mainMoves, 1), tooMany, &tail).run();
 }
 
 std::string pgn_clean_text(std::string_view game) {

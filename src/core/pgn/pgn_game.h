@@ -61,18 +61,20 @@ std::vector<PgnToken> pgn_tokenize(std::string_view movetext, bool* unclosedComm
 
 // What pgn_tokenize_main passed over once the main line had its moves.
 struct PgnTokenTail {
-  bool cut = false;         // the main line reached `mainMoves` moves
-  std::size_t moves = 0;    // Move tokens passed over (main line and variations)
-  bool variation = false;   // a VariationStart token was passed over
+  bool cut = false;        // the main line reached `mainMoves` moves
+  bool counted = false;    // the rest was read (it had room for `tooMany` moves in all)
+  std::size_t moves = 0;   // Move tokens passed over (main line and variations)
+  bool variation = false;  // a VariationStart token was passed over
 };
 // The tokens of a movetext (comments dropped) up to and including the
 // `mainMoves`-th move (at least the first) of its main line: the moves
 // outside variations after its first move number outside variations. The
-// rest is read by the same rules but only counted into `tail`, which costs a
-// fraction of making the tokens: for readers that want a line's first moves
-// and the size of the rest.
+// rest is read by the same rules, at a fraction of the cost, but only counted
+// into `tail`, and only when it could make the whole hold `tooMany` moves
+// (a word holds one move at most): for readers that want a line's first
+// moves and to know whether the game is too large.
 std::vector<PgnToken> pgn_tokenize_main(std::string_view movetext, std::size_t mainMoves,
-                                        PgnTokenTail& tail);
+                                        std::size_t tooMany, PgnTokenTail& tail);
 
 // One move as written, made into the SAN the resolver reads ("" when nothing
 // of a move is left, for example for a lone "e.p."): see the file comment.

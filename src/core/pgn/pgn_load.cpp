@@ -295,7 +295,9 @@ PgnMainLine pgn_main_line(std::string_view gameText, std::size_t enough) {
   if (pgn_refusal(m.tags) || m.tags.SetUp == "1" || !m.tags.FEN.empty()) return m;
   initial_position(m.start);
   PgnTokenTail tail;
-  std::vector<PgnToken> t = pgn_tokenize_main(gameText.substr(movetext), enough, tail);
+  // Reading the record stops at kMaxPgnNodes nodes, the root included.
+  const std::size_t tooMany = std::size_t(kMaxPgnNodes) - 1;
+  std::vector<PgnToken> t = pgn_tokenize_main(gameText.substr(movetext), enough, tooMany, tail);
   m.allMoves = tail.moves;
   m.variations = tail.variation;
   m.cut = tail.cut;
@@ -303,8 +305,7 @@ PgnMainLine pgn_main_line(std::string_view gameText, std::size_t enough) {
     m.allMoves += tok.kind == PgnTokenKind::Move ? 1 : 0;
     m.variations = m.variations || tok.kind == PgnTokenKind::VariationStart;
   }
-  // Reading the record stops at kMaxPgnNodes nodes, the root included.
-  if (m.allMoves + 1 >= std::size_t(kMaxPgnNodes)) return m;
+  if (m.allMoves >= tooMany) return m;
   const std::vector<std::size_t> close = matching_parentheses(t);
   // As pgn_read_line reads the line below the root. Below the line's last
   // move (start_node) can hang only a variation written after one of its
@@ -327,9 +328,9 @@ PgnMainLine pgn_main_line(std::string_view gameText, std::size_t enough) {
   }
   // A line cut short may go on with its own moves: nothing is told past them.
   const std::int64_t last = base + std::int64_t(m.moves.size());
-  m.continued = !m.cut && m.variations &&
-                (m.moves.empty() || std::find(numbered.begin(), numbered.end(), last) !=
-                                        numbered.end());
+  m.continued =
+      !m.cut && m.variations &&
+      (m.moves.empty() || std::find(numbered.begin(), numbered.end(), last) != numbered.end());
   m.ok = true;
   return m;
 }

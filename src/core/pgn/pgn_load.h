@@ -68,8 +68,10 @@ PgnGame pgn_load_game(std::string gameText, bool comments = false);
 // whole main line). `ok` is false when pgn_load_game would refuse the game or start it
 // from a set-up position (SetUp or FEN tag), or when it could be too large;
 // the record is then the only way to read it. Once the main line has
-// `enough` moves (`cut`), the rest of the game is only counted: `moves` holds
-// those, which the record's main line begins with whatever follows them.
+// `enough` moves (`cut`), the rest of the game is read only as far as telling
+// whether it is too large takes: `moves` holds those, which the record's main
+// line begins with whatever follows them, and `allMoves` and `variations` may
+// tell only of the text before them.
 struct PgnMainLine {
   bool ok = false;
   PgnTags tags;

@@ -26,6 +26,9 @@ TEST(PgnTags, GivenTagSectionWhenReadThenValuesWithEscapesUndone) {
   EXPECT_EQ(t.Variant, "Standard");
   EXPECT_EQ(t.Date, "");
   EXPECT_EQ(game.substr(pgn_movetext_start(game)), "\n\n{ [White \"not a tag\"] } 1. e4 1-0\n");
+  std::size_t start = 0;
+  pgn_read_tags(game, &start);
+  EXPECT_EQ(start, pgn_movetext_start(game));
   EXPECT_EQ(pgn_tag_value(game, "White"), "Zhang");
   EXPECT_EQ(pgn_tag_value(game, "ECO"), "");
 }
@@ -109,6 +112,33 @@ TEST(CleanMove, GivenOddTokensThenNothingOfAMoveIsLostAndNothingInvented) {
                                "c\xE4\xB8\xAD"),
             "abc");
   EXPECT_EQ(trim_spaces("  e4 e5  "), "e4 e5");
+}
+
+// Tokens up to a main-line move, the rest counted only where it could hold
+// `tooMany` moves: a rest that does is always counted, and counted exactly.
+TEST(TokenizeMain, GivenRestThatCouldMakeTooManyMovesThenCountedElseLeft) {
+  for (const std::string text :
+       {"1. e4 e5 2. Nf3 Nc6 3. Bb5", "1.a b c d e f g h i j", "e4 1. d4 (1. c4 c5 2. Nc3) d5 Nf3",
+        "1. e4 {a b c d e f} e5 (1... c5 {x y z} 2. Nf3) 2. -- e.p. Nf3 + 0-1 Nc3"}) {
+    std::size_t total = 0;
+    for (const PgnToken& t : pgn_tokenize(text)) total += t.kind == PgnTokenKind::Move;
+    for (std::size_t main = 1; main <= 3; ++main)
+      for (const std::size_t tooMany : {total, total + 1, total + 1000}) {
+        PgnTokenTail tail;
+        const std::vector<PgnToken> kept = pgn_tokenize_main(text, main, tooMany, tail);
+        std::size_t made = 0;
+        for (const PgnToken& t : kept) made += t.kind == PgnTokenKind::Move;
+        const std::string at =
+            text + " / " + std::to_string(main) + " / " + std::to_string(tooMany);
+        if (!tail.cut) {
+          EXPECT_EQ(made, total) << at;
+          continue;
+        }
+        if (tooMany == total) EXPECT_TRUE(tail.counted) << at;
+        if (tooMany == total + 1000) EXPECT_FALSE(tail.counted) << at;
+        if (tail.counted) EXPECT_EQ(made + tail.moves, total) << at;
+      }
+  }
 }
 
 TEST(Refusal, GivenVariantTagThenOnlyNonStandardChessIsRefused) {

@@ -98,8 +98,8 @@ TEST_P(TreeTest, GivenMovetextWhenMainLineReadAloneThenItIsTheRecordsMainLine) {
   ASSERT_TRUE(m.ok);
   EXPECT_EQ(m.moves, record_main_line(text));
   EXPECT_EQ(m.variations, GetParam().movetext.find('(') != std::string::npos);
-  // Read up to its first moves, the rest only counted: the same line, as far
-  // as it was kept, and the same count of moves and variations.
+  // Read up to its first moves: the same line, as far as it was kept, and
+  // the same counts when it was not cut.
   for (std::size_t enough = 1; enough <= 3; ++enough) {
     const PgnMainLine cut = pgn_main_line(text, enough);
     ASSERT_TRUE(cut.ok);
@@ -107,9 +107,10 @@ TEST_P(TreeTest, GivenMovetextWhenMainLineReadAloneThenItIsTheRecordsMainLine) {
     EXPECT_EQ(cut.moves, std::vector<std::string>(m.moves.begin(), m.moves.begin() + kept))
         << enough;
     EXPECT_EQ(cut.cut, m.moves.size() >= enough) << enough;
+    if (cut.cut) continue;
     EXPECT_EQ(cut.allMoves, m.allMoves) << enough;
     EXPECT_EQ(cut.variations, m.variations) << enough;
-    if (!cut.cut) EXPECT_EQ(cut.continued, m.continued) << enough;
+    EXPECT_EQ(cut.continued, m.continued) << enough;
   }
 }
 
@@ -172,7 +173,7 @@ TEST(LoadMainLine, GivenDamagedOrRefusedGamesThenAsTheRecordOrLeftToIt) {
             "[Event \"x\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 1\"]\n\n1. e3"),
         std::string("[Event \"x\"]\n[Variant \"Chess960\"]\n\n1. e4"), huge}) {
     EXPECT_FALSE(pgn_main_line(text).ok) << text.substr(0, 60);
-    EXPECT_FALSE(pgn_main_line(text, 2).ok) << text.substr(0, 60);  // counted, not kept
+    EXPECT_FALSE(pgn_main_line(text, 2).ok) << text.substr(0, 60);  // the rest counted
   }
 }
 
