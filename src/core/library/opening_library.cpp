@@ -62,7 +62,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
     return g;
   }
   std::vector<std::string>& line = main.moves;
-  Position p = main.start;
+  Position p = std::move(main.start);
   const bool filled =
       int(line.size()) >= plyLimit && line.size() + 1 >= std::size_t(kShortGameNodes);
   const bool settled = !main.continued && line.size() + 1 >= std::size_t(kShortGameNodes);

@@ -1,5 +1,8 @@
 #include "rules/attack.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pawnkin {
 
 namespace {
@@ -112,7 +115,69 @@ bool waqx_BJJ(Position& p, i16 side) {
   return kx >= 1 && ky >= 1 && p.attack.at(kx, ky) == 1;
 }
 
+namespace {
+
+// The squares a leaping piece reaches from each square of the board, as
+// offsets in a layer (x * 10 + y), on the board only.
+struct Reach {
+  int count = 0;
+  int to[8] = {};
+};
+using ReachTable = std::array<Reach, 100>;
+static_assert(sizeof(BoardLayer) == 100 * sizeof(SquareContent), "a layer is one array");
+
+constexpr ReachTable reach_of(const int (&steps)[8][2]) {
+  ReachTable t{};
+  for (int x = 1; x <= 8; ++x)
+    for (int y = 1; y <= 8; ++y)
+      for (const auto& s : steps)
+        if (on_board(x + s[0], y + s[1])) {
+          Reach& r = t[std::size_t(x * 10 + y)];
+          r.to[r.count++] = (x + s[0]) * 10 + y + s[1];
+        }
+  return t;
+}
+constexpr ReachTable kKnightReach = reach_of(kKnightJumps);
+constexpr ReachTable kKingReach = reach_of(kNeighbours);
+
+// square_attacked for a square on the board, reading the layer as one array
+// of 10 x 10 squares.
+bool board_square_attacked(const Position& p, int layer, int x, int y, i16 side,
+                           bool includeKings) {
+  const SquareContent* b = p.layers[std::size_t(layer)][0].data();
+  const auto is = [&](int at, i16 piece) { return b[at].piece == piece && b[at].colour == side; };
+  const int py = side == kWhite ? y - 1 : y + 1;
+  if (py >= 1 && py <= 8 &&
+      ((x > 1 && is((x - 1) * 10 + py, kPawn)) || (x < 8 && is((x + 1) * 10 + py, kPawn))))
+    return true;
+  const int at = x * 10 + y;
+  const Reach& knight = kKnightReach[std::size_t(at)];
+  for (int k = 0; k < knight.count; ++k)
+    if (is(knight.to[k], kKnight)) return true;
+  if (includeKings) {
+    const Reach& king = kKingReach[std::size_t(at)];
+    for (int k = 0; k < king.count; ++k)
+      if (is(king.to[k], kKing)) return true;
+  }
+  // Each line and diagonal to the edge: the first piece on it decides.
+  const int left = x - 1, right = 8 - x, down = y - 1, up = 8 - y;
+  const auto ray = [&](int step, int squares, i16 kindA, i16 kindB) {
+    for (int t = at + step; squares > 0; --squares, t += step)
+      if (b[t].piece != 0) return b[t].colour == side && (b[t].piece == kindA || b[t].piece == kindB);
+    return false;
+  };
+  return ray(10, right, kRook, kQueen) || ray(-10, left, kRook, kQueen) ||
+         ray(1, up, kRook, kQueen) || ray(-1, down, kRook, kQueen) ||
+         ray(11, std::min(right, up), kBishop, kQueen) ||
+         ray(9, std::min(right, down), kBishop, kQueen) ||
+         ray(-9, std::min(left, up), kBishop, kQueen) ||
+         ray(-11, std::min(left, down), kBishop, kQueen);
+}
+
+}  // namespace
+
 bool square_attacked(const Position& p, int layer, int x, int y, i16 side, bool includeKings) {
+  if (on_board(x, y)) return board_square_attacked(p, layer, x, y, side, includeKings);
   // Pawns mark their forward diagonals, so a pawn of `side` one rank behind.
   const int py = side == kWhite ? y - 1 : y + 1;
   if (holds(p, layer, x - 1, py, side, kPawn) || holds(p, layer, x + 1, py, side, kPawn))
