@@ -54,8 +54,8 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
   // short when it has no variations or reaches kShortGameNodes nodes by
   // itself. The others (set up, refused, huge, continued below the last
   // move within the limit, short lines with variations) are read whole.
-  // Past the ply limit (and the length that makes a game short) the main
-  // line is only counted.
+  // Past the ply limit (and the length that makes a game short) the text is
+  // read only as far as telling whether the game is too large.
   PgnMainLine main = pgn_main_line(gameText, std::size_t(std::max(plyLimit, kShortGameNodes - 1)));
   if (main.tags.SetUp == "1" || !main.tags.FEN.empty()) {
     g.setUp = true;

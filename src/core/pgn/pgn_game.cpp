@@ -33,11 +33,11 @@ struct ByteSet {
 };
 // What ends a word besides a space: the start of something else.
 constexpr ByteSet kWordEnd([](char c) {
-  return c != 0 && std::string_view("{}()[];$").find(c) != std::string_view::npos;
+  return std::string_view("{}()[];$").find(c) != std::string_view::npos;
 });
 // What a plain SAN is written with.
 constexpr ByteSet kSanLetter([](char c) {
-  return c != 0 && std::string_view("abcdefgh12345678KQRBNx").find(c) != std::string_view::npos;
+  return std::string_view("abcdefgh12345678KQRBNx").find(c) != std::string_view::npos;
 });
 
 bool is_name_char(char c) {
@@ -332,7 +332,7 @@ class Tokenizer {
     out.push_back(std::move(t));
     if (k != PgnTokenKind::Move) return;
     ++moves;
-    if (depth == 0 && numberSeen && --mainLeft == 0 && tail) {
+    if (tail && depth == 0 && numberSeen && --mainLeft == 0) {
       counting = true;
       tail->cut = true;
       // Words are apart and hold a move at most: at most this many follow.
