@@ -41,10 +41,13 @@ int bjkz_new(OpeningLibrary& lib) {
   return lib.count;
 }
 
-// How far the line extracted last is kept. Games that follow one another
-// share their first moves now and then, and deep down seldom: copying each
-// position would then cost more than it saves.
+// How far the line extracted last is kept at most. Games that follow one
+// another share their first moves now and then, and deep down seldom:
+// copying each position would then cost more than it saves. Each line keeps
+// a few moves more than it shared with the one before it (a sorted
+// collection shares many, a mixed one few).
 constexpr std::size_t kResumedPlies = 16;
+constexpr std::size_t kResumedBeyondShared = 3;
 
 ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* last) {
   ExtractedGame g;
@@ -94,6 +97,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
     played.moves.assign(last->mov.begin(), last->mov.begin() + std::ptrdiff_t(shared));
     g.moves.assign(last->san.begin(), last->san.begin() + std::ptrdiff_t(shared));
     last->length = shared;
+    last->keep = std::min(kResumedPlies, shared + kResumedBeyondShared);
   }
   // Keeps move i of this line in `last`, over what was there (keeping its room).
   const auto keep = [&](std::size_t i, const std::string& san, const std::string& mov) {
@@ -115,7 +119,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
       g.cut = true;
       break;
     }
-    if (last && i < kResumedPlies) keep(i, child.MOV2, mov);
+    if (last && i < last->keep) keep(i, child.MOV2, mov);
     g.moves.push_back(std::move(child.MOV2));
     played.moves.push_back(std::move(mov));
   }
