@@ -163,7 +163,8 @@ bool board_square_attacked(const Position& p, int layer, int x, int y, i16 side,
   const int left = x - 1, right = 8 - x, down = y - 1, up = 8 - y;
   const auto ray = [&](int step, int squares, i16 kindA, i16 kindB) {
     for (int t = at + step; squares > 0; --squares, t += step)
-      if (b[t].piece != 0) return b[t].colour == side && (b[t].piece == kindA || b[t].piece == kindB);
+      if (b[t].piece != 0)
+        return b[t].colour == side && (b[t].piece == kindA || b[t].piece == kindB);
     return false;
   };
   return ray(10, right, kRook, kQueen) || ray(-10, left, kRook, kQueen) ||
