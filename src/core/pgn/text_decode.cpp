@@ -115,14 +115,16 @@ void append_clean(std::string_view text, std::string& out) {
     return;
   }
   out.reserve(out.size() + text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r') {
+  for (std::size_t i = 0; i < text.size();) {
+    // The text up to the next "\r" or end-of-file mark goes in whole.
+    std::size_t j = i;
+    while (j < text.size() && text[j] != '\r' && text[j] != kCtrlZ) ++j;
+    out.append(text.substr(i, j - i));
+    if (j < text.size() && text[j] == '\r') {
       out += '\n';
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else if (c != kCtrlZ) {
-      out += c;
+      if (j + 1 < text.size() && text[j + 1] == '\n') ++j;
     }
+    i = j + 1;
   }
 }
 
