@@ -89,6 +89,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
   g.moves.reserve(most);
   // The moves shared with the line extracted last lead where they led then.
   std::size_t shared = 0;
+  std::size_t kept = 0;  // how many of this line's moves `last` holds next
   if (last) {
     if (last->before.empty()) last->before.push_back(p);
     const std::size_t common = std::min(most, last->length);
@@ -97,7 +98,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
     played.moves.assign(last->mov.begin(), last->mov.begin() + std::ptrdiff_t(shared));
     g.moves.assign(last->san.begin(), last->san.begin() + std::ptrdiff_t(shared));
     last->length = shared;
-    last->keep = std::min(kResumedPlies, shared + kResumedBeyondShared);
+    kept = std::min(kResumedPlies, shared + kResumedBeyondShared);
   }
   // Keeps move i of this line in `last`, over what was there (keeping its room).
   const auto keep = [&](std::size_t i, const std::string& san, const std::string& mov) {
@@ -119,7 +120,7 @@ ExtractedGame BUJK_fxQP(std::string_view gameText, int plyLimit, ExtractedLine* 
       g.cut = true;
       break;
     }
-    if (last && i < last->keep) keep(i, child.MOV2, mov);
+    if (last && i < kept) keep(i, child.MOV2, mov);
     g.moves.push_back(std::move(child.MOV2));
     played.moves.push_back(std::move(mov));
   }

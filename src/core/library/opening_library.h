@@ -64,7 +64,6 @@ struct ExtractedLine {
   std::vector<std::string> san;  // the moves taken, as written
   std::vector<std::string> mov;  // their move texts: the line's history for the rules
   std::vector<Position> before;  // before[i]: the position before move i (and after the last)
-  std::size_t keep = 0;          // how many moves of the line now extracted to hold
 };
 
 // An extraction run: its counters, and the line extracted last.
